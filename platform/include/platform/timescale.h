@@ -1,0 +1,38 @@
+#pragma once
+// One time scale for every long wait of the system (handshakes, credit waits,
+// heating time-outs, retry pauses). The product runs at scale 1; tests set a
+// small scale through the environment or a ScopedTimeScale so that a 200 s wait
+// takes a fraction of a second without changing any default.
+#include <chrono>
+#include <cstdint>
+
+namespace tessaro {
+
+constexpr const char *kTimeScaleEnv = "TESSARO_TIME_SCALE";
+
+// Current factor (1.0 unless TESSARO_TIME_SCALE or a ScopedTimeScale says otherwise).
+double timeScale();
+
+// A duration of the product, scaled; never below the given floor.
+std::chrono::microseconds scaled(std::chrono::microseconds real,
+                                 std::chrono::microseconds floor = std::chrono::microseconds(0));
+int64_t scaledMs(int64_t ms);
+int64_t scaledUs(int64_t us);
+
+// Sleeps for the scaled duration.
+void scaledSleepMs(int64_t ms);
+void scaledSleepUs(int64_t us);
+
+// Overrides the factor for the life of the object (tests only).
+class ScopedTimeScale {
+public:
+    explicit ScopedTimeScale(double factor);
+    ~ScopedTimeScale();
+    ScopedTimeScale(const ScopedTimeScale &) = delete;
+    ScopedTimeScale &operator=(const ScopedTimeScale &) = delete;
+
+private:
+    double m_previous;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,72 @@
+#include "platform/timescale.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+namespace tessaro {
+namespace {
+
+double envScale()
+{
+    const char *env = std::getenv(kTimeScaleEnv);
+    if (env == nullptr || *env == '\0')
+        return 1.0;
+    char *end = nullptr;
+    double v = std::strtod(env, &end);
+    if (end == env || !(v > 0.0) || v > 1000.0)
+        return 1.0;
+    return v;
+}
+
+// 0 means "not overridden": read from the environment once.
+std::atomic<double> g_override{0.0};
+
+}  // namespace
+
+double timeScale()
+{
+    double o = g_override.load(std::memory_order_relaxed);
+    if (o > 0.0)
+        return o;
+    static const double fromEnv = envScale();
+    return fromEnv;
+}
+
+std::chrono::microseconds scaled(std::chrono::microseconds real, std::chrono::microseconds floor)
+{
+    auto us = std::chrono::microseconds(static_cast<int64_t>(static_cast<double>(real.count()) * timeScale()));
+    return us < floor ? floor : us;
+}
+
+int64_t scaledMs(int64_t ms)
+{
+    return static_cast<int64_t>(static_cast<double>(ms) * timeScale());
+}
+
+int64_t scaledUs(int64_t us)
+{
+    return static_cast<int64_t>(static_cast<double>(us) * timeScale());
+}
+
+void scaledSleepMs(int64_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(scaledUs(ms * 1000)));
+}
+
+void scaledSleepUs(int64_t us)
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(scaledUs(us)));
+}
+
+ScopedTimeScale::ScopedTimeScale(double factor)
+    : m_previous(g_override.exchange(factor))
+{
+}
+
+ScopedTimeScale::~ScopedTimeScale()
+{
+    g_override.store(m_previous);
+}
+
+}  // namespace tessaro
