@@ -1,0 +1,243 @@
+// Framing, reply reading and the start handshake on the board's serial port.
+#include "serial/serial.h"
+
+#include "platform/timescale.h"
+
+#include <QDebug>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+const char *const Serial::READ_FAILED_TEXT = "read data failed,please retry\n";
+
+Serial::Serial(const std::string &path) : m_path(path) {}
+
+Serial::~Serial() { close(); }
+
+int Serial::open()
+{
+    if (m_fd >= 0)
+        return 0;
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_errmsg = std::strerror(errno);
+        return -1;
+    }
+    if (::tcgetattr(m_fd, &m_saved) != 0) {
+        m_errmsg = std::strerror(errno);
+        return -1;
+    }
+    m_working = m_saved;
+    m_working.c_iflag &= ~ICRNL;
+    m_working.c_oflag &= ~ONLCR;
+    m_working.c_lflag &= ~(ICANON | ECHO);
+    m_working.c_cc[VMIN] = 0;
+    m_working.c_cc[VTIME] = 10;
+    cfsetispeed(&m_working, B115200);
+    cfsetospeed(&m_working, B115200);
+    if (::tcsetattr(m_fd, TCSANOW, &m_working) != 0) {
+        m_errmsg = std::strerror(errno);
+        return -1;
+    }
+    return 0;
+}
+
+int Serial::close()
+{
+    if (m_fd < 0)
+        return 0;
+    if (::tcsetattr(m_fd, TCSANOW, &m_saved) != 0) {
+        m_errmsg = std::strerror(errno);
+        return -1;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    return 0;
+}
+
+int Serial::send(const std::string &code)
+{
+    if (code.size() > static_cast<size_t>(MAX_CODE_LEN)) {
+        m_errmsg = "message size is too long";
+        return -1;
+    }
+    m_codeSent = "~" + code + "\r\n";
+    if (m_fd < 0) {
+        m_errmsg = std::strerror(EBADF);
+        return -1;
+    }
+
+    sigset_t alarmOnly, previous;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarmOnly, &previous);
+    // The whole frame or a failure: a partly written command would reach the
+    // board as garbage followed by the next frame.
+    const char *p = m_codeSent.data();
+    size_t left = m_codeSent.size();
+    int ret = 0;
+    while (left > 0) {
+        ssize_t n = ::write(m_fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            m_errmsg = std::strerror(errno);
+            ret = -1;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return ret;
+}
+
+ssize_t Serial::timedRead(void *room, size_t size)
+{
+    struct pollfd p = {m_fd, POLLIN, 0};
+    int waitMs = static_cast<int>(tessaro::scaledMs(READ_TIMEOUT_MS));
+    int n = ::poll(&p, 1, waitMs);
+    if (n < 0)
+        return errno == EINTR ? 0 : -1;
+    if (n == 0)
+        return 0;
+    return ::read(m_fd, room, size);
+}
+
+int Serial::recv(std::string &reply)
+{
+    char room[MAX_COM_BUF];
+    std::memset(room, 0, sizeof room);
+    reply = READ_FAILED_TEXT;
+    if (m_fd < 0)
+        return -1;
+
+    int have = 0;
+    int pauses = 0;
+    for (;;) {
+        ssize_t n = timedRead(room + have, static_cast<size_t>(MAX_COM_BUF - have));
+        if (n < 0) {
+            std::printf("Serial No Response %s\n", std::strerror(errno));
+            std::fflush(stdout);
+            return -1;
+        }
+        have += static_cast<int>(n);
+        if (have >= MIN_REPLY_LEN && room[have - 1] == '\n') {
+            reply.assign(room, strnlen(room, static_cast<size_t>(have)));
+            return have;
+        }
+        if (have >= MIN_REPLY_LEN && have >= MAX_COM_BUF) {
+            qWarning() << "serial/Serial.cpp" << "recv" << __LINE__
+                       << " n_have_read >= MAX_COM_BUF - 2. not run this";
+            return MAX_COM_BUF;
+        }
+        if (n > 0)
+            continue;
+        if (pauses < MAX_EMPTY_READ_PAUSES) {
+            ++pauses;
+            tessaro::scaledSleepMs(EMPTY_READ_PAUSE_MS);
+            continue;
+        }
+        qWarning() << "serial/Serial.cpp" << "recv" << __LINE__ << " read count timeout.";
+        return -1;
+    }
+}
+
+int Serial::dumpWrite(int fd, char *bytes, int count)
+{
+    int done = 0;
+    while (done < count) {
+        ssize_t n = ::write(fd, bytes + done, static_cast<size_t>(count - done));
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return -1;
+        }
+        done += static_cast<int>(n);
+    }
+    return count;
+}
+
+int Serial::dumpRead(int fd, unsigned char *room, int count)
+{
+    int have = 0;
+    while (have < count) {
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(fd, &set);
+        int64_t us = tessaro::scaledUs(1000000);
+        struct timeval tv = {static_cast<time_t>(us / 1000000), static_cast<suseconds_t>(us % 1000000)};
+        int r = ::select(fd + 1, &set, nullptr, nullptr, &tv);
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            return -2;
+        ssize_t n = ::read(fd, room + have, static_cast<size_t>(count - have));
+        if (n < 0)
+            return -1;
+        have += static_cast<int>(n);
+    }
+    return 0;
+}
+
+int Serial::dumpBoot()
+{
+    if (m_fd < 0)
+        return -1;
+    int last = 0;
+    for (int attempt = 0; attempt < HANDSHAKE_TRIES; ++attempt) {
+        char byte = HANDSHAKE_BYTE;
+        if (dumpWrite(m_fd, &byte, 1) != 1) {
+            last = -1;
+            continue;
+        }
+        unsigned char answer = 0;
+        last = dumpRead(m_fd, &answer, 1);
+        if (last == 0 && answer == ACK) {
+            qCritical() << "serial/Serial.cpp" << "dumpBoot receive ACK";
+            qCritical() << "serial/Serial.cpp" << "ret == 0";
+            return 0;
+        }
+        if (last == 0)
+            last = -3;  // a byte, but not ACK
+    }
+    if (last == -1)
+        qCritical() << "serial/Serial.cpp" << "failed";
+    else
+        qCritical() << "serial/Serial.cpp" << "timed-out";
+    return -1;
+}
+
+void Serial::tcflush()
+{
+    if (m_fd >= 0)
+        ::tcflush(m_fd, TCIOFLUSH);
+}
+
+std::string Serial::cleanSerialBuff()
+{
+    std::string out;
+    if (m_fd < 0)
+        return out;
+    for (;;) {
+        char c = 0;
+        ssize_t n = timedRead(&c, 1);
+        if (n <= 0)
+            break;
+        if (c != '\0')
+            out.push_back(c);
+    }
+    return out;
+}
+
+void Serial::controlInit()
+{
+    m_filePer = 0;
+    m_stop = false;
+    m_quit = false;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Byte-level link with the motion-control board: one termios device, one
+// framed command written at a time, one reply line read back.
+#include <string>
+#include <termios.h>
+
+class Serial {
+public:
+    explicit Serial(const std::string &path);
+    ~Serial();
+    Serial(const Serial &) = delete;
+    Serial &operator=(const Serial &) = delete;
+
+    int open();
+    int close();
+    int send(const std::string &code);
+    int recv(std::string &reply);
+    int dumpBoot();
+    int dumpWrite(int fd, char *bytes, int count);
+    int dumpRead(int fd, unsigned char *room, int count);
+    void tcflush();
+    std::string cleanSerialBuff();
+    std::string &errmsg() { return m_errmsg; }
+    std::string codeSent() const { return m_codeSent; }
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Print-control fields (read and written by the print loop).
+    int filePer() const { return m_filePer; }
+    void setFilePer(int per) { m_filePer = per; }
+    bool stopOrNot() const { return m_stop; }
+    bool quitOrNot() const { return m_quit; }
+    bool stopPrinting() { m_stop = true; return true; }
+    bool continuePrinting() { m_stop = false; return true; }
+    bool quitPrinting() { m_quit = true; return true; }
+    bool setWaitingQuit() { m_waitingQuit = true; return true; }
+    bool waitingQuit() const { return m_waitingQuit; }
+    void controlInit();
+
+    static constexpr int MAX_CODE_LEN = 253;   // the frame then has 256 bytes
+    static constexpr int MAX_COM_BUF = 512;    // room for one reply
+    static constexpr int MIN_REPLY_LEN = 3;
+    static constexpr int EMPTY_READ_PAUSE_MS = 100;
+    static constexpr int MAX_EMPTY_READ_PAUSES = 10;
+    static constexpr int READ_TIMEOUT_MS = 1000;  // VTIME 10
+    static constexpr int HANDSHAKE_TRIES = 3;
+    static constexpr char HANDSHAKE_BYTE = 'A';
+    static constexpr unsigned char ACK = 0x06;
+    static const char *const READ_FAILED_TEXT;
+
+private:
+    // Waits up to the (scaled) read time-out for input, then reads what is there.
+    ssize_t timedRead(void *room, size_t size);
+
+    std::string m_path;
+    int m_fd = -1;
+    struct termios m_saved {};
+    struct termios m_working {};
+    std::string m_errmsg = "success";
+    int m_filePer = 0;
+    bool m_stop = false;
+    bool m_quit = false;
+    std::string m_codeSent = "M112";
+    bool m_waitingQuit = false;
+};

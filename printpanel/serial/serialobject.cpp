@@ -1,0 +1,408 @@
+// Command channel: exchanges, buffer credits, temperature and motion queries.
+#include "serial/serialobject.h"
+
+#include "gpio/gpio.h"
+#include "platform/timescale.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRegExp>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <stdexcept>
+
+QString SerialObject::dev;
+int SerialObject::m_gpioBufCheckFd = -1;
+
+namespace {
+// Releases a QMutex that the caller has already locked.
+class AdoptedLock {
+public:
+    explicit AdoptedLock(QMutex &m) : m_mutex(&m) {}
+    ~AdoptedLock() { release(); }
+    void release()
+    {
+        if (m_mutex != nullptr)
+            m_mutex->unlock();
+        m_mutex = nullptr;
+    }
+    AdoptedLock(const AdoptedLock &) = delete;
+    AdoptedLock &operator=(const AdoptedLock &) = delete;
+
+private:
+    QMutex *m_mutex;
+};
+}  // namespace
+
+// Holds the one channel; destroyed at process exit.
+struct SerialObjectHolder {
+    SerialObject *object = new SerialObject();
+    ~SerialObjectHolder() { delete object; }
+};
+
+SerialObject::SerialObject()
+{
+    qCritical() << "serial/SerialObject.cpp" << "SerialObject";
+}
+
+SerialObject::~SerialObject()
+{
+    qCritical() << "~SerialObject";
+    if (m_serial != nullptr) {
+        m_serial->close();
+        delete m_serial;
+        m_serial = nullptr;
+    }
+}
+
+SerialObject *SerialObject::getInstance(const QString &devPath, int gpioNum)
+{
+    static SerialObjectHolder holder;
+    static QMutex Imutex;
+    SerialObject *instance = holder.object;
+    if (instance->m_serial != nullptr)
+        return instance;
+    QMutexLocker locker(&Imutex);
+    if (instance->m_serial == nullptr) {
+        instance->m_serial = serialOpen(devPath);
+        m_gpioBufCheckFd = instance->gpioBufCheckInit(gpioNum);
+        qCritical() << "buffCheckPin=" << gpioNum << "m_gpioBufCheckFd=" << m_gpioBufCheckFd;
+        dev = devPath;
+    }
+    return instance;
+}
+
+Serial *SerialObject::serialOpen(const QString &devPath)
+{
+    qCritical() << "new a serial device";
+    auto port = std::make_unique<Serial>(devPath.toLocal8Bit().toStdString());
+    if (port->open() != 0) {
+        std::printf("%s\n", port->errmsg().c_str());
+        std::fflush(stdout);
+        return nullptr;
+    }
+    int ret = port->dumpBoot();
+    qCritical() << "dumpBoot ret:" << ret;
+    return port.release();
+}
+
+QString SerialObject::getDevPath()
+{
+    return dev;
+}
+
+int SerialObject::gpioBufCheckInit(int gpioNum)
+{
+    // A descriptor kept from an earlier attempt is replaced, not leaked.
+    if (m_gpioBufCheckFd >= 0) {
+        gpio_close(m_gpioBufCheckFd);
+        m_gpioBufCheckFd = -1;
+    }
+    gpio_export(static_cast<unsigned>(gpioNum));
+    gpio_set_direction(static_cast<unsigned>(gpioNum), "in");
+    gpio_set_edge(static_cast<unsigned>(gpioNum), "falling");
+    return gpio_open(static_cast<unsigned>(gpioNum), O_RDONLY);
+}
+
+void SerialObject::serialClose()
+{
+    qCritical() << "close serial device";
+    if (m_serial == nullptr)
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (m_serial->close() != 0) {
+        std::printf("%s\n", m_serial->errmsg().c_str());
+        std::fflush(stdout);
+    }
+}
+
+Serial *SerialObject::requirePort()
+{
+    if (m_serial == nullptr) {
+        qWarning() << " m_serial is null.";
+        throw std::runtime_error("m_serial is null");
+    }
+    return m_serial;
+}
+
+std::string SerialObject::serialSendBase(const std::string &code)
+{
+    Serial *port = requirePort();
+    std::string reply;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        port->tcflush();
+        port->send(code);
+        if (port->recv(reply) >= 0)
+            return reply;
+    }
+    qWarning() << code.c_str() << " send & recv error.";
+    std::printf("%s\n", port->errmsg().c_str());
+    std::fflush(stdout);
+    port->close();
+    port->open();
+    return "send failed.";
+}
+
+QString SerialObject::serialCheckCode(const QString &code)
+{
+    QMutexLocker locker(&m_mutex);
+    return QString::fromLocal8Bit(serialSendBase(code.toLocal8Bit().toStdString()).c_str());
+}
+
+int SerialObject::parseResult(const std::string &reply, int &count)
+{
+    size_t pos = reply.find_first_of("0123456789");
+    if (pos == std::string::npos)
+        return -1;
+    long value = 0;
+    while (pos < reply.size() && reply[pos] >= '0' && reply[pos] <= '9') {
+        value = value * 10 + (reply[pos] - '0');
+        if (value > 1000000000L)
+            value = 1000000000L;  // a garbled reply cannot overflow the count
+        ++pos;
+    }
+    count = static_cast<int>(value);
+    return 0;
+}
+
+int SerialObject::statusCheck()
+{
+    int polls = 0;
+    const int64_t pollUs = tessaro::scaledUs(BUFFER_POLL_MS * 1000);
+    const struct timespec pollWait = {static_cast<time_t>(pollUs / 1000000),
+                                      static_cast<long>(pollUs % 1000000) * 1000};
+    while (bufsizeFlag.load() <= 0) {
+        unsigned int level = 1;
+        int r = gpio_read(m_gpioBufCheckFd, &level);
+        if (r < 0) {
+            qWarning() << "gpio_read failed: " << std::strerror(-r);
+            return -1;
+        }
+        while (level == 1) {
+            if (++polls > MAX_BUFFER_POLLS) {
+                qWarning() << "again check gpio count more than 10 ";
+                return -1;
+            }
+            struct pollfd p = {m_gpioBufCheckFd, POLLPRI, 0};
+            int n = ::ppoll(&p, 1, &pollWait, nullptr);
+            if (n < 0) {
+                qDebug() << "poll error: " << std::strerror(errno);
+                return -1;
+            }
+            if (n == 0) {
+                r = gpio_read(m_gpioBufCheckFd, &level);
+                if (r < 0) {
+                    qWarning() << "gpio_read failed: " << std::strerror(-r);
+                    return -1;
+                }
+                continue;
+            }
+            if (!(p.revents & POLLPRI))
+                break;
+            r = gpio_read(m_gpioBufCheckFd, &level);
+            if (r < 0) {
+                qWarning() << "gpio_read failed: " << std::strerror(-r);
+                return -1;
+            }
+            if (level == 1)
+                qDebug() << "bufcheckvalue=" << level;
+        }
+        const std::string reply = serialCheckCode("M117").toLocal8Bit().toStdString();
+        int count = bufsizeFlag.load();
+        if (parseResult(reply, count) != 0) {
+            qDebug() << "Unknown result: " << reply.c_str() << " [bufsizeFlag]: " << bufsizeFlag.load();
+            return -1;
+        }
+        bufsizeFlag.store(count);
+    }
+    return 0;
+}
+
+QString SerialObject::serialSendCode(const QString &code)
+{
+    if (!m_gpio_mutex.tryLock(static_cast<int>(tessaro::scaledMs(GPIO_MUTEX_TIMEOUT_MS)))) {
+        qDebug() << " obtian m_gpio_mutex failed: timeout";
+        return "m_gpio_mutex timeout";
+    }
+    {
+        // The guard owns the lock taken above, so a thread cancelled inside the
+        // credit wait still releases it.
+        AdoptedLock guard(m_gpio_mutex);
+        if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
+            guard.release();
+            qDebug() << "statusCheck failed";
+            return "statusCheck failed";
+        }
+    }
+    if (bufsizeFlag.load() < 1) {
+        qDebug() << "not run this";
+        return QString();
+    }
+    const QString reply = serialCheckCode(code);
+    int count = bufsizeFlag.load();
+    if (parseResult(reply.toLocal8Bit().toStdString(), count) != 0) {
+        qDebug() << "Unknown result: " << reply << " [bufsizeFlag]: " << bufsizeFlag.load();
+        return "Send failed for parseResult.";
+    }
+    bufsizeFlag.store(count);
+    return reply;
+}
+
+QString SerialObject::hostHeartCheckTemperature()
+{
+    const QString reply = serialCheckCode("M105");
+    QMutexLocker locker(&m_tempMutex);
+    m_temperatureReply = reply;
+    if (reply.startsWith('T')) {
+        const QByteArray bytes = reply.toLocal8Bit();
+        char room[15];
+        std::memset(room, 0, sizeof room);
+        // The nozzle value: from the first ':' to the next blank, at most 14 characters.
+        const char *colon = std::strchr(bytes.constData(), ':');
+        if (colon != nullptr) {
+            const char *blank = std::strchr(colon + 1, ' ');
+            size_t len = blank ? static_cast<size_t>(blank - colon - 1) : std::strlen(colon + 1);
+            if (len > sizeof room - 1)
+                len = sizeof room - 1;
+            std::memcpy(room, colon + 1, len);
+        }
+        m_nozzleCurrentTemp = QString::fromLatin1(room).trimmed().toInt();
+        const QStringList fields = reply.split(QRegExp("[ :]"), Qt::SkipEmptyParts);
+        m_platformCurrentTemp = fields.size() >= 5 ? fields.at(4).trimmed().toInt() : 0;
+    } else {
+        qDebug() << "Check temperature error: " << reply;
+    }
+    return m_temperatureReply;
+}
+
+int SerialObject::nozzleCurrentTemp()
+{
+    QMutexLocker locker(&m_tempMutex);
+    return m_nozzleCurrentTemp;
+}
+
+int SerialObject::platformCurrentTemp()
+{
+    QMutexLocker locker(&m_tempMutex);
+    return m_platformCurrentTemp;
+}
+
+QString SerialObject::temperatureReply()
+{
+    QMutexLocker locker(&m_tempMutex);
+    return m_temperatureReply;
+}
+
+bool SerialObject::isMoving()
+{
+    const QString r122 = serialCheckCode("M122");
+    const QString r121 = serialCheckCode("M121");
+    auto finished = [](const QString &r) { return r.size() >= 4 && r.at(3) == QLatin1Char('F'); };
+    return !(finished(r122) && finished(r121));
+}
+
+void SerialObject::serialSendTest()
+{
+    qCritical() << "serial/SerialObject.cpp" << "serialSendTest";
+    Serial *port = requirePort();
+    for (int i = 0; i < 3; ++i)
+        port->send("M103");
+}
+
+void SerialObject::stopAndRemoveBuff()
+{
+    serialCheckCode("M112");
+}
+
+void SerialObject::stopSendCmd()
+{
+    qDebug() << "isStopSendCmd = true";
+    isStopSendCmd.store(true);
+}
+
+// ---- C string helpers ----
+
+void strBuffClear(char *text)
+{
+    if (text == nullptr)
+        return;
+    while (*text != '\0')
+        *text++ = '\0';
+}
+
+int seatStr(const char *source, const char *aim)
+{
+    if (source == nullptr || aim == nullptr) {
+        std::puts("Error parameter: NULL. ");
+        return -1;
+    }
+    if (std::strlen(source) < std::strlen(aim)) {
+        std::puts("Error : aim is too long.");
+        return -1;
+    }
+    const char *hit = std::strstr(source, aim);
+    if (hit == nullptr) {
+        std::puts("Error : no aim string.");
+        return -1;
+    }
+    return static_cast<int>(hit - source);
+}
+
+char *cutStr(const char *source, const char *marker, char *room, int count)
+{
+    if (source == nullptr || marker == nullptr || room == nullptr) {
+        std::puts("Error parameter: NULL. ");
+        return nullptr;
+    }
+    if (static_cast<long>(std::strlen(source)) - static_cast<long>(std::strlen(marker)) < count) {
+        std::puts("Error length input or aim is too long. ");
+        return nullptr;
+    }
+    const char *hit = std::strstr(source, marker);
+    if (hit == nullptr) {
+        std::printf("Error : There is no %s\n", marker);
+        return nullptr;
+    }
+    strBuffClear(room);
+    const char *from = hit + std::strlen(marker);
+    int i = 0;
+    for (; i < count && from[i] != '\0'; ++i)
+        room[i] = from[i];
+    for (; i < count; ++i)
+        room[i] = '\0';
+    return room;
+}
+
+char *pickStrEndStr(const char *source, const char *start, const char *end, char *room)
+{
+    if (source == nullptr || start == nullptr || end == nullptr || room == nullptr) {
+        std::puts("Error parameter: NULL. ");
+        return nullptr;
+    }
+    const char *first = std::strstr(source, start);
+    const char *firstEnd = std::strstr(source, end);
+    if (first == nullptr || firstEnd == nullptr) {
+        std::puts("Error input: no contains. ");
+        return nullptr;
+    }
+    if (std::strlen(source) < std::strlen(start) + std::strlen(end)) {
+        std::puts("Error paramenter: too long. ");
+        return nullptr;
+    }
+    // The end is searched after the start, so "X:10.00 Y:20.00" yields "10.00"
+    // for the start "X:" and the end " " although a blank may come earlier.
+    const char *from = first + std::strlen(start);
+    const char *to = std::strstr(from, end);
+    if (to == nullptr) {
+        std::puts("Error parameter: use error. ");
+        return nullptr;
+    }
+    strBuffClear(room);
+    std::memcpy(room, from, static_cast<size_t>(to - from));
+    return room;
+}
