@@ -1,0 +1,89 @@
+#pragma once
+// Plumbing shared by the settings-file classes: one file directly under TOP_DIR,
+// the lock that keeps one instance's operations apart, the creation rule, line
+// reading, and the rewrite that survives a power cut at any moment.
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+// The application's top folder; start-up sets it before any settings file is used.
+extern QString TOP_DIR;
+
+namespace FILESNAMESPACE {
+
+constexpr const char *kTopDir = "/opt/quibb_vesk";
+// kTopDir under the test or demo root.
+QString defaultTopDir();
+
+// Creation threshold meaning "write the default only when the file is missing".
+constexpr qint64 kOnlyWhenMissing = -1;
+// The pause between the file steps of every write.
+constexpr int kStepPauseUs = 10000;
+
+void settingsPauseUs(int us);
+
+// Bytes of a value as stored: UTF-8 (start-up makes it the locale codec), up to a NUL.
+QByteArray encodeValue(const QString &value);
+// One line as text: cut at its first NUL, white space trimmed at both ends.
+QString lineText(const QByteArray &line);
+// The value of a keyed line's text: the piece after the first colon up to the next
+// colon (or everything after the first colon with wholeRest), trimmed; "" without a colon.
+QString keyedValue(const QString &text, bool wholeRest = false);
+// A value that would split a keyed line (CR, LF or NUL) is refused.
+bool fitsOnOneLine(const QString &value);
+
+class SettingsFile {
+public:
+    // credential: the file is kept readable and writable by its owner alone.
+    explicit SettingsFile(const char *fileName, bool credential = false);
+    SettingsFile(const SettingsFile &) = delete;
+    SettingsFile &operator=(const SettingsFile &) = delete;
+
+    QString path() const { return m_file.fileName(); }
+    // Held over each whole operation of the owning class.
+    std::mutex &mutex() { return m_mutex; }
+
+    // Writes the default when the file is missing or, with a limit, at most that long.
+    void ensureDefault(const QByteArray &content, qint64 sizeLimit);
+    // The first `count` lines, each with its own line end ("" past the end or when
+    // the file cannot be opened); pauses 10 ms before reading each line numbered in pauseBefore.
+    QList<QByteArray> readLines(int count, const std::vector<int> &pauseBefore = {});
+    QByteArray readAll();
+    // Replaces the whole content: a temporary file in the same folder, flushed and
+    // fsynced, renamed over the old one, then the folder and file system synced.
+    bool rewrite(const QByteArray &content);
+    void remove();
+
+private:
+    QFile m_file;
+    bool m_credential;
+    std::mutex m_mutex;
+};
+
+// A file of fixed keyed lines ("KEY:value\r\n"), read and rewritten by position.
+struct KeyedLayout {
+    const char *source;                 // source path for the log ("Files/wifiswitchfile")
+    std::vector<QByteArray> defaults;   // the default line of each position, line end included
+};
+
+// Rewrites line n (1-based) as key + value + "\r\n". The other lines keep their bytes;
+// a missing line becomes its default line and a last line without its end gets "\r\n",
+// so that every value stays at its position. A value with CR, LF or NUL is refused
+// (logged, old value kept). Returns false when refused or not written.
+bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
+                  const QString &value, const char *function,
+                  const std::vector<int> &pauseBefore = {});
+
+// The trimmed text of line n (1-based) of a keyed file.
+QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBefore = {});
+
+// Test seam: runs after the new content is durable in the temporary file, before
+// it replaces the old file.
+void setBeforeReplaceHook(std::function<void(const QString &path)> hook);
+
+}  // namespace FILESNAMESPACE
