@@ -99,14 +99,20 @@ int Serial::send(const std::string &code)
 
 ssize_t Serial::timedRead(void *room, size_t size)
 {
-    struct pollfd p = {m_fd, POLLIN, 0};
-    int waitMs = static_cast<int>(tessaro::scaledMs(READ_TIMEOUT_MS));
-    int n = ::poll(&p, 1, waitMs);
-    if (n < 0)
-        return errno == EINTR ? 0 : -1;
-    if (n == 0)
+    // At the real time scale the port's own read time-out (VTIME) does the
+    // waiting; a scaled run waits with poll so the time-out shrinks with it.
+    if (tessaro::timeScale() != 1.0) {
+        struct pollfd p = {m_fd, POLLIN, 0};
+        int n = ::poll(&p, 1, static_cast<int>(tessaro::scaledMs(READ_TIMEOUT_MS)));
+        if (n < 0)
+            return errno == EINTR ? 0 : -1;
+        if (n == 0)
+            return 0;
+    }
+    ssize_t n = ::read(m_fd, room, size);
+    if (n < 0 && errno == EINTR)
         return 0;
-    return ::read(m_fd, room, size);
+    return n;
 }
 
 int Serial::recv(std::string &reply)

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QRegExp>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -229,15 +230,15 @@ QString SerialObject::serialSendCode(const QString &code)
         qDebug() << " obtian m_gpio_mutex failed: timeout";
         return "m_gpio_mutex timeout";
     }
-    {
-        // The guard owns the lock taken above, so a thread cancelled inside the
-        // credit wait still releases it.
-        AdoptedLock guard(m_gpio_mutex);
-        if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
-            guard.release();
-            qDebug() << "statusCheck failed";
-            return "statusCheck failed";
-        }
+    // The credit check, the send and the refresh of the count are one step under
+    // the credit lock: two senders that both saw the last free slot would
+    // otherwise both send and overrun the board's queue. The guard owns the lock
+    // taken above, so a thread cancelled inside the wait still releases it.
+    AdoptedLock guard(m_gpio_mutex);
+    if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
+        guard.release();
+        qDebug() << "statusCheck failed";
+        return "statusCheck failed";
     }
     if (bufsizeFlag.load() < 1) {
         qDebug() << "not run this";
@@ -253,30 +254,39 @@ QString SerialObject::serialSendCode(const QString &code)
     return reply;
 }
 
+bool SerialObject::parseTemperatureReply(const QString &reply, int &nozzle, int &platform)
+{
+    if (!reply.startsWith('T'))
+        return false;
+    const QByteArray bytes = reply.toLocal8Bit();
+    // The nozzle: the text from the first ':' to the next blank, into a zeroed
+    // room of 15 bytes, so at most 14 characters.
+    char room[15];
+    std::memset(room, 0, sizeof room);
+    const char *colon = std::strchr(bytes.constData(), ':');
+    if (colon != nullptr) {
+        const char *blank = std::strchr(colon + 1, ' ');
+        size_t len = blank ? static_cast<size_t>(blank - colon - 1) : std::strlen(colon + 1);
+        std::memcpy(room, colon + 1, std::min(len, sizeof room - 1));
+    }
+    nozzle = QString::fromLatin1(room).trimmed().toInt();
+    const QStringList fields = reply.split(QRegExp("[ :]"), Qt::SkipEmptyParts);
+    platform = fields.size() >= 5 ? fields.at(4).trimmed().toInt() : 0;
+    return true;
+}
+
+bool SerialObject::motionFinished(const QString &reply)
+{
+    return reply.size() >= 4 && reply.at(3) == QLatin1Char('F');
+}
+
 QString SerialObject::hostHeartCheckTemperature()
 {
     const QString reply = serialCheckCode("M105");
     QMutexLocker locker(&m_tempMutex);
     m_temperatureReply = reply;
-    if (reply.startsWith('T')) {
-        const QByteArray bytes = reply.toLocal8Bit();
-        char room[15];
-        std::memset(room, 0, sizeof room);
-        // The nozzle value: from the first ':' to the next blank, at most 14 characters.
-        const char *colon = std::strchr(bytes.constData(), ':');
-        if (colon != nullptr) {
-            const char *blank = std::strchr(colon + 1, ' ');
-            size_t len = blank ? static_cast<size_t>(blank - colon - 1) : std::strlen(colon + 1);
-            if (len > sizeof room - 1)
-                len = sizeof room - 1;
-            std::memcpy(room, colon + 1, len);
-        }
-        m_nozzleCurrentTemp = QString::fromLatin1(room).trimmed().toInt();
-        const QStringList fields = reply.split(QRegExp("[ :]"), Qt::SkipEmptyParts);
-        m_platformCurrentTemp = fields.size() >= 5 ? fields.at(4).trimmed().toInt() : 0;
-    } else {
+    if (!parseTemperatureReply(reply, m_nozzleCurrentTemp, m_platformCurrentTemp))
         qDebug() << "Check temperature error: " << reply;
-    }
     return m_temperatureReply;
 }
 
@@ -302,8 +312,7 @@ bool SerialObject::isMoving()
 {
     const QString r122 = serialCheckCode("M122");
     const QString r121 = serialCheckCode("M121");
-    auto finished = [](const QString &r) { return r.size() >= 4 && r.at(3) == QLatin1Char('F'); };
-    return !(finished(r122) && finished(r121));
+    return !(motionFinished(r122) && motionFinished(r121));
 }
 
 void SerialObject::serialSendTest()

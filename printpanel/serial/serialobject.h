@@ -21,8 +21,13 @@ public:
     void serialClose();
     std::string serialSendBase(const std::string &code);
     int statusCheck();
-    int parseResult(const std::string &reply, int &count);
+    static int parseResult(const std::string &reply, int &count);
     bool isMoving();
+
+    // Reply parsers: the temperatures of an "M105" reply (false, and nothing
+    // changed, when it does not begin with "T"); a finished "M121"/"M122".
+    static bool parseTemperatureReply(const QString &reply, int &nozzle, int &platform);
+    static bool motionFinished(const QString &reply);
 
     int bufsize() const { return bufsizeFlag.load(); }
     int nozzleCurrentTemp();

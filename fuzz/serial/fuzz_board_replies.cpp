@@ -1,0 +1,29 @@
+// Arbitrary board replies through the channel's reply parsers.
+#include "serial/serialobject.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string reply(reinterpret_cast<const char *>(data), size);
+    int count = 0;
+    SerialObject::parseResult(reply, count);
+    if (count < 0)
+        __builtin_trap();
+
+    const QString text = QString::fromLocal8Bit(reply.c_str());
+    int nozzle = 0, platform = 0;
+    SerialObject::parseTemperatureReply(text, nozzle, platform);
+    SerialObject::motionFinished(text);
+
+    char room[600];
+    std::memset(room, 0, sizeof room);
+    if (size < 500) {
+        pickStrEndStr(reply.c_str(), "X:", " ", room);
+        if (std::strlen(room) >= sizeof room)
+            __builtin_trap();
+    }
+    return 0;
+}

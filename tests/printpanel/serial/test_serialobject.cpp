@@ -1,0 +1,240 @@
+// The command channel against the simulated board over a real pseudo-terminal.
+#include "boardsimulator.h"
+#include "platform/timescale.h"
+#include "serial/serialobject.h"
+#include "testroot.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+using boardsim::Fault;
+
+// One board and one channel for the whole program: the channel is a process-wide singleton.
+TestRoot *g_root = nullptr;
+boardsim::BoardSimulator *g_board = nullptr;
+SerialObject *g_channel = nullptr;
+
+class BoardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_root = new TestRoot();
+        boardsim::Options o;
+        o.root = g_root->path();
+        o.queueCapacity = 4;
+        o.commandTimeUs = 300;
+        o.heatRatePerSecond = 0;
+        g_board = new boardsim::BoardSimulator(o);
+        ASSERT_TRUE(g_board->start()) << g_board->errorText();
+        tessaro::ScopedTimeScale fast(0.01);
+        g_channel = SerialObject::getInstance(QString::fromStdString(g_root->path() + "/dev/ttyS1"), 41);
+    }
+    void TearDown() override
+    {
+        delete g_board;
+        delete g_root;
+    }
+};
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+
+class ChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::NoDigits, Fault::NoLineEnd,
+                        Fault::BusyStuck, Fault::CreditsZero, Fault::EndstopStuck})
+            g_board->setFault(f, false);
+        g_board->setCommandTimeUs(300);
+        g_channel->serialCheckCode("M112");
+        g_channel->serialSendCode("G4 P0");  // refreshes the credit count after the stop
+        g_board->clearTrace();
+    }
+    tessaro::ScopedTimeScale fast{0.01};
+};
+
+TEST_F(ChannelTest, OpensOnceWithHandshakeAndIgnoresLaterPaths)
+{
+    EXPECT_EQ(SerialObject::getInstance("/dev/other", 41), g_channel);
+    EXPECT_EQ(SerialObject::getDevPath(), QString::fromStdString(g_root->path() + "/dev/ttyS1"));
+    EXPECT_EQ(g_board->gpio().attribute(41, "edge"), "falling");
+    EXPECT_EQ(g_board->gpio().attribute(41, "direction"), "in");
+    EXPECT_EQ(g_channel->serialCheckCode("M119").left(13), "ok Endstop: X");
+}
+
+TEST_F(ChannelTest, PacedStreamNeverOverrunsTheBoardAlongsideOtherThreads)
+{
+    const int lines = 300;
+    std::atomic<bool> done{false};
+    std::thread poller([&] {
+        while (!done) {
+            EXPECT_TRUE(g_channel->hostHeartCheckTemperature().startsWith("T:"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    std::thread other([&] {
+        for (int i = 0; i < 50; ++i)
+            EXPECT_TRUE(g_channel->serialSendCode(QString("M140 S%1").arg(i)).startsWith("ok"));
+    });
+    for (int i = 0; i < lines; ++i)
+        ASSERT_TRUE(g_channel->serialSendCode(QString("G1 X%1 Y1").arg(i % 70)).startsWith("ok"));
+    other.join();
+    done = true;
+    poller.join();
+
+    EXPECT_EQ(g_board->overflowCount(), 0);
+    std::vector<std::string> moves;
+    for (const auto &c : g_board->receivedCodes())
+        if (c.rfind("G1 ", 0) == 0)
+            moves.push_back(c);
+    ASSERT_EQ(moves.size(), static_cast<size_t>(lines));
+    for (int i = 0; i < lines; ++i)
+        EXPECT_EQ(moves[i], "G1 X" + std::to_string(i % 70) + " Y1");
+    // The queue filled up, so the credit wait asked for slots.
+    const auto codes = g_board->receivedCodes();
+    EXPECT_GT(std::count(codes.begin(), codes.end(), "M117"), 0);
+}
+
+TEST_F(ChannelTest, FailureTexts)
+{
+    g_board->setFault(Fault::NoDigits, true);
+    EXPECT_EQ(g_channel->serialSendCode("G1 X1"), "Send failed for parseResult.");
+    g_board->setFault(Fault::NoDigits, false);
+
+    g_board->setFault(Fault::NoLineEnd, true);
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "read data failed,please retry\n");
+    g_board->setFault(Fault::NoLineEnd, false);
+
+    g_board->setFault(Fault::Silent, true);
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    g_board->setFault(Fault::Silent, false);
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+
+    for (const char *text : {"send failed.", "read data failed,please retry\n", "Send failed for parseResult.",
+                             "statusCheck failed", "m_gpio_mutex timeout"}) {
+        EXPECT_EQ(std::strpbrk(text, "0123456789"), nullptr) << text;
+        EXPECT_EQ(std::strstr(text, "ok"), nullptr) << text;
+    }
+}
+
+TEST_F(ChannelTest, StuckBusyLineFailsTheCreditWaitAndTimesOutOtherSenders)
+{
+    g_board->setCommandTimeUs(10000000);  // queued commands never finish
+    while (g_channel->bufsize() > 0)
+        g_channel->serialSendCode("G1 X1");
+    g_board->setFault(Fault::BusyStuck, true);
+
+    QString first, second;
+    std::thread waiter([&] { first = g_channel->serialSendCode("G1 X2"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    second = g_channel->serialSendCode("G1 X3");  // gives up after the scaled 60 s
+    waiter.join();
+    EXPECT_EQ(first, "statusCheck failed");
+    EXPECT_EQ(second, "m_gpio_mutex timeout");
+    const auto codes = g_board->receivedCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 X2"), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 X3"), 0);
+    EXPECT_EQ(g_board->overflowCount(), 0);
+    g_board->setFault(Fault::BusyStuck, false);
+    g_channel->serialCheckCode("M112");
+}
+
+TEST_F(ChannelTest, ZeroCreditsAreAskedAgainUntilASlotFrees)
+{
+    g_board->setCommandTimeUs(10000000);
+    while (g_channel->bufsize() > 0)
+        g_channel->serialSendCode("G1 X1");
+    g_board->setFault(Fault::CreditsZero, true);
+    g_channel->serialCheckCode("M112");  // line falls to 0, but the board still reports 0
+    QString reply;
+    std::thread sender([&] { reply = g_channel->serialSendCode("G1 X9"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    g_board->setFault(Fault::CreditsZero, false);
+    sender.join();
+    EXPECT_TRUE(reply.startsWith("ok")) << reply.toStdString();
+    const auto codes = g_board->receivedCodes();
+    EXPECT_GT(std::count(codes.begin(), codes.end(), "M117"), 1);
+    EXPECT_EQ(codes.back(), "G1 X9");
+}
+
+TEST_F(ChannelTest, ReopensAfterClose)
+{
+    g_channel->serialClose();
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+}
+
+TEST_F(ChannelTest, TemperaturesAndMotion)
+{
+    g_board->setTemperatures(201.4, 60);
+    EXPECT_TRUE(g_channel->hostHeartCheckTemperature().startsWith("T:201 /0 B:60 /"));
+    EXPECT_EQ(g_channel->nozzleCurrentTemp(), 201);
+    EXPECT_EQ(g_channel->platformCurrentTemp(), 60);
+    g_board->setFault(Fault::NoLineEnd, true);
+    g_channel->hostHeartCheckTemperature();
+    g_board->setFault(Fault::NoLineEnd, false);
+    EXPECT_EQ(g_channel->nozzleCurrentTemp(), 201);
+    EXPECT_EQ(g_channel->platformCurrentTemp(), 60);
+
+    EXPECT_FALSE(g_channel->isMoving());
+    g_board->setCommandTimeUs(10000000);
+    g_channel->serialSendCode("G1 X5");
+    EXPECT_TRUE(g_channel->isMoving());
+    g_channel->stopAndRemoveBuff();
+    EXPECT_FALSE(g_channel->isMoving());
+}
+
+void *blockedExchange(void *)
+{
+    g_channel->serialCheckCode("M105");  // the board is silent: waits holding the exchange lock
+    return nullptr;
+}
+
+TEST_F(ChannelTest, CancelledThreadReleasesTheExchangeLock)
+{
+    tessaro::ScopedTimeScale slow(1.0);  // keep the exchange waiting while we cancel
+    g_board->setFault(Fault::Silent, true);
+    pthread_t t;
+    ASSERT_EQ(pthread_create(&t, nullptr, blockedExchange, nullptr), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pthread_cancel(t);
+    pthread_join(t, nullptr);
+    g_board->setFault(Fault::Silent, false);
+    tessaro::ScopedTimeScale fastAgain(0.01);
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+}
+
+TEST(ChannelStrings, ParseResultAndPickStrEndStr)
+{
+    struct { const char *reply; int result; int count; } counts[] = {
+        {"ok 7\n", 0, 7}, {"ok\n", -1, 3}, {"x12y3", 0, 12}, {"", -1, 3}, {"99999999999999", 0, 1000000000},
+    };
+    for (const auto &c : counts) {
+        int count = 3;
+        EXPECT_EQ(g_channel->parseResult(c.reply, count), c.result) << c.reply;
+        EXPECT_EQ(count, c.count) << c.reply;
+    }
+
+    char room[32] = {0};
+    EXPECT_STREQ(pickStrEndStr("ok X:10.00 Y:20.00 Z:0.30", "X:", " ", room), "10.00");
+    std::memset(room, 0, sizeof room);
+    EXPECT_STREQ(pickStrEndStr("G1 X20 Y30 E5.5", "Y", " ", room), "30");
+    std::memset(room, 0, sizeof room);
+    EXPECT_EQ(pickStrEndStr("G1 X20", "Y", " ", room), nullptr);
+    EXPECT_EQ(pickStrEndStr("G1 X20", "X", ";", room), nullptr);
+    EXPECT_EQ(pickStrEndStr("a b X", "X", " ", room), nullptr);  // no end after the start
+    EXPECT_EQ(pickStrEndStr(nullptr, "X", " ", room), nullptr);
+
+    EXPECT_EQ(seatStr("hello", "ll"), 2);
+    EXPECT_EQ(seatStr("he", "hello"), -1);
+    char cut[8] = "zzzzzzz";
+    EXPECT_STREQ(cutStr("T:25 /0", "T:", cut, 2), "25");
+    EXPECT_EQ(cutStr("T:25", "T:", cut, 5), nullptr);
+}
+
+}  // namespace
