@@ -1,0 +1,365 @@
+#include "Camera/OutputHttp.h"
+
+#include "Camera/CameraLog.h"
+#include "platform/timescale.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char *kSource = "Camera/OutputHttp";
+constexpr size_t kRequestBufferSize = 1024;
+constexpr size_t kPartHeaderSize = 1024;
+// A client that connects but sends no request must not hold up the viewers
+// behind it; real clients send their request line at once.
+constexpr int kRequestReadTimeoutMs = 2000;
+// A viewer that takes longer than this to take one frame is dropped; until
+// then it only misses frames, since it sends a copy outside the frame lock.
+constexpr int64_t kViewerStallTimeoutMs = 5000;
+constexpr std::chrono::microseconds kViewerStallFloor(20000);
+// After a failed accept (out of descriptors, for instance) before trying again.
+constexpr useconds_t kAcceptRetryUs = 100000;
+const char kBoundaryLine[] = "\r\n--boundarydonotcross\r\n";
+
+const char kResponseHeader[] =
+    "HTTP/1.0 200 OK\r\n"
+    "Access-Control-Allow-Origin: *\r\n"
+    "Connection: close\r\n"
+    "Server: MJPG-Streamer/0.2\r\n"
+    "Cache-Control: no-store, no-cache, must-revalidate, pre-check=0, post-check=0, max-age=0\r\n"
+    "Pragma: no-cache\r\n"
+    "Expires: Mon, 3 Jan 2000 12:34:56 GMT\r\n"
+    "Content-Type: multipart/x-mixed-replace;boundary=boundarydonotcross\r\n"
+    "\r\n"
+    "--boundarydonotcross\r\n";
+
+using Clock = std::chrono::steady_clock;
+
+int remainingMs(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Sends the whole piece before the deadline, continuing short writes. On
+// failure errno tells why (ETIMEDOUT for a viewer that stopped reading).
+bool sendAll(int fd, const void *data, size_t size, Clock::time_point deadline)
+{
+    const char *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        ssize_t n = ::send(fd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            bytes += n;
+            size -= static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd waiter{fd, POLLOUT, 0};
+            const int left = remainingMs(deadline);
+            if (left == 0 || ::poll(&waiter, 1, left) == 0) {
+                errno = ETIMEDOUT;
+                return false;
+            }
+            continue;
+        }
+        if (n == 0)
+            errno = EPIPE;
+        return false;
+    }
+    return true;
+}
+
+Clock::time_point frameDeadline()
+{
+    return Clock::now() + tessaro::scaled(std::chrono::milliseconds(kViewerStallTimeoutMs), kViewerStallFloor);
+}
+
+// Owns an accepted connection until it is handed to a client thread, so that a
+// cancelled server thread does not leak it.
+struct ConnectionHolder {
+    int fd;
+    ~ConnectionHolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int release()
+    {
+        int value = fd;
+        fd = -1;
+        return value;
+    }
+};
+
+// Runs server_cleanup when the server thread unwinds (cancelled or ended).
+struct ServerCleanup {
+    OutputHttp *server;
+    ~ServerCleanup() { server_cleanup(server); }
+};
+
+// A viewer's way out, on a failed write and on cancellation alike: the
+// socket is closed, the slot freed and the viewer no longer counted.
+struct ClientExit {
+    client_slot *slot;
+    ~ClientExit()
+    {
+        client_cleanup(slot);
+        PthreadMutexLock lock(slot->controlCamera->client_mutex);
+        if (slot->controlCamera->client_number > 0)
+            slot->controlCamera->client_number--;
+    }
+};
+
+}  // namespace
+
+OutputHttp::OutputHttp(global_control_camera *controlCamera_, unsigned short port)
+    : controlCamera(controlCamera_), m_port(port)
+{
+    cameraDebug(kSource, "OutputHttp");
+    for (int i = 0; i < kClientSlots; ++i) {
+        clientSlots[i].thread = pthread_t{};
+        clientSlots[i].threadSet = false;
+        clientSlots[i].fd = -1;
+        clientSlots[i].controlCamera = controlCamera;
+        clientSlots[i].server = this;
+        clientSlots[i].number = i;
+    }
+}
+
+OutputHttp::~OutputHttp()
+{
+    cameraDebug(kSource, "~OutputHttp");
+    if (serverThreadSet) {
+        pthread_cancel(serverThread);
+        pthread_join(serverThread, nullptr);
+        serverThreadSet = false;
+    }
+}
+
+std::string OutputHttp::responseHeader()
+{
+    return std::string(kResponseHeader, sizeof kResponseHeader - 1);
+}
+
+int OutputHttp::formatPartHeader(char *buffer, size_t size, int frameSize, const timeval &timestamp)
+{
+    return std::snprintf(buffer, size, "Content-Type: image/jpeg\r\nContent-Length: %d\r\nX-Timestamp: %d.%06d\r\n\r\n",
+                         frameSize, static_cast<int>(timestamp.tv_sec), static_cast<int>(timestamp.tv_usec));
+}
+
+bool OutputHttp::isStreamRequest(const char *data, size_t size)
+{
+    return std::string_view(data, size).find(kStreamRequest) != std::string_view::npos;
+}
+
+int OutputHttp::startHttpServerPthread()
+{
+    cameraDebug(kSource, "startHttpServerPthread");
+    if (serverThreadSet)
+        return 0;
+    if (pthread_create(&serverThread, nullptr, server_pthread, this) != 0)
+        return -1;
+    serverThreadSet = true;
+    return 0;
+}
+
+int OutputHttp::stopHttpServerPthread()
+{
+    cameraDebug(kSource, "stopHttpServerPthread");
+    // The server goes first, so that no viewer can be started behind the
+    // stop's back.
+    cameraDebug(kSource, "stopHttpServerPthread", " close httpserver_pid");
+    if (serverThreadSet) {
+        cameraDebug(kSource, "stopHttpServerPthread", " httpserver_pid:" + std::to_string(serverThread));
+        pthread_cancel(serverThread);
+        pthread_join(serverThread, nullptr);
+        serverThreadSet = false;
+    }
+    for (client_slot &slot : clientSlots) {
+        if (!slot.threadSet)
+            continue;
+        if (slot.fd >= 0) {
+            cameraDebug(kSource, "stopHttpServerPthread", " client pid: " + std::to_string(slot.thread));
+            pthread_cancel(slot.thread);
+        }
+        pthread_join(slot.thread, nullptr);
+        slot.threadSet = false;
+        const int fd = slot.fd.exchange(-1);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    cameraDebug(kSource, "stopHttpServerPthread", " lock ");
+    PthreadMutexLock lock(controlCamera->client_mutex);
+    controlCamera->client_number = 0;
+    return 0;
+}
+
+void *server_pthread(void *arg)
+{
+    static_cast<OutputHttp *>(arg)->serveConnections();
+    return nullptr;
+}
+
+void OutputHttp::serveConnections()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        cameraErrorPrint("socket", errno);
+        return;
+    }
+    int on = 1;
+    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) < 0) {
+        std::fprintf(stderr, "setsockopt error\n");
+        ::close(fd);
+        return;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(m_port);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) < 0) {
+        cameraErrorPrint("bind", errno);
+        ::close(fd);
+        return;
+    }
+    if (::listen(fd, kListenBacklog) < 0) {
+        cameraErrorPrint("listen", errno);
+        ::close(fd);
+        return;
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    serverSocket = fd;
+    m_boundPort = ntohs(address.sin_port);
+    ServerCleanup cleanup{this};
+
+    for (;;) {
+        ConnectionHolder connection{::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)};
+        if (connection.fd < 0) {
+            cameraErrorPrint("accept", errno);
+            ::usleep(kAcceptRetryUs);
+            continue;
+        }
+        char request[kRequestBufferSize] = {};
+        pollfd waiter{connection.fd, POLLIN, 0};
+        if (::poll(&waiter, 1, kRequestReadTimeoutMs) <= 0)
+            continue;
+        const ssize_t n = ::read(connection.fd, request, sizeof request);
+        if (n <= 0)
+            continue;
+        if (!isStreamRequest(request, static_cast<size_t>(n)))
+            continue;
+        handOver(connection.release());
+    }
+}
+
+void OutputHttp::handOver(int connection)
+{
+    ConnectionHolder holder{connection};
+    for (client_slot &slot : clientSlots) {
+        // A viewer that ended on its own is reclaimed before its slot is reused.
+        if (slot.fd < 0 && slot.threadSet) {
+            pthread_join(slot.thread, nullptr);
+            slot.threadSet = false;
+        }
+    }
+    {
+        PthreadMutexLock lock(controlCamera->client_mutex);
+        if (controlCamera->client_number >= kClientSlots)
+            return;
+    }
+    for (client_slot &slot : clientSlots) {
+        if (slot.fd >= 0 || slot.threadSet)
+            continue;
+        slot.fd = holder.release();
+        if (pthread_create(&slot.thread, nullptr, client_pthread, &slot) != 0) {
+            // Nobody would serve the socket: close it and free the slot.
+            ::close(slot.fd.exchange(-1));
+            return;
+        }
+        slot.threadSet = true;
+        cameraDebug(kSource, "server_pthread", "client: " + std::to_string(slot.number));
+        return;
+    }
+}
+
+void *client_pthread(void *arg)
+{
+    cameraDebug(kSource, "client_pthread");
+    client_slot *slot = static_cast<client_slot *>(arg);
+    global_control_camera &block = *slot->controlCamera;
+    {
+        PthreadMutexLock lock(block.client_mutex);
+        block.client_number++;
+    }
+    ClientExit exit{slot};
+    const int fd = slot->fd;
+
+    cameraDebug(kSource, "client_pthread", "preparing header");
+    if (!sendAll(fd, kResponseHeader, sizeof kResponseHeader - 1, frameDeadline()))
+        return nullptr;
+    cameraDebug(kSource, "client_pthread", "Headers send, sending stream now");
+
+    std::vector<unsigned char> frame;
+    char partHeader[kPartHeaderSize];
+    uint64_t sentSequence;
+    {
+        // A new viewer starts with the next frame, not with one that may have
+        // been held while nobody watched.
+        PthreadMutexLock lock(block.frame_mutex);
+        sentSequence = block.frame_sequence;
+    }
+    for (;;) {
+        pthread_testcancel();
+        timeval timestamp{};
+        {
+            PthreadMutexLock lock(block.frame_mutex);
+            while (block.frame_buf == nullptr || block.frame_sequence == sentSequence)
+                pthread_cond_wait(&block.frame_update, &block.frame_mutex);
+            frame.assign(block.frame_buf, block.frame_buf + block.frame_size);
+            timestamp = block.frame_timestamp;
+            sentSequence = block.frame_sequence;
+        }
+        const int headerLength =
+            OutputHttp::formatPartHeader(partHeader, sizeof partHeader, static_cast<int>(frame.size()), timestamp);
+        const Clock::time_point deadline = frameDeadline();
+        if (!sendAll(fd, partHeader, static_cast<size_t>(headerLength), deadline) ||
+            !sendAll(fd, frame.data(), frame.size(), deadline) ||
+            !sendAll(fd, kBoundaryLine, sizeof kBoundaryLine - 1, deadline)) {
+            cameraErrorPrint("write", errno);
+            cameraDebug(kSource, "client_pthread", "lient_pthread stop.");
+            return nullptr;
+        }
+    }
+}
+
+void client_cleanup(void *arg)
+{
+    cameraDebug(kSource, "client_cleanup");
+    client_slot *slot = static_cast<client_slot *>(arg);
+    const int fd = slot->fd.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void server_cleanup(void *arg)
+{
+    cameraDebug(kSource, "server_cleanup");
+    OutputHttp *server = static_cast<OutputHttp *>(arg);
+    server->m_boundPort = 0;
+    const int fd = server->serverSocket.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
+}

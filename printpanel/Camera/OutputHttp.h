@@ -1,0 +1,70 @@
+#pragma once
+// The MJPEG-over-HTTP stream server: viewers that ask "GET /?action=stream"
+// receive an endless multipart response with one JPEG part per published frame,
+// at most two viewers at a time.
+#include "Camera/GlobalControlCamera.h"
+
+#include <atomic>
+#include <cstddef>
+#include <pthread.h>
+#include <string>
+
+class OutputHttp;
+
+// One viewer.
+struct client_slot {
+    pthread_t thread;
+    bool threadSet;          // thread holds a started (maybe ended) client thread
+    std::atomic<int> fd;     // the viewer's socket; -1 marks the slot free
+    global_control_camera *controlCamera;
+    OutputHttp *server;
+    int number;
+};
+
+class OutputHttp {
+public:
+    static constexpr unsigned short kStreamPort = 8080;
+    static constexpr int kClientSlots = 2;
+    static constexpr int kListenBacklog = 2;
+    static constexpr const char *kBoundary = "boundarydonotcross";
+    static constexpr const char *kStreamRequest = "GET /?action=stream";
+
+    // port 0 lets the system choose (tests); listeningPort() tells which.
+    explicit OutputHttp(global_control_camera *controlCamera, unsigned short port = kStreamPort);
+    ~OutputHttp();
+    OutputHttp(const OutputHttp &) = delete;
+    OutputHttp &operator=(const OutputHttp &) = delete;
+
+    int startHttpServerPthread();
+    int stopHttpServerPthread();
+
+    // The bound port while the server listens, else 0.
+    unsigned short listeningPort() const { return m_boundPort.load(); }
+
+    // The response header sent once to every viewer.
+    static std::string responseHeader();
+    // Formats one part header into buffer; returns its length.
+    static int formatPartHeader(char *buffer, size_t size, int frameSize, const timeval &timestamp);
+    // True when the bytes of a request's first read ask for the stream.
+    static bool isStreamRequest(const char *data, size_t size);
+
+private:
+    friend void *server_pthread(void *arg);
+    friend void *client_pthread(void *arg);
+    friend void server_cleanup(void *arg);
+    void serveConnections();
+    void handOver(int connection);
+
+    pthread_t serverThread{};
+    bool serverThreadSet = false;
+    std::atomic<int> serverSocket{-1};  // the listening socket, -1 while there is none
+    client_slot clientSlots[kClientSlots];
+    global_control_camera *controlCamera;
+    unsigned short m_port;
+    std::atomic<unsigned short> m_boundPort{0};
+};
+
+void *server_pthread(void *arg);
+void *client_pthread(void *arg);
+void server_cleanup(void *arg);
+void client_cleanup(void *arg);

@@ -1,0 +1,112 @@
+// The capture thread: dequeues each filled buffer, publishes it in the frame
+// block, serves a pending snapshot request, paces, and hands the buffer back.
+#include "Camera/CameraLog.h"
+#include "Camera/InputCamera.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+const char *kSource = "Camera/camera_thread";
+// Pause while nobody wants a frame.
+constexpr useconds_t kConsumerPollUs = 1000;
+// Pause after a failed wait or dequeue, so that an unplugged camera does not
+// turn the loop into a busy one that floods the log.
+constexpr useconds_t kFailureRetryUs = 100000;
+
+// Logs the first failure of a run of equal failures only.
+class FailureLog {
+public:
+    void failed(const char *text)
+    {
+        if (m_last != text)
+            cameraCritical(kSource, "camera_thread", text);
+        m_last = text;
+        ::usleep(kFailureRetryUs);
+    }
+    void succeeded() { m_last = nullptr; }
+
+private:
+    const char *m_last = nullptr;
+};
+
+bool someoneWantsFrame(InputCamera &camera, global_control_camera &block)
+{
+    {
+        PthreadMutexLock lock(block.client_mutex);
+        if (block.client_number != 0)
+            return true;
+    }
+    return camera.getSnapShot();
+}
+
+}  // namespace
+
+void *camera_thread(void *arg)
+{
+    InputCamera &camera = *static_cast<InputCamera *>(arg);
+    user_buffer_info info{};
+    camera.getUserBufferInfo(info);
+    global_control_camera &block = *info.control_camera;
+    v4l2_buffer &buffer = *info.video_buffer;
+    FailureLog failures;
+
+    for (;;) {
+        pthread_testcancel();
+        const int ready = info.device->waitReadable(info.fd, -1);
+        if (ready < 0) {
+            failures.failed("select error.");
+            continue;
+        }
+        if (ready == 0)
+            continue;
+        std::memset(&buffer, 0, sizeof buffer);
+        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buffer.memory = V4L2_MEMORY_MMAP;
+        if (info.device->ioctlDevice(info.fd, VIDIOC_DQBUF, &buffer) < 0) {
+            failures.failed("readFrame VIDIOC_DQBUF");
+            continue;
+        }
+        if (buffer.index >= info.buffer_count) {
+            failures.failed("readFrame VIDIOC_DQBUF: buffer index out of range");
+            continue;
+        }
+        failures.succeeded();
+        unsigned char *frame = static_cast<unsigned char *>(info.buffers[buffer.index].start);
+        const size_t size = std::min<size_t>(buffer.bytesused, info.buffers[buffer.index].length);
+
+        {
+            PthreadMutexLock lock(block.frame_mutex);
+            block.frame_buf = frame;
+            block.frame_size = static_cast<int32_t>(size);
+            block.frame_timestamp = buffer.timestamp;
+            block.frame_sequence++;
+            pthread_cond_broadcast(&block.frame_update);
+        }
+
+        while (!someoneWantsFrame(camera, block))
+            ::usleep(kConsumerPollUs);
+
+        if (camera.getSnapShot())
+            camera.serveSnapShot(frame, size);
+
+        const int pause = camera.getCameraCaptureWaitTime();
+        if (pause > 0)
+            ::usleep(static_cast<useconds_t>(pause));
+
+        // Viewers copy the frame under frame_mutex and send the copy, so the
+        // lock is held for a copy at most; once it is ours no viewer reads the
+        // buffer, and the frame is withdrawn before the driver refills it.
+        {
+            PthreadMutexLock lock(block.frame_mutex);
+            block.frame_buf = nullptr;
+            block.frame_size = 0;
+        }
+
+        if (info.device->ioctlDevice(info.fd, VIDIOC_QBUF, &buffer) < 0)
+            cameraCritical(kSource, "camera_thread", "readFrame VIDIOC_QBUF");
+    }
+    return nullptr;
+}

@@ -1,0 +1,248 @@
+// The stream server on its own: frames published by hand in a frame block,
+// viewers are raw sockets on loopback.
+#include "Camera/OutputHttp.h"
+#include "camera_test_support.h"
+#include "platform/timescale.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+using namespace cameratest;
+
+namespace {
+
+// Publishes frames the way the capture thread does.
+class Publisher {
+public:
+    explicit Publisher(global_control_camera &block) : m_block(block) {}
+    void publish(const std::string &bytes, timeval stamp)
+    {
+        PthreadMutexLock lock(m_block.frame_mutex);
+        m_frame.assign(bytes.begin(), bytes.end());
+        m_block.frame_buf = m_frame.data();
+        m_block.frame_size = static_cast<int32_t>(m_frame.size());
+        m_block.frame_timestamp = stamp;
+        m_block.frame_sequence++;
+        pthread_cond_broadcast(&m_block.frame_update);
+    }
+    // True when it got the frame lock within timeoutMs (the capture's step before requeueing).
+    bool withdraw(int timeoutMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (pthread_mutex_trylock(&m_block.frame_mutex) != 0) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        m_block.frame_buf = nullptr;
+        m_block.frame_size = 0;
+        pthread_mutex_unlock(&m_block.frame_mutex);
+        return true;
+    }
+    // Publishes a frame, holds it for holdMs, withdraws it.
+    bool publishFor(const std::string &bytes, timeval stamp, int holdMs)
+    {
+        publish(bytes, stamp);
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        return withdraw(1000);
+    }
+    // Publishes small frames until condition holds (a viewer that has gone
+    // is noticed at a failed write).
+    bool publishUntil(const std::function<bool()> &condition, int timeoutMs)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline || !publishFor("frame", {1, 0}, 10))
+                return false;
+        }
+        return true;
+    }
+    int clients()
+    {
+        PthreadMutexLock lock(m_block.client_mutex);
+        return m_block.client_number;
+    }
+
+private:
+    global_control_camera &m_block;
+    std::vector<unsigned char> m_frame;
+};
+
+class StreamServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        resetFrameBlock(block);
+        server = std::make_unique<OutputHttp>(&block, 0);
+        ASSERT_EQ(server->startHttpServerPthread(), 0);
+        ASSERT_TRUE(waitUntil([&] { return server->listeningPort() != 0; }, 5000));
+        port = server->listeningPort();
+    }
+    void TearDown() override
+    {
+        if (server)
+            server->stopHttpServerPthread();
+        server.reset();
+        destroyFrameBlock(block);
+    }
+    // Waits until n viewers are counted.
+    bool viewers(int n) { return waitUntil([&] { return publisher.clients() == n; }, 5000); }
+
+    global_control_camera block{};
+    std::unique_ptr<OutputHttp> server;
+    Publisher publisher{block};
+    unsigned short port = 0;
+};
+
+const std::string kHeader =
+    "HTTP/1.0 200 OK\r\n"
+    "Access-Control-Allow-Origin: *\r\n"
+    "Connection: close\r\n"
+    "Server: MJPG-Streamer/0.2\r\n"
+    "Cache-Control: no-store, no-cache, must-revalidate, pre-check=0, post-check=0, max-age=0\r\n"
+    "Pragma: no-cache\r\n"
+    "Expires: Mon, 3 Jan 2000 12:34:56 GMT\r\n"
+    "Content-Type: multipart/x-mixed-replace;boundary=boundarydonotcross\r\n"
+    "\r\n"
+    "--boundarydonotcross\r\n";
+
+std::string jpegText(size_t i)
+{
+    const JpegFrame &frame = testFrames().at(i);
+    return std::string(frame.begin(), frame.end());
+}
+
+}  // namespace
+
+TEST_F(StreamServerTest, StreamBytesAreHeaderThenPartsWithLengthTimestampAndBoundary)
+{
+    ASSERT_EQ(kHeader.size(), 335u);
+    ASSERT_EQ(OutputHttp::responseHeader(), kHeader);
+    StreamClient viewer(port);
+    ASSERT_TRUE(viewers(1));
+    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 3000), kHeader);
+
+    const struct {
+        timeval stamp;
+        const char *shown;
+    } stamps[] = {{{12, 5}, "12.000005"}, {{1700000000, 999999}, "1700000000.999999"}, {{0, 0}, "0.000000"}};
+    std::string expected = kHeader;
+    for (size_t i = 0; i < std::size(stamps); ++i) {
+        const std::string frame = jpegText(i);
+        publisher.publish(frame, stamps[i].stamp);
+        expected += "Content-Type: image/jpeg\r\nContent-Length: " + std::to_string(frame.size()) +
+                    "\r\nX-Timestamp: " + stamps[i].shown + "\r\n\r\n" + frame + "\r\n--boundarydonotcross\r\n";
+        viewer.readAtLeast(expected.size(), 3000);
+        ASSERT_TRUE(publisher.withdraw(1000));
+    }
+    EXPECT_EQ(viewer.received(), expected);
+}
+
+TEST_F(StreamServerTest, OnlyStreamRequestsInTheFirstReadAreServed)
+{
+    const struct {
+        const char *request;
+        bool served;
+    } cases[] = {
+        {"GET /?action=stream HTTP/1.0\r\n\r\n", true},
+        {"GET /?action=stream&foo=bar HTTP/1.1\r\nHost: printer\r\n\r\n", true},
+        {"xx GET /?action=stream", true},
+        {"GET / HTTP/1.1\r\n\r\n", false},
+        {"GET /?action=snapshot HTTP/1.1\r\n\r\n", false},
+        {"get /?action=stream HTTP/1.1\r\n\r\n", false},
+        {"GET /?action=str", false},  // split request: the first read lacks the text
+        {"", false},                  // connects and says nothing
+    };
+    tessaro::ScopedTimeScale fast(0.01);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request);
+        StreamClient client(port, c.request);
+        ASSERT_TRUE(client.connected());
+        if (c.served) {
+            EXPECT_EQ(client.readAtLeast(kHeader.size(), 3000), kHeader);
+            client.close();
+            ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 0; }, 5000));
+        } else {
+            if (c.request[0] == '\0' || std::string(c.request) == "GET /?action=str") {
+                // The rest of the request never comes; the server gives up on it.
+                EXPECT_TRUE(client.waitClosed(5000));
+            } else {
+                EXPECT_TRUE(client.waitClosed(3000));
+            }
+            EXPECT_EQ(client.received(), "");
+        }
+    }
+}
+
+TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)
+{
+    StreamClient first(port), second(port);
+    ASSERT_TRUE(viewers(2));
+    StreamClient third(port);
+    ASSERT_TRUE(third.connected());
+    EXPECT_TRUE(third.waitClosed(3000));
+    EXPECT_EQ(third.received(), "");
+
+    publisher.publish(jpegText(0), {5, 1});
+    EXPECT_EQ(readParts(first, 1, 3000).size(), 1u);
+    EXPECT_EQ(readParts(second, 1, 3000).size(), 1u);
+    ASSERT_TRUE(publisher.withdraw(1000));
+
+    // A viewer that leaves frees its slot for the next one.
+    first.close();
+    ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 1; }, 5000));
+    StreamClient fourth(port);
+    ASSERT_TRUE(viewers(2));
+    publisher.publish(jpegText(2), {7, 1});
+    const auto parts = readParts(fourth, 1, 3000);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].body, jpegText(2));
+}
+
+TEST_F(StreamServerTest, ViewerWithoutFramesGetsTheHeaderOnly)
+{
+    StreamClient viewer(port);
+    ASSERT_TRUE(viewers(1));
+    viewer.readAtLeast(kHeader.size() + 1, 500);
+    EXPECT_EQ(viewer.received(), kHeader);
+}
+
+TEST_F(StreamServerTest, StopClosesViewersFreesThePortAndASecondStartDoesNothing)
+{
+    EXPECT_EQ(server->startHttpServerPthread(), 0);  // already running: no second server
+    StreamClient first(port), second(port);
+    ASSERT_TRUE(viewers(2));
+    EXPECT_EQ(server->stopHttpServerPthread(), 0);
+    EXPECT_TRUE(first.waitClosed(3000));
+    EXPECT_TRUE(second.waitClosed(3000));
+    EXPECT_EQ(publisher.clients(), 0);
+    EXPECT_EQ(server->listeningPort(), 0);
+    EXPECT_TRUE(portRefuses(port));
+}
+
+TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIsDropped)
+{
+    tessaro::ScopedTimeScale fast(0.1);  // viewers get 0.5 s to take a frame
+    StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 4096);
+    StreamClient reader(port);
+    ASSERT_TRUE(viewers(2));
+
+    // Far more than the stalled viewer's socket buffers hold.
+    const std::string frame = jpegText(0) + std::string(400000, 'x');
+    size_t received = 0;
+    for (int i = 0; i < 12; ++i) {
+        publisher.publish(frame, {100, i});
+        received = readParts(reader, received + 1, 3000).size();
+        // The frame comes back at once, while the stalled viewer still has it.
+        ASSERT_TRUE(publisher.withdraw(20)) << "frame " << i;
+    }
+    EXPECT_EQ(received, 12u);
+    // The stalled viewer was dropped after its bounded time and freed its slot.
+    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 3000));
+    StreamClient next(port);
+    EXPECT_TRUE(viewers(2));
+}
