@@ -1,0 +1,83 @@
+#include "cloudprinter/makercloud/NetworkManager.h"
+
+#include "cloudprinter/httpcore/HttpCore.h"
+#include "cloudprinter/httpcore/ResumableDownload.h"
+#include "platform/timescale.h"
+
+#include <cstdio>
+
+NetworkManager::NetworkManager(long timeout) : timeout(timeout)
+{
+    httpcore::globalAcquire();
+    pthread_mutex_init(&timeoutMutex, nullptr);
+}
+
+NetworkManager::~NetworkManager()
+{
+    httpcore::globalRelease();
+    pthread_mutex_destroy(&timeoutMutex);
+}
+
+long NetworkManager::getTimeout()
+{
+    pthread_mutex_lock(&timeoutMutex);
+    const long value = timeout;
+    pthread_mutex_unlock(&timeoutMutex);
+    return value;
+}
+
+int NetworkManager::setTimeout(long value)
+{
+    pthread_mutex_lock(&timeoutMutex);
+    timeout = value;
+    pthread_mutex_unlock(&timeoutMutex);
+    return 0;
+}
+
+int NetworkManager::get(const std::string &url, std::string &text)
+{
+    httpcore::TextRequest request;
+    request.limits.timeoutSeconds = getTimeout();
+    const httpcore::TextResult result = httpcore::runTextTransfer(url, request);
+    text = result.code == CURLE_OK ? result.body.text() : std::string();
+    return result.code == CURLE_OK ? 0 : -1;
+}
+
+int NetworkManager::post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+                         std::string &text)
+{
+    httpcore::TextRequest request;
+    request.method = httpcore::TextRequest::Method::Post;
+    request.limits.timeoutSeconds = getTimeout();
+    request.headers = headers;
+    request.body = body;
+    const httpcore::TextResult result = httpcore::runTextTransfer(url, request);
+    if (result.noHandle)
+        printf("curl_easy_init failed\n");
+    text = result.code == CURLE_OK ? result.body.text() : std::string();
+    return result.code == CURLE_OK ? 0 : -1;
+}
+
+int NetworkManager::download(const std::string &url, const std::string &destPath, ProgressFunction progress,
+                             void *data)
+{
+    httpcore::DownloadRequest request;
+    request.limits.timeoutSeconds = getTimeout();
+    request.attempts = kDownloadAttempts;
+    request.pause = [] { tessaro::scaledSleepMs(kRetryPauseMs); };
+    // The partial file outlives a call that gives up: the next call resumes it.
+    request.keepPartialOnFailure = true;
+    request.retryAfterStop = true;
+    if (progress) {
+        request.progress = [progress, data](double dlTotal, double dlNow, double ulTotal, double ulNow, double) {
+            return progress(data, dlTotal, dlNow, ulTotal, ulNow);
+        };
+    }
+    request.messages.writeFailed = [](int streamError) { printf("save download file failed: %d\n", streamError); };
+    request.messages.attemptFailed = [](CURLcode code) {
+        printf("download failed: %d, will try again\n", static_cast<int>(code));
+    };
+    const httpcore::DownloadResult result = httpcore::downloadToFile(url, destPath, request);
+    fflush(stdout);
+    return result.status == httpcore::DownloadStatus::Done ? 0 : -1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The maker-cloud client's transfer object: a GET or POST into a text, and a
+// download that resumes its partial file over up to 50 attempts and keeps it
+// when it gives up, so the next call for the same file goes on from there.
+#include <pthread.h>
+
+#include <string>
+#include <vector>
+
+class NetworkManager {
+public:
+    // libcurl's own progress-callback signature.
+    using ProgressFunction = int (*)(void *data, double dlTotal, double dlNow, double ulTotal, double ulNow);
+
+    static constexpr int kDownloadAttempts = 50;
+    static constexpr int kRetryPauseMs = 1000;
+
+    explicit NetworkManager(long timeout);
+    ~NetworkManager();
+    NetworkManager(const NetworkManager &) = delete;
+    NetworkManager &operator=(const NetworkManager &) = delete;
+
+    long getTimeout();
+    int setTimeout(long timeout);
+
+    int get(const std::string &url, std::string &text);
+    int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+             std::string &text);
+    int download(const std::string &url, const std::string &destPath, ProgressFunction progress, void *data);
+
+private:
+    long timeout;
+    pthread_mutex_t timeoutMutex;
+};

@@ -1,0 +1,161 @@
+#include "cloudprinter/myminifactory/NetworkManager.h"
+
+#include "cloudprinter/httpcore/HttpCore.h"
+#include "cloudprinter/httpcore/ResumableDownload.h"
+#include "platform/timescale.h"
+
+#include <cstdio>
+
+namespace myminifactory {
+
+namespace {
+
+constexpr long kNoStatus = 200;  // what code holds when no status came
+constexpr const char *kAborted = "download aborted by callback";
+
+void commonRequest(const RequestParam &param, httpcore::TextRequest &request)
+{
+    request.limits.timeoutSeconds = param.timeout;
+    request.headers = param.headers;
+    request.cookie = param.cookie;
+}
+
+}  // namespace
+
+int NetworkManager::progressCB(double dlTotal, double dlNow)
+{
+    // Called on every tick, moving or not: the callback is also how a caller
+    // stops a transfer that has gone quiet.
+    const double now = downloadOffset + dlNow;
+    if (now > lastProgress)
+        lastProgress = now;
+    if (dlTotal > 0 && downloadOffset + dlTotal > lastTotal)
+        lastTotal = downloadOffset + dlTotal;
+    if (!progressCallback)
+        return 0;
+    return progressCallback(progressUserData, lastTotal, lastProgress);
+}
+
+int NetworkManager::get(const std::string &url, const RequestParam &param, ResponseResult &result)
+{
+    result.code = kNoStatus;
+    result.text.clear();
+    httpcore::TextRequest request;
+    commonRequest(param, request);
+    if (param.progressCallback) {
+        const ProgressCallback callback = param.progressCallback;
+        void *userData = param.userData;
+        request.progress = [callback, userData](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+            return callback(userData, static_cast<double>(dlTotal), static_cast<double>(dlNow));
+        };
+    }
+    const httpcore::TextResult answer = httpcore::runTextTransfer(url, request);
+    if (answer.noHandle) {
+        printf("curl_easy_init fail\n");
+        return -1;
+    }
+    if (answer.code != CURLE_OK) {
+        result.text = curl_easy_strerror(answer.code);
+        return -1;
+    }
+    result.text = answer.body.text();
+    if (answer.status != 0)
+        result.code = answer.status;
+    return 0;
+}
+
+int NetworkManager::post(const std::string &url, const std::string &body, const RequestParam &param,
+                         ResponseResult &result)
+{
+    result.code = kNoStatus;
+    result.text.clear();
+    httpcore::TextRequest request;
+    commonRequest(param, request);
+    request.method = param.isPut ? httpcore::TextRequest::Method::Put : httpcore::TextRequest::Method::Post;
+    request.body = body;
+    if (param.progressCallback) {
+        downloadOffset = 0;
+        lastProgress = 0;
+        lastTotal = 0;
+        progressCallback = param.progressCallback;
+        progressUserData = param.userData;
+        request.progress = [this](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+            return progressCB(static_cast<double>(dlTotal), static_cast<double>(dlNow));
+        };
+    }
+    const httpcore::TextResult answer = httpcore::runTextTransfer(url, request);
+    if (answer.noHandle) {
+        printf("curl_easy_init failed\n");
+        return -1;
+    }
+    if (answer.code != CURLE_OK || answer.body.data.empty()) {
+        printf("post failed: %d\n", static_cast<int>(answer.code));
+        result.text = curl_easy_strerror(answer.code);
+        return -1;
+    }
+    result.text = answer.body.text();
+    if (answer.status != 0)
+        result.code = answer.status;
+    return 0;
+}
+
+int NetworkManager::download(const std::string &url, const std::string &destPath, const RequestParam &param,
+                             ResponseResult &result)
+{
+    result.code = kNoStatus;
+    result.text.clear();
+    downloadOffset = 0;
+    lastProgress = 0;
+    lastTotal = 0;
+    progressCallback = param.progressCallback;
+    progressUserData = param.userData;
+
+    const std::string partial = httpcore::partialPath(destPath);
+    httpcore::DownloadRequest request;
+    request.limits.timeoutSeconds = param.timeout;
+    request.attempts = param.tries;
+    request.pause = [] { tessaro::scaledSleepUs(kRetryPauseUs); };
+    request.headers = param.headers;
+    request.cookie = param.cookie;
+    if (progressCallback) {
+        request.progress = [this](double dlTotal, double dlNow, double, double, double offset) {
+            downloadOffset = offset;
+            return progressCB(dlTotal, dlNow);
+        };
+    }
+    // Bytes counted before the file began again are not part of it.
+    request.restartedFromZero = [this] {
+        downloadOffset = 0;
+        lastProgress = 0;
+        lastTotal = 0;
+    };
+    request.messages.cannotOpen = [&partial] { printf("fopen file (%s) fail\n", partial.c_str()); };
+    request.messages.sizeUnknown = [] { printf("ftell error\n"); };
+    request.messages.noHandle = [] { printf("crul_easy_init fail\n"); };
+    request.messages.writeFailed = [](int streamError) { printf("save download file failed: %d\n", streamError); };
+    request.messages.attemptFailed = [](CURLcode code) {
+        printf("download failed: %d, will try again\n", static_cast<int>(code));
+    };
+    request.messages.stopped = [] { printf("%s\n", kAborted); };
+
+    const httpcore::DownloadResult outcome = httpcore::downloadToFile(url, destPath, request);
+    fflush(stdout);
+    if (outcome.httpStatus != 0)
+        result.code = outcome.httpStatus;
+    switch (outcome.status) {
+    case httpcore::DownloadStatus::Done:
+        return 0;
+    case httpcore::DownloadStatus::Stopped:
+        result.text = kAborted;
+        return 1;
+    case httpcore::DownloadStatus::Failed:
+        break;
+    }
+    if (outcome.lastCode == CURLE_HTTP_RETURNED_ERROR && !outcome.errorBody.empty())
+        result.text = std::string(outcome.errorBody.c_str());
+    else
+        result.text = curl_easy_strerror(outcome.lastCode);
+    return -1;
+}
+
+}  // namespace myminifactory
