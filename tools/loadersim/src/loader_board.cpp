@@ -1,0 +1,186 @@
+// The simulated board: watches the GPIO files, picks what the chip boots
+// into, and serves that loader's protocol on the pseudo-terminal.
+#include "loadersim/loader_board.h"
+
+#include <algorithm>
+#include <chrono>
+#include <poll.h>
+#include <unistd.h>
+
+#include "simcore/gpio_kernel.h"
+#include "simcore/pty.h"
+
+namespace loadersim {
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+constexpr unsigned kResetLine = 19;
+constexpr unsigned kBootSelectLine = 39;
+constexpr unsigned kUpdateFlagLine = 41;
+constexpr auto kGpioPollInterval = std::chrono::microseconds(500);
+constexpr int kPollTimeoutMs = 1;
+}  // namespace
+
+const char *bootModeName(BootMode mode)
+{
+    switch (mode) {
+    case BootMode::Reset: return "reset";
+    case BootMode::Firmware: return "firmware";
+    case BootMode::RomBootloader: return "rom-bootloader";
+    case BootMode::ResidentLoader: return "resident-loader";
+    }
+    return "?";
+}
+
+struct LoaderBoard::Impl {
+    explicit Impl(const BoardOptions &o)
+        : gpio(o.root),
+          flash(o.flashBase, o.flashSize),
+          rom(flash, o.productId, o.eraseCode, o.romFaults),
+          loader(flash, o.appBase, o.residentLoader == LoaderKind::HexText, o.loaderFaults)
+    {
+    }
+    simcore::PseudoTerminal pty;
+    simcore::GpioKernel gpio;
+    Flash flash;
+    RomBootloader rom;
+    ResidentLoader loader;
+    BootMode mode = BootMode::Firmware;
+    std::vector<BootMode> boots;
+    Clock::time_point lastGpioPoll{};
+    Clock::time_point rxFree{};
+    Clock::time_point txFree{};
+};
+
+LoaderBoard::LoaderBoard(BoardOptions options) : m_options(std::move(options)), m_impl(new Impl(m_options))
+{
+    m_impl->gpio.setIdleLevel(kResetLine, 1);
+    m_impl->gpio.setIdleLevel(kBootSelectLine, 0);
+    m_impl->gpio.setIdleLevel(kUpdateFlagLine, 1);
+}
+
+LoaderBoard::~LoaderBoard() { stop(); }
+
+std::string LoaderBoard::devicePath() const { return m_options.root + m_options.device; }
+
+bool LoaderBoard::start(std::string *errorText)
+{
+    if (!m_impl->pty.open() || !m_impl->pty.linkAt(devicePath())) {
+        if (errorText != nullptr)
+            *errorText = m_impl->pty.errorText();
+        return false;
+    }
+    m_stop = false;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void LoaderBoard::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    m_impl->pty.close();
+}
+
+std::vector<uint8_t> LoaderBoard::flash() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->flash.bytes;
+}
+
+void LoaderBoard::loadFlash(const std::vector<uint8_t> &bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto &f = m_impl->flash.bytes;
+    std::copy_n(bytes.begin(), std::min(bytes.size(), f.size()), f.begin());
+}
+
+BootMode LoaderBoard::mode() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->mode;
+}
+
+std::vector<BootMode> LoaderBoard::boots() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->boots;
+}
+
+int LoaderBoard::lineLevel(unsigned line) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->gpio.level(line);
+}
+
+bool LoaderBoard::lineExported(unsigned line) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->gpio.exported(line);
+}
+
+void LoaderBoard::run()
+{
+    Impl &s = *m_impl;
+    const double byteUs = m_options.pace > 0 ? 1e6 * m_options.bitsPerByte / m_options.baud * m_options.pace : 0.0;
+    const auto wireTime = [byteUs](size_t n) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(byteUs * n));
+    };
+    uint8_t buf[4096];
+    Bytes out;
+    while (!m_stop) {
+        const auto now = Clock::now();
+        if (now - s.lastGpioPoll >= kGpioPollInterval) {
+            s.lastGpioPoll = now;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_options.emulateGpioExport)
+                s.gpio.poll();
+            if (s.gpio.level(kResetLine) == 0) {
+                s.mode = BootMode::Reset;
+            } else if (s.mode == BootMode::Reset) {
+                if (s.gpio.level(kBootSelectLine) == 1)
+                    s.mode = BootMode::RomBootloader;
+                else if (s.gpio.level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)
+                    s.mode = BootMode::ResidentLoader;
+                else
+                    s.mode = BootMode::Firmware;
+                s.rom.reset();
+                s.loader.reset();
+                s.boots.push_back(s.mode);
+            }
+        }
+
+        struct pollfd p {s.pty.masterFd(), POLLIN, 0};
+        if (::poll(&p, 1, kPollTimeoutMs) <= 0 || !(p.revents & POLLIN))
+            continue;
+        const ssize_t n = ::read(s.pty.masterFd(), buf, sizeof buf);
+        if (n <= 0)
+            continue;
+        m_bytesIn += uint64_t(n);
+        if (byteUs > 0) {
+            s.rxFree = std::max(Clock::now(), s.rxFree) + wireTime(size_t(n));
+            std::this_thread::sleep_until(s.rxFree);
+        }
+        out.clear();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (s.mode == BootMode::RomBootloader)
+                s.rom.feed(buf, size_t(n), out);
+            else if (s.mode == BootMode::ResidentLoader)
+                s.loader.feed(buf, size_t(n), out);
+            // Held in reset or running its firmware: loader bytes go nowhere.
+        }
+        if (out.empty())
+            continue;
+        if (byteUs > 0) {
+            s.txFree = std::max(Clock::now(), s.txFree) + wireTime(out.size());
+            std::this_thread::sleep_until(s.txFree);
+        }
+        simcore::writeAll(s.pty.masterFd(), out.data(), out.size());
+        m_bytesOut += out.size();
+    }
+}
+
+}  // namespace loadersim
