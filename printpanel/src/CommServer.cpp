@@ -1,0 +1,150 @@
+#include "src/CommServer.h"
+
+#include "src/SdkLog.h"
+
+#include <boost/regex.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ztsdk {
+
+namespace {
+constexpr size_t kDefaultHeadSize = 1024;
+}
+
+CommServer::CommListener::~CommListener() = default;
+
+void CommServer::CommListener::cmdReceived(const std::string &letter, int number, const std::string &args,
+                                           std::string &reply, bool &ok)
+{
+    ok = cmd_default(letter, number, args, reply) != 0;
+}
+
+void CommServer::CommListener::deviceEvent(const DeviceEvent &) {}
+
+int CommServer::CommListener::cmd_default(const std::string &letter, int number, const std::string &args,
+                                          std::string &reply)
+{
+    char head[kDefaultHeadSize];
+    std::snprintf(head, sizeof head, "CMD %s%i ", letter.c_str(), number);
+    reply = head;
+    if (!args.empty()) {
+        reply += args;
+        reply += ' ';
+    }
+    reply += "Received.\r\n";
+    reply += "ok\r\n";
+    return 0;
+}
+
+CommServer::CommServer() : m_mutex(new Mutex) {}
+
+CommServer::~CommServer() = default;
+
+CommServer::CommMode CommServer::mode() const
+{
+    MutexLocker lock(m_mutex.get());
+    return m_mode;
+}
+
+void CommServer::setMode(CommMode mode)
+{
+    MutexLocker lock(m_mutex.get());
+    m_mode = mode;
+    m_dataOwner = 0;
+}
+
+bool CommServer::parseCommand(const std::string &text, std::string &letter, int &number, std::string &args)
+{
+    Command command;
+    if (!CommandStream::parseLine(text, command)) {
+        ZTSDK_LOG("CommServer: not cmd searched");
+        return false;
+    }
+    letter = command.letter;
+    number = command.number;
+    args = command.args;
+    return true;
+}
+
+int64_t CommServer::announcedSize(const std::string &args)
+{
+    static const boost::regex sizePattern("^\\s*(\\d+)");
+    boost::smatch match;
+    if (!boost::regex_search(args, match, sizePattern, boost::match_continuous))
+        return -1;
+    errno = 0;
+    long long size = std::strtoll(match[1].str().c_str(), nullptr, 10);
+    return errno == ERANGE ? 0 : static_cast<int64_t>(size);
+}
+
+void CommServer::notifyListener(const std::string &letter, int number, const std::string &args, std::string &reply)
+{
+    CommListener *target = m_listener.load();
+    if (target == nullptr)
+        return;
+    bool ok = false;
+    target->cmdReceived(letter, number, args, reply, ok);
+    if (ok && isUploadCommand(letter, number))
+        setMode(DataMode);
+}
+
+void CommServer::notifyListener(const char *data, int length)
+{
+    if (dataFromConnection(data, length))
+        setMode(CommandMode);
+}
+
+void CommServer::notifyDeviceRemoved(const DeviceEvent &event)
+{
+    setMode(CommandMode);
+    if (CommListener *target = m_listener.load())
+        target->deviceEvent(event);
+}
+
+bool CommServer::commandFromConnection(ConnectionId connection, const Command &command, std::string &reply)
+{
+    CommListener *target = m_listener.load();
+    if (target == nullptr)
+        return false;
+    bool ok = false;
+    target->cmdReceived(command.letter, command.number, command.args, reply, ok);
+    if (!ok || !isUploadCommand(command.letter, command.number))
+        return false;
+    MutexLocker lock(m_mutex.get());
+    // The listener keeps one upload; a newer accepted one replaces it.
+    if (m_mode == DataMode && m_dataOwner != 0 && m_dataOwner != connection)
+        ZTSDK_LOG("CommServer: upload of another connection replaced");
+    m_mode = DataMode;
+    m_dataOwner = connection;
+    return true;
+}
+
+bool CommServer::dataFromConnection(const char *data, int length)
+{
+    CommListener *target = m_listener.load();
+    if (target == nullptr)
+        return false;
+    bool done = false;
+    target->dataReceived(data, length, done);
+    return done;
+}
+
+bool CommServer::ownsDataMode(ConnectionId connection) const
+{
+    MutexLocker lock(m_mutex.get());
+    return m_mode == DataMode && m_dataOwner == connection;
+}
+
+void CommServer::endDataMode(ConnectionId connection)
+{
+    MutexLocker lock(m_mutex.get());
+    if (m_dataOwner != connection)
+        return;
+    m_mode = CommandMode;
+    m_dataOwner = 0;
+}
+
+}  // namespace ztsdk

@@ -1,0 +1,84 @@
+#pragma once
+// The command server of the device SDK: one listener object receives every
+// "~" G/M command and every piece of upload data from all connections.
+#include "src/CommandStream.h"
+#include "src/Mutex.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ztsdk {
+
+// Opaque record passed through to the listener; nothing in the printer makes one.
+struct DeviceEvent {
+};
+
+class CommServer {
+public:
+    enum CommMode { CommandMode = 0, DataMode = 1 };
+
+    class CommListener {
+    public:
+        virtual ~CommListener();
+        // ok: the listener accepted the command. The default answers with
+        // cmd_default and reports ok when that returned non-zero.
+        virtual void cmdReceived(const std::string &letter, int number, const std::string &args, std::string &reply,
+                                 bool &ok);
+        // One piece of upload data; done: the file is complete.
+        virtual void dataReceived(const char *data, int length, bool &done) = 0;
+        virtual void deviceEvent(const DeviceEvent &event);
+        // "CMD <letter><number> [<args> ]Received.\r\nok\r\n"; returns 0.
+        virtual int cmd_default(const std::string &letter, int number, const std::string &args, std::string &reply);
+    };
+
+    // Identifies one connection of the server; 0 is no connection.
+    using ConnectionId = uint64_t;
+
+    CommServer();
+    virtual ~CommServer();
+    CommServer(const CommServer &) = delete;
+    CommServer &operator=(const CommServer &) = delete;
+
+    virtual int start() = 0;
+    virtual int stop() = 0;
+
+    // DataMode while one connection's upload is running.
+    CommMode mode() const;
+    // CommandMode ends the running upload; DataMode alone gives no connection
+    // the upload (only an accepted upload command does).
+    void setMode(CommMode mode);
+    void setListener(CommListener *listener) { m_listener.store(listener); }
+    CommListener *listener() const { return m_listener.load(); }
+
+    // Finds the first command line in text (see CommandStream::parseLine).
+    static bool parseCommand(const std::string &text, std::string &letter, int &number, std::string &args);
+    // The size an upload command announces (its leading decimal number), -1
+    // when it has none. A size too large for 64 bits counts as 0.
+    static int64_t announcedSize(const std::string &args);
+    static bool isUploadCommand(const std::string &letter, int number) { return letter == "M" && number == 28; }
+
+    // Server-wide forms, for callers outside a connection.
+    void notifyListener(const std::string &letter, int number, const std::string &args, std::string &reply);
+    void notifyListener(const char *data, int length);
+    void notifyDeviceRemoved(const DeviceEvent &event);
+
+protected:
+    // Hands a command of one connection to the listener. True when it was an
+    // accepted upload command: that connection now owns the data mode.
+    bool commandFromConnection(ConnectionId connection, const Command &command, std::string &reply);
+    // Hands upload bytes to the listener; true when it reports the file complete.
+    bool dataFromConnection(const char *data, int length);
+    bool ownsDataMode(ConnectionId connection) const;
+    // Ends the upload of this connection (no effect when another owns it).
+    void endDataMode(ConnectionId connection);
+
+private:
+    CommMode m_mode = CommandMode;
+    std::unique_ptr<Mutex> m_mutex;
+    std::atomic<CommListener *> m_listener{nullptr};
+    ConnectionId m_dataOwner = 0;  // the connection whose upload runs; under m_mutex
+};
+
+}  // namespace ztsdk

@@ -1,0 +1,119 @@
+#include "src/CommandStream.h"
+
+#include "src/SdkLog.h"
+
+#include <boost/regex.hpp>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace ztsdk {
+
+namespace {
+
+// Perl syntax with the library's default flags: the caret also matches after a
+// line end inside the text, and the dot takes every byte to the end.
+const boost::regex &commandPattern()
+{
+    static const boost::regex pattern("^\\s*~(G|M)(\\d+)(.*)");
+    return pattern;
+}
+
+bool isBlankLine(const std::string &line)
+{
+    return line.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+}  // namespace
+
+void CommandStream::clear()
+{
+    m_line.clear();
+    m_pendingCR = false;
+    m_discarding = false;
+}
+
+bool CommandStream::parseLine(const std::string &line, Command &command)
+{
+    boost::smatch match;
+    if (!boost::regex_search(line, match, commandPattern()) || !match[1].matched || !match[2].matched)
+        return false;
+    const std::string digits = match[2].str();
+    errno = 0;
+    char *end = nullptr;
+    long value = std::strtol(digits.c_str(), &end, 10);
+    if (errno == ERANGE || value > INT_MAX) {
+        ZTSDK_LOG("CommServer: command number %s out of range", digits.c_str());
+        return false;
+    }
+    command.letter = match[1].str();
+    command.number = static_cast<int>(value);
+    command.args = match[3].matched ? match[3].str() : std::string();
+    return true;
+}
+
+bool CommandStream::finishLine(Command &command)
+{
+    bool found = false;
+    if (m_discarding) {
+        m_discarding = false;
+    } else if (parseLine(m_line, command)) {
+        found = true;
+    } else if (!isBlankLine(m_line)) {
+        ZTSDK_LOG("CommServer: not cmd searched");
+    }
+    m_line.clear();
+    return found;
+}
+
+size_t CommandStream::feed(const char *data, size_t length, Command &command, bool &found)
+{
+    found = false;
+    size_t used = 0;
+    while (used < length) {
+        const char c = data[used];
+        if (m_pendingCR) {
+            m_pendingCR = false;
+            if (c == '\n') {
+                if (!m_discarding)
+                    m_line += c;
+                ++used;
+            }
+            // A lone CR ends its line too; the byte after it starts the next.
+            if (finishLine(command)) {
+                found = true;
+                return used;
+            }
+            continue;
+        }
+        // Take the run of ordinary bytes up to the next line end at once.
+        size_t end = used;
+        while (end < length && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const size_t run = end - used + (end < length ? 1 : 0);
+        if (!m_discarding) {
+            if (m_line.size() + run > kMaxLine) {
+                ZTSDK_LOG("CommServer: command line longer than %zu bytes dropped", kMaxLine);
+                m_line.clear();
+                m_discarding = true;
+            } else {
+                m_line.append(data + used, run);
+            }
+        }
+        used += run;
+        if (end == length)
+            break;
+        if (data[end] == '\r') {
+            m_pendingCR = true;
+            continue;
+        }
+        if (finishLine(command)) {
+            found = true;
+            return used;
+        }
+    }
+    return used;
+}
+
+}  // namespace ztsdk

@@ -1,0 +1,45 @@
+#pragma once
+// Cuts one connection's byte stream into "~" G and M command lines. A command
+// is complete at its line end (LF, CR LF, or a CR followed by anything else),
+// so the result never depends on how TCP split the bytes.
+#include <cstddef>
+#include <string>
+
+namespace ztsdk {
+
+struct Command {
+    std::string letter;  // "G" or "M"
+    int number = 0;
+    std::string args;    // everything after the digits, line end included
+};
+
+class CommandStream {
+public:
+    // Far above the longest command (an upload with a long file name); a longer
+    // line is dropped whole, with one log line, and the stream goes on.
+    static constexpr size_t kMaxLine = 4096;
+
+    // Consumes bytes until one command is complete or the input is used up and
+    // returns how many it took. found tells whether command was filled; then
+    // the caller hands it on and calls again with the rest. Lines that hold no
+    // command are dropped as they complete.
+    size_t feed(const char *data, size_t length, Command &command, bool &found);
+
+    // The incomplete line held back so far.
+    const std::string &pending() const { return m_line; }
+    void clear();
+
+    // Recognises one complete line: "~", G or M (case-sensitive), a decimal
+    // number that fits an int, the rest as arguments. Blanks and line ends may
+    // precede the "~", nothing else may.
+    static bool parseLine(const std::string &line, Command &command);
+
+private:
+    bool finishLine(Command &command);
+
+    std::string m_line;
+    bool m_pendingCR = false;   // the line ended in CR; an LF may still follow
+    bool m_discarding = false;  // skipping the rest of an overlong line
+};
+
+}  // namespace ztsdk

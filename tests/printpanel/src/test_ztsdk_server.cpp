@@ -1,0 +1,330 @@
+// The LAN command server over real loopback sockets, driven by a scripted listener.
+#include "lan_client.h"
+#include "src/CommandStream.h"
+#include "src/NetworkServer.h"
+#include "platform/timescale.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using lantest::Client;
+using lantest::ScriptedListener;
+using lantest::waitUntil;
+using ztsdk::CommServer;
+using ztsdk::NetworkServer;
+
+namespace {
+
+struct Expected {
+    std::string letter;
+    int number;
+    std::string args;
+};
+
+bool operator==(const Expected &a, const ScriptedListener::Seen &b)
+{
+    return a.letter == b.letter && a.number == b.number && a.args == b.args;
+}
+
+std::string describe(const std::vector<ScriptedListener::Seen> &seen)
+{
+    std::string text;
+    for (const auto &s : seen)
+        text += s.letter + std::to_string(s.number) + "[" + s.args + "] ";
+    return text;
+}
+
+std::vector<ScriptedListener::Seen> parseChunks(const std::vector<std::string> &chunks)
+{
+    ztsdk::CommandStream stream;
+    std::vector<ScriptedListener::Seen> seen;
+    for (const std::string &chunk : chunks) {
+        size_t at = 0;
+        while (at < chunk.size()) {
+            ztsdk::Command command;
+            bool found = false;
+            at += stream.feed(chunk.data() + at, chunk.size() - at, command, found);
+            if (found)
+                seen.push_back({command.letter, command.number, command.args});
+        }
+    }
+    return seen;
+}
+
+std::vector<std::string> bytewise(const std::vector<std::string> &chunks)
+{
+    std::vector<std::string> out;
+    for (const std::string &chunk : chunks)
+        for (char c : chunk)
+            out.push_back(std::string(1, c));
+    return out;
+}
+
+std::string joined(const std::vector<std::string> &chunks)
+{
+    std::string all;
+    for (const std::string &chunk : chunks)
+        all += chunk;
+    return all;
+}
+
+class ServerTest : public ::testing::Test {
+protected:
+    void startServer(bool framed = false)
+    {
+        server.reset(new NetworkServer("127.0.0.1", 0, framed));
+        server->setListener(&listener);
+        ASSERT_EQ(server->start(), 0);
+        port = server->boundPort();
+        ASSERT_NE(port, 0u);
+    }
+    void SetUp() override { startServer(); }
+    void TearDown() override { server.reset(); }
+
+    ScriptedListener listener;
+    std::unique_ptr<NetworkServer> server;
+    unsigned port = 0;
+};
+
+const std::string kSentinel = "~M999\r\n";
+// Arguments keep their line end, and the default reply echoes them.
+const std::string kSentinelReply = "CMD M999 \r\n Received.\r\nok\r\n";
+
+struct StreamCase {
+    const char *name;
+    std::vector<std::string> chunks;
+    std::vector<Expected> expected;
+};
+
+std::vector<StreamCase> streamCases()
+{
+    const std::string overlong = "~M117 " + std::string(5000, 'x') + "\r\n";
+    return {
+        {"arguments with CRLF", {"~M601 S1\r\n"}, {{"M", 601, " S1\r\n"}}},
+        {"leading blanks", {"  ~G28\r\n"}, {{"G", 28, "\r\n"}}},
+        {"number split across reads", {"~M6", "01\r\n"}, {{"M", 601, "\r\n"}}},
+        {"two lines in one read", {"~M17\r\n~M18 X\r\n"}, {{"M", 17, "\r\n"}, {"M", 18, " X\r\n"}}},
+        {"LF line ends", {"~M105\n~G1 X10 Y5\n"}, {{"M", 105, "\n"}, {"G", 1, " X10 Y5\n"}}},
+        {"CR and LF in separate reads", {"~M105\r", "\n~M115\r\n"}, {{"M", 105, "\r\n"}, {"M", 115, "\r\n"}}},
+        {"lone CR ends a line", {"~M1 a\r~M2 b\r\n"}, {{"M", 1, " a\r"}, {"M", 2, " b\r\n"}}},
+        {"leading junk line", {"hello\r\n~M115\r\n"}, {{"M", 115, "\r\n"}}},
+        {"junk before the tilde", {"xx~M115\r\n~M114\r\n"}, {{"M", 114, "\r\n"}}},
+        {"lower-case letter", {"~m601\r\n~M601\r\n"}, {{"M", 601, "\r\n"}}},
+        {"leading zeros", {"~M0028 10 0:/user/a.gx\r\n"}, {{"M", 28, " 10 0:/user/a.gx\r\n"}}},
+        {"number too large", {"~M99999999999\r\n~M1\r\n"}, {{"M", 1, "\r\n"}}},
+        {"no digits", {"~G\r\n~GX\r\n"}, {}},
+        {"overlong line dropped", {overlong.substr(0, 3000), overlong.substr(3000) + "~M105\r\n"},
+         {{"M", 105, "\r\n"}}},
+        {"blank lines", {"\r\n\n  \r\n~M27\r\n"}, {{"M", 27, "\r\n"}}},
+    };
+}
+
+}  // namespace
+
+// Every stream gives the same commands however it is split: as listed, one
+// byte at a time and in one piece; and the same again through a real socket.
+TEST_F(ServerTest, CommandLinesDoNotDependOnHowTheStreamIsSplit)
+{
+    listener.acceptUpload = false;  // "M" 28 stays a plain command here
+    for (const StreamCase &c : streamCases()) {
+        SCOPED_TRACE(c.name);
+        for (const auto &chunks : {c.chunks, bytewise(c.chunks), std::vector<std::string>{joined(c.chunks)}}) {
+            auto seen = parseChunks(chunks);
+            ASSERT_EQ(seen.size(), c.expected.size()) << describe(seen);
+            for (size_t i = 0; i < seen.size(); ++i)
+                EXPECT_TRUE(c.expected[i] == seen[i]) << describe(seen);
+        }
+
+        listener.reset();
+        Client client(port);
+        ASSERT_TRUE(client.connected());
+        for (const std::string &chunk : c.chunks) {
+            ASSERT_TRUE(client.send(chunk));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(client.send(kSentinel));
+        ASSERT_NE(client.readUntil(kSentinelReply).find(kSentinelReply), std::string::npos);
+        auto seen = listener.commands();
+        ASSERT_EQ(seen.size(), c.expected.size() + 1) << describe(seen);
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_TRUE(c.expected[i] == seen[i]) << describe(seen);
+    }
+}
+
+TEST_F(ServerTest, DefaultRepliesFollowEachCommandInOrder)
+{
+    struct Case {
+        std::string sent;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"~M999\r\n", "CMD M999 \r\n Received.\r\nok\r\n"},
+        {"~M611 X\r\n", "CMD M611  X\r\n Received.\r\nok\r\n"},
+        {"~G1 X10\n", "CMD G1  X10\n Received.\r\nok\r\n"},
+        {"~M105\r\n~M114\r\n", "CMD M105 \r\n Received.\r\nok\r\nCMD M114 \r\n Received.\r\nok\r\n"},
+    };
+    for (const Case &c : cases) {
+        Client client(port);
+        ASSERT_TRUE(client.send(c.sent));
+        EXPECT_EQ(client.readUntil(c.reply), c.reply);
+    }
+}
+
+TEST_F(ServerTest, EleventhConnectionIsRefusedUntilOneEnds)
+{
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < NetworkServer::kMaxConnections; ++i) {
+        clients.emplace_back(new Client(port));
+        ASSERT_TRUE(clients.back()->send(kSentinel));
+        ASSERT_EQ(clients.back()->readUntil(kSentinelReply), kSentinelReply) << "connection " << i;
+    }
+    Client eleventh(port);
+    ASSERT_TRUE(eleventh.connected());
+    EXPECT_TRUE(eleventh.readToClose());
+    EXPECT_EQ(eleventh.received(), "max connection arrived, goodbye");
+
+    // A client that leaves without reading its reply costs the server nothing.
+    ASSERT_TRUE(clients[0]->send(kSentinel));
+    clients[0]->close();
+    bool served = waitUntil(
+        [&] {
+            Client next(port);
+            next.send(kSentinel);
+            return next.readUntil(kSentinelReply, 500) == kSentinelReply;
+        },
+        5000);
+    EXPECT_TRUE(served);
+    for (size_t i = 1; i < clients.size(); ++i) {
+        ASSERT_TRUE(clients[i]->send("~M105\r\n"));
+        EXPECT_NE(clients[i]->readUntil("CMD M105").find("CMD M105"), std::string::npos);
+    }
+}
+
+// The upload takes exactly the announced size; what follows in the same read
+// is command text again, whether or not the listener reports the file done.
+TEST_F(ServerTest, UploadTakesExactlyTheAnnouncedSize)
+{
+    struct Case {
+        const char *name;
+        bool accept;
+        bool reportDone;
+        std::string sent;
+        std::string data;
+        std::vector<Expected> commands;
+    };
+    const std::vector<Case> cases = {
+        {"pipelined end", true, true, "~M28 5 0:/user/a.gx\r\nHELLO~M29\r\n", "HELLO",
+         {{"M", 28, " 5 0:/user/a.gx\r\n"}, {"M", 29, "\r\n"}}},
+        {"listener never reports done", true, false, "~M28 5 0:/user/a.gx\r\nHELLO~M29\r\n", "HELLO",
+         {{"M", 28, " 5 0:/user/a.gx\r\n"}, {"M", 29, "\r\n"}}},
+        {"data with line ends and tildes", true, true, "~M28 10 0:/user/b.gx\n~M105\r\nG1\n~M29\n", "~M105\r\nG1\n",
+         {{"M", 28, " 10 0:/user/b.gx\n"}, {"M", 29, "\n"}}},
+        {"empty file", true, true, "~M28 0 0:/user/e.gx\r\n~M29\r\n", "",
+         {{"M", 28, " 0 0:/user/e.gx\r\n"}, {"M", 29, "\r\n"}}},
+        {"refused upload", false, true, "~M28 5 0:/user/a.gx\r\nHELLO\r\n~M29\r\n", "",
+         {{"M", 28, " 5 0:/user/a.gx\r\n"}, {"M", 29, "\r\n"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        listener.reset();
+        listener.acceptUpload = c.accept;
+        listener.reportDone = c.reportDone;
+        Client client(port);
+        ASSERT_TRUE(client.send(c.sent));
+        ASSERT_TRUE(waitUntil([&] { return listener.commands().size() >= c.commands.size(); }));
+        auto seen = listener.commands();
+        ASSERT_EQ(seen.size(), c.commands.size()) << describe(seen);
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_TRUE(c.commands[i] == seen[i]) << describe(seen);
+        EXPECT_EQ(listener.data(), c.data);
+        EXPECT_EQ(server->mode(), CommServer::CommandMode);
+    }
+    // The empty upload was completed at once with one empty piece.
+    listener.reset();
+    listener.acceptUpload = true;
+    Client client(port);
+    ASSERT_TRUE(client.send("~M28 0 0:/user/e.gx\r\n"));
+    ASSERT_TRUE(waitUntil([&] { return listener.dataCalls() == 1; }));
+    EXPECT_EQ(server->mode(), CommServer::CommandMode);
+}
+
+TEST_F(ServerTest, DataModeBelongsToTheUploadingConnection)
+{
+    Client uploader(port);
+    Client other(port);
+    ASSERT_TRUE(uploader.send("~M28 16 0:/user/a.gx\r\n"));
+    ASSERT_NE(uploader.readUntil("ok\r\n").find("Writing to file"), std::string::npos);
+    EXPECT_EQ(server->mode(), CommServer::DataMode);
+
+    ASSERT_TRUE(other.send("~M105\r\n"));
+    EXPECT_EQ(other.readUntil("ok\r\n"), "CMD M105 \r\n Received.\r\nok\r\n");
+    ASSERT_TRUE(uploader.send("~M105\r\nABCDEFGHI"));
+    ASSERT_TRUE(waitUntil([&] { return listener.data().size() == 16; }));
+    EXPECT_EQ(listener.data(), "~M105\r\nABCDEFGHI");
+    auto seen = listener.commands();
+    ASSERT_EQ(seen.size(), 2u) << describe(seen);
+    EXPECT_EQ(seen[1].number, 105);
+    EXPECT_EQ(server->mode(), CommServer::CommandMode);
+}
+
+// Only the uploading connection's own silence ends its upload.
+TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
+{
+    tessaro::ScopedTimeScale fast(0.1);  // 5 s of silence become 0.5 s
+    server.reset();
+    startServer();
+    Client idle(port);
+    ASSERT_TRUE(idle.send(kSentinel));
+    ASSERT_EQ(idle.readUntil(kSentinelReply), kSentinelReply);
+    Client uploader(port);
+    ASSERT_TRUE(uploader.send("~M28 1000 0:/user/a.gx\r\n"));
+    uploader.readUntil("ok\r\n");
+    std::string sent;
+    for (int i = 0; i < 12; ++i) {
+        std::string piece = "chunk-" + std::to_string(i) + ";";
+        ASSERT_TRUE(uploader.send(piece));
+        sent += piece;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
+    EXPECT_EQ(server->mode(), CommServer::DataMode);
+
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 3000));
+    ASSERT_TRUE(uploader.send("~M29\r\n"));
+    ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
+    EXPECT_EQ(listener.commands().back().number, 29);
+    EXPECT_EQ(listener.data(), sent);
+}
+
+TEST_F(ServerTest, FramedUploadChecksEveryFrame)
+{
+    server.reset();
+    startServer(true);
+    EXPECT_EQ(NetworkServer::crc32("123456789", 9), 0xCBF43926u);
+    auto frame = [](uint32_t sequence, const std::string &payload, bool corrupt) {
+        uint32_t crc = NetworkServer::crc32(payload.data(), static_cast<int>(payload.size())) ^ (corrupt ? 1u : 0u);
+        std::string bytes;
+        for (uint32_t word : {0u, sequence, static_cast<uint32_t>(payload.size()), crc})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes += static_cast<char>((word >> shift) & 0xFF);
+        return bytes + payload;
+    };
+    Client client(port);
+    ASSERT_TRUE(client.send("~M28 10 0:/user/a.gx\r\n"));
+    client.readUntil("ok\r\n");
+    client.clearReceived();
+    ASSERT_TRUE(client.send(frame(1, "HELLO", false) + frame(2, "WORLD", true) + frame(3, "WORLD", false)
+                            + "~M29\r\n"));
+    const std::string acks = "N0001 ok.\r\nN0002 error.\r\nN0003 ok.\r\n";
+    EXPECT_EQ(client.readUntil(acks + "CMD M29 \r\n Received.\r\nok\r\n"),
+              acks + "CMD M29 \r\n Received.\r\nok\r\n");
+    EXPECT_EQ(listener.data(), "HELLOWORLD");
+}
+
+TEST_F(ServerTest, StartFailsWhenThePortIsTaken)
+{
+    NetworkServer second("127.0.0.1", port, false);
+    EXPECT_EQ(second.start(), -EADDRINUSE);
+    EXPECT_EQ(second.stop(), 0);
+}
