@@ -327,8 +327,9 @@ TEST_F(LauncherScan, PlaceholderTakesTheVersionOfThePackageBeforeIt)
     for (const Case &c : cases) {
         std::string out;
         EXPECT_EQ(replaceVersionString(c.text, c.latest, out), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(out, c.expected) << c.text;
+        }
     }
     const std::string log = tree.read("scan.log");
     EXPECT_NE(log.find("path (%VERSION%/app) is invalid"), std::string::npos) << log;
@@ -357,8 +358,9 @@ TEST_F(LauncherLog, LevelsTagsAndConsole)
         EXPECT_EQ(log.find("[DEBUG]") != std::string::npos, c.debug) << c.level;
         EXPECT_EQ(log.find("[INFO]") != std::string::npos, c.info) << c.level;
         EXPECT_EQ(log.find("[ERROR]") != std::string::npos, c.error) << c.level;
-        if (c.info)
+        if (c.info) {
             EXPECT_NE(log.find(" i 7 false 1.500000\n"), std::string::npos) << log;
+        }
     }
     const std::string log = tree.read("level1.log");
     ASSERT_EQ(launchertest::lines(log).size(), 2u) << log;  // a message's own line end is not doubled

@@ -39,7 +39,7 @@ std::string localStamp()
 
 }  // namespace
 
-Arg::Arg(double v) : m_kind(Kind::Double), m_double(v)
+Arg::Arg(double v)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6f", v);

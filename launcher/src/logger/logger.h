@@ -31,7 +31,7 @@ class Arg {
 public:
     Arg(const std::string &s) : m_text(s) {}
     Arg(const char *s) : m_text(s ? s : "") {}
-    Arg(bool b) : m_text(b ? "true" : "false"), m_kind(Kind::Bool), m_bool(b) {}
+    Arg(bool b) : m_text(b ? "true" : "false") {}
     Arg(int v) : Arg(static_cast<long long>(v)) {}
     Arg(long v) : Arg(static_cast<long long>(v)) {}
     Arg(long long v) : m_text(std::to_string(v)), m_kind(Kind::Int) {}
@@ -42,11 +42,9 @@ public:
     std::string render(char verb) const;
 
 private:
-    enum class Kind { Text, Int, Double, Bool };
+    enum class Kind { Text, Int };
     std::string m_text;
-    Kind m_kind = Kind::Text;
-    bool m_bool = false;
-    double m_double = 0.0;
+    Kind m_kind = Kind::Text;  // an integer given to %f still prints with six decimals
 };
 
 // Formats with the launcher's placeholders; a value without a placeholder is dropped,
