@@ -26,7 +26,7 @@ class Multicast {
 public:
     // 0 no slicer holds control; 2 one does and discovery runs on "wlan0";
     // 3 the same on "eth0"; 1 is passed on unchanged.
-    enum ConnectStatus { StatusNone = 0, StatusConnected = 1, StatusWlan = 2, StatusEth = 3 };
+    enum ConnectStatus : int32_t { StatusNone = 0, StatusConnected = 1, StatusWlan = 2, StatusEth = 3 };
 
     static constexpr const char *kGroup = "225.0.0.9";
     static constexpr int kTtl = 2;
