@@ -19,7 +19,8 @@ std::string freshDir()
 testhttps::TestHttpsServer &server()
 {
     static testhttps::TestHttpsServer instance(freshDir() + "/server");
-    httpcore::setCaBundle(instance.caPath());
+    static const bool trusted = (httpcore::setCaBundle(instance.caPath()), true);
+    (void)trusted;
     return instance;
 }
 
