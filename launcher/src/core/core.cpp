@@ -62,6 +62,21 @@ std::optional<VersionInfo> lookup(const std::string &package)
     return it->second;
 }
 
+// A required package: scanned and with a newest version.
+bool hasLatest(const std::string &package, const char *notScannedLine, const char *noLatestLine)
+{
+    auto info = lookup(package);
+    if (!info) {
+        logger::Error(notScannedLine, package);
+        return false;
+    }
+    if (info->Latest.empty()) {
+        logger::Error(noLatestLine);
+        return false;
+    }
+    return true;
+}
+
 bool hasSecondary(const std::string &package)
 {
     auto info = lookup(package);
@@ -553,24 +568,9 @@ bool Startup(StartupConfig startup, EnvConfig env)
         logger::Error("init version map error");
         return false;
     }
-    auto library = lookup(startup.Library);
-    if (!library) {
-        logger::Error("library path (%s) version not found", startup.Library);
+    if (!hasLatest(startup.Library, "library path (%s) version not found", "latest library version not found") ||
+        !hasLatest(startup.Software, "software path (%s) not found", "latest software version not found"))
         return false;
-    }
-    if (library->Latest.empty()) {
-        logger::Error("latest library version not found");
-        return false;
-    }
-    auto software = lookup(startup.Software);
-    if (!software) {
-        logger::Error("software path (%s) not found", startup.Software);
-        return false;
-    }
-    if (software->Latest.empty()) {
-        logger::Error("latest software version not found");
-        return false;
-    }
     if (startup.RemoveFlag) {
         removeTempFolder(startup.RootPath);
         removeOldVersions(startup.RootPath);
