@@ -2,6 +2,7 @@
 // version names and the scan of package folders, the placeholder, and the log.
 #include "core/config.h"
 #include "core/core.h"
+#include "core/entry.h"
 #include "core/ini.h"
 #include "core/paths.h"
 #include "logger/logger.h"
@@ -409,6 +410,44 @@ TEST_F(LauncherLog, AFullLogIsMovedAsideOnceAtStart)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("OpenFile("), std::string::npos);
     EXPECT_EQ(logFilePath("/var/log", "/usr/bin/ztstartup"), "/var/log/ztstartup.log");
     EXPECT_EQ(logFilePath(".", "ztstartup"), "ztstartup.log");
+}
+
+TEST(LauncherEntry, EverySequenceEndsWithStatusZeroAndItsOwnLastLine)
+{
+    struct Case {
+        const char *name;
+        core::StartupFunction startup;
+        std::vector<std::string> lines;  // in order
+        bool closing;
+    };
+    const Case cases[] = {
+        {"good launch", [](StartupConfig s, EnvConfig) { return s.RootPath == "/pkg"; }, {}, true},
+        {"failed launch", [](StartupConfig, EnvConfig) { return false; }, {"[ERROR]", "core.startup error"}, true},
+        {"exception", [](StartupConfig, EnvConfig) -> bool { throw std::runtime_error("scan blew up"); },
+         {"[ERROR]", "panic in scan blew up"}, false},
+        {"anything thrown", [](StartupConfig, EnvConfig) -> bool { throw 7; },
+         {"[ERROR]", "panic in unknown failure"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        tree.write("zt.ini", "[common]\nLogDir = .\n");
+        resetConfigs();
+        std::string argv0 = "/usr/bin/ztstartup", f = "-f", ini = tree.path("zt.ini"), p = "-P", root = "/pkg";
+        char *argv[] = {&argv0[0], &f[0], &ini[0], &p[0], &root[0], nullptr};
+        EXPECT_EQ(runEntrySequence(5, argv, c.startup), 0);
+        logger::Close();
+        const auto all = launchertest::lines(tree.read("ztstartup.log"));
+        ASSERT_FALSE(all.empty());
+        EXPECT_NE(all.front().find("/usr/bin/ztstartup version: 1.0.0"), std::string::npos);
+        int at = 0;
+        for (const auto &needle : c.lines) {
+            at = launchertest::findLine(all, needle, at);
+            ASSERT_GE(at, 0) << needle;
+        }
+        EXPECT_EQ(all.back().find("/usr/bin/ztstartup end") != std::string::npos, c.closing) << all.back();
+    }
+    resetConfigs();
 }
 
 }  // namespace
