@@ -18,8 +18,7 @@ public:
     virtual void *mapBuffer(size_t length, int prot, int flags, int fd, off_t offset) = 0;
     virtual int unmapBuffer(void *start, size_t length) = 0;
     // Waits until the descriptor has a filled buffer: 1 ready, 0 not ready,
-    // -1 with errno on failure. A negative timeout waits without a limit. It is
-    // a cancellation point.
+    // -1 with errno on failure. A negative timeout waits without a limit.
     virtual int waitReadable(int fd, int timeoutMs) = 0;
 };
 

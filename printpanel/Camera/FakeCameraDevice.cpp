@@ -36,7 +36,6 @@ timeval monotonicNow(uint64_t)
 FakeCameraDevice::FakeCameraDevice(std::vector<JpegFrame> frames, int framesPerSecond)
     : m_frames(std::move(frames)),
       m_periodUs(1000000 / std::max(1, framesPerSecond)),
-      m_grantLimit(kDefaultGrantLimit),
       m_capabilities(V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_DEVICE_CAPS),
       m_stamp(monotonicNow)
 {
@@ -178,7 +177,10 @@ int FakeCameraDevice::handle(unsigned long request, void *arg)
         if (m_streaming || std::any_of(m_buffers.begin(), m_buffers.end(), [](const Buffer &b) { return b.mapped; }))
             return fail(EBUSY);
         releaseBuffers();
-        requestBuffers->count = std::min(requestBuffers->count, m_grantLimit);
+        if (m_grant >= 0)
+            requestBuffers->count = static_cast<uint32_t>(m_grant);  // the driver's own minimum or maximum
+        else
+            requestBuffers->count = std::min(requestBuffers->count, kDefaultGrantLimit);
         m_buffers.resize(requestBuffers->count);
         for (Buffer &buffer : m_buffers) {
             void *memory = ::mmap(nullptr, m_bufferLength, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -348,6 +350,15 @@ void FakeCameraDevice::failRequest(unsigned long request, int err, int skip)
     m_failures[request] = {err, skip};
 }
 
+void FakeCameraDevice::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failures.clear();
+    m_openError = 0;
+    m_waitError = 0;
+    m_failMapIndex = -1;
+}
+
 void FakeCameraDevice::failOpen(int err)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -369,7 +380,7 @@ void FakeCameraDevice::failWait(int err)
 void FakeCameraDevice::setGrantedBuffers(unsigned int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_grantLimit = count;
+    m_grant = static_cast<int>(count);
 }
 
 void FakeCameraDevice::setCapabilities(uint32_t capabilities)

@@ -35,8 +35,11 @@ public:
     // The request fails with err from its (skip+1)-th call on.
     void failRequest(unsigned long request, int err = EIO, int skip = 0);
     void failOpen(int err);
+    // Takes back every fault set so far.
+    void clearFaults();
     void failMapping(unsigned int index);
     void failWait(int err);
+    // Grants count buffers whatever is asked, as a driver with its own minimum or maximum.
     void setGrantedBuffers(unsigned int count);
     void setCapabilities(uint32_t capabilities);
     // Stops (or resumes) filling buffers: a camera that delivers nothing.
@@ -88,7 +91,7 @@ private:
     int m_openError = 0;
     int m_waitError = 0;
     int m_failMapIndex = -1;
-    unsigned int m_grantLimit = 32;
+    int m_grant = -1;  // buffers granted whatever is asked; -1: as asked
     uint32_t m_capabilities;
     bool m_delivering = true;
     std::function<timeval(uint64_t)> m_stamp;

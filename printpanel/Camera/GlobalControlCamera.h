@@ -24,8 +24,7 @@ void resetFrameBlock(global_control_camera &block);
 // Destroys the locks at the closing, after every thread that uses them has ended.
 void destroyFrameBlock(global_control_camera &block);
 
-// Scoped hold of a POSIX mutex. It is released by the destructor also when a
-// cancelled thread unwinds (pthread_cond_wait re-takes the mutex before that).
+// Scoped hold of a POSIX mutex.
 class PthreadMutexLock {
 public:
     explicit PthreadMutexLock(pthread_mutex_t &mutex) : m_mutex(mutex) { pthread_mutex_lock(&m_mutex); }

@@ -4,6 +4,7 @@
 #include "platform/rootpath.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,7 +52,7 @@ bool writeAll(int fd, const unsigned char *data, size_t size)
     return true;
 }
 
-// Closes a descriptor when the scope ends, also when a cancelled thread unwinds.
+// Closes a descriptor when the scope ends.
 struct FdCloser {
     int fd;
     ~FdCloser()
@@ -72,11 +73,7 @@ InputCamera::InputCamera(global_control_camera *controlCamera_, CameraDevice &de
 InputCamera::~InputCamera()
 {
     logLine("~InputCamera");
-    if (captureThreadRunning) {
-        pthread_cancel(captureThread);
-        pthread_join(captureThread, nullptr);
-        captureThreadRunning = false;
-    }
+    endCaptureThread();
     // After a failed or skipped tear-down nothing may stay mapped or open.
     unmapBuffers();
     if (cameraFd >= 0)
@@ -268,6 +265,7 @@ int InputCamera::startCaptureImage()
         logLine("startCaptureImage", "start capture image error.");
         return -1;
     }
+    captureStop = false;
     if (pthread_create(&captureThread, nullptr, camera_thread, this) != 0) {
         logLine("startCaptureImage", "create camera capture image thread error.");
         return -1;
@@ -293,11 +291,7 @@ int InputCamera::startCaptureImageError()
 int InputCamera::stopCaptureImage()
 {
     logLine("stopCaptureImage");
-    if (captureThreadRunning) {
-        pthread_cancel(captureThread);
-        pthread_join(captureThread, nullptr);
-        captureThreadRunning = false;
-    }
+    endCaptureThread();
     logLine("stopCaptureImage", "end");
     unmapBuffers();
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -316,6 +310,25 @@ int InputCamera::closeCameraDevice()
     cameraFd = -1;
     setCameraOpenStatus(false);
     return 0;
+}
+
+void InputCamera::endCaptureThread()
+{
+    if (!captureThreadRunning)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(captureStopMutex);
+        captureStop = true;
+    }
+    captureStopWake.notify_all();
+    pthread_join(captureThread, nullptr);
+    captureThreadRunning = false;
+}
+
+bool InputCamera::pauseCapture(int microseconds)
+{
+    std::unique_lock<std::mutex> lock(captureStopMutex);
+    return !captureStopWake.wait_for(lock, std::chrono::microseconds(microseconds), [this] { return captureStop.load(); });
 }
 
 void InputCamera::unmapBuffers()

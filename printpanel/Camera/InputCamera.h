@@ -7,6 +7,7 @@
 
 #include <linux/videodev2.h>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -71,6 +72,11 @@ public:
     int getUserBufferInfo(user_buffer_info &info);
     const std::string &getCameraDevice() const { return cameraDevice; }
 
+    // For the capture thread: true once the thread is asked to end.
+    bool stopRequested() const { return captureStop.load(); }
+    // Sleeps up to microseconds; returns early (false) when asked to end.
+    bool pauseCapture(int microseconds);
+
     // Diagnostics on standard output.
     int checkCameraSupportFormat();
     int getCameraCaptureFps();
@@ -89,6 +95,7 @@ private:
     int stopCaptureImage();
     int closeCameraDevice();
     void unmapBuffers();
+    void endCaptureThread();
     bool writeSnapShotFile(const unsigned char *frame, size_t size, std::string &error);
 
     std::string cameraDevice = kDefaultDevice;
@@ -106,6 +113,11 @@ private:
     unsigned int mappedCount = 0;   // of those, mapped
     pthread_t captureThread{};
     bool captureThreadRunning = false;
+    // The capture thread is stopped by request, not cancelled: it ends at its
+    // next check with every lock released and nothing half done.
+    std::atomic<bool> captureStop{false};
+    std::mutex captureStopMutex;
+    std::condition_variable captureStopWake;
     global_control_camera *controlCamera;
     CameraDevice &device;
     std::mutex snapShotMutex;

@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -28,7 +29,7 @@ constexpr int kRequestReadTimeoutMs = 2000;
 constexpr int64_t kViewerStallTimeoutMs = 5000;
 constexpr std::chrono::microseconds kViewerStallFloor(20000);
 // After a failed accept (out of descriptors, for instance) before trying again.
-constexpr useconds_t kAcceptRetryUs = 100000;
+constexpr int kAcceptRetryMs = 100;
 const char kBoundaryLine[] = "\r\n--boundarydonotcross\r\n";
 
 const char kResponseHeader[] =
@@ -51,43 +52,12 @@ int remainingMs(Clock::time_point deadline)
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Sends the whole piece before the deadline, continuing short writes. On
-// failure errno tells why (ETIMEDOUT for a viewer that stopped reading).
-bool sendAll(int fd, const void *data, size_t size, Clock::time_point deadline)
-{
-    const char *bytes = static_cast<const char *>(data);
-    while (size > 0) {
-        ssize_t n = ::send(fd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            bytes += n;
-            size -= static_cast<size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd waiter{fd, POLLOUT, 0};
-            const int left = remainingMs(deadline);
-            if (left == 0 || ::poll(&waiter, 1, left) == 0) {
-                errno = ETIMEDOUT;
-                return false;
-            }
-            continue;
-        }
-        if (n == 0)
-            errno = EPIPE;
-        return false;
-    }
-    return true;
-}
-
 Clock::time_point frameDeadline()
 {
     return Clock::now() + tessaro::scaled(std::chrono::milliseconds(kViewerStallTimeoutMs), kViewerStallFloor);
 }
 
-// Owns an accepted connection until it is handed to a client thread, so that a
-// cancelled server thread does not leak it.
+// Owns an accepted connection until it is handed to a client thread.
 struct ConnectionHolder {
     int fd;
     ~ConnectionHolder()
@@ -103,14 +73,14 @@ struct ConnectionHolder {
     }
 };
 
-// Runs server_cleanup when the server thread unwinds (cancelled or ended).
+// Runs server_cleanup however the server thread ends.
 struct ServerCleanup {
     OutputHttp *server;
     ~ServerCleanup() { server_cleanup(server); }
 };
 
-// A viewer's way out, on a failed write and on cancellation alike: the
-// socket is closed, the slot freed and the viewer no longer counted.
+// A viewer's way out, on a failed write and on a stop alike: the socket is
+// closed, the slot freed and the viewer no longer counted.
 struct ClientExit {
     client_slot *slot;
     ~ClientExit()
@@ -125,7 +95,7 @@ struct ClientExit {
 }  // namespace
 
 OutputHttp::OutputHttp(global_control_camera *controlCamera_, unsigned short port)
-    : controlCamera(controlCamera_), m_port(port)
+    : controlCamera(controlCamera_), m_port(port), m_stopEvent(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     cameraDebug(kSource, "OutputHttp");
     for (int i = 0; i < kClientSlots; ++i) {
@@ -141,11 +111,67 @@ OutputHttp::OutputHttp(global_control_camera *controlCamera_, unsigned short por
 OutputHttp::~OutputHttp()
 {
     cameraDebug(kSource, "~OutputHttp");
-    if (serverThreadSet) {
-        pthread_cancel(serverThread);
-        pthread_join(serverThread, nullptr);
-        serverThreadSet = false;
+    joinServer();
+    if (m_stopEvent >= 0)
+        ::close(m_stopEvent);
+}
+
+void OutputHttp::joinServer()
+{
+    if (!serverThreadSet)
+        return;
+    m_stopping = true;
+    const uint64_t one = 1;
+    (void)!::write(m_stopEvent, &one, sizeof one);
+    pthread_join(serverThread, nullptr);
+    serverThreadSet = false;
+}
+
+int OutputHttp::waitFor(int fd, short events, int timeoutMs)
+{
+    pollfd waiters[2] = {{fd, events, 0}, {m_stopEvent, POLLIN, 0}};
+    for (;;) {
+        if (m_stopping)
+            return -1;
+        const int r = ::poll(waiters, 2, timeoutMs);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 || (waiters[1].revents & POLLIN) || m_stopping)
+            return -1;
+        return r == 0 ? 0 : 1;
     }
+}
+
+// Sends the whole piece before the deadline, continuing short writes. On
+// failure errno tells why (ETIMEDOUT for a viewer that stopped reading).
+bool OutputHttp::sendAll(int fd, const void *data, size_t size, Clock::time_point deadline)
+{
+    const char *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        ssize_t n = ::send(fd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            bytes += n;
+            size -= static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const int left = remainingMs(deadline);
+            const int ready = left == 0 ? 0 : waitFor(fd, POLLOUT, left);
+            if (ready == 0)
+                errno = ETIMEDOUT;
+            else if (ready < 0)
+                errno = ECANCELED;
+            if (ready <= 0)
+                return false;
+            continue;
+        }
+        if (n == 0)
+            errno = EPIPE;
+        return false;
+    }
+    return true;
 }
 
 std::string OutputHttp::responseHeader()
@@ -169,6 +195,9 @@ int OutputHttp::startHttpServerPthread()
     cameraDebug(kSource, "startHttpServerPthread");
     if (serverThreadSet)
         return 0;
+    m_stopping = false;
+    uint64_t drained;
+    (void)!::read(m_stopEvent, &drained, sizeof drained);
     if (pthread_create(&serverThread, nullptr, server_pthread, this) != 0)
         return -1;
     serverThreadSet = true;
@@ -181,19 +210,20 @@ int OutputHttp::stopHttpServerPthread()
     // The server goes first, so that no viewer can be started behind the
     // stop's back.
     cameraDebug(kSource, "stopHttpServerPthread", " close httpserver_pid");
-    if (serverThreadSet) {
+    if (serverThreadSet)
         cameraDebug(kSource, "stopHttpServerPthread", " httpserver_pid:" + std::to_string(serverThread));
-        pthread_cancel(serverThread);
-        pthread_join(serverThread, nullptr);
-        serverThreadSet = false;
+    joinServer();
+    m_stopping = true;
+    {
+        // Viewers waiting for a frame look at the stop flag when woken.
+        PthreadMutexLock lock(controlCamera->frame_mutex);
+        pthread_cond_broadcast(&controlCamera->frame_update);
     }
     for (client_slot &slot : clientSlots) {
         if (!slot.threadSet)
             continue;
-        if (slot.fd >= 0) {
+        if (slot.fd >= 0)
             cameraDebug(kSource, "stopHttpServerPthread", " client pid: " + std::to_string(slot.thread));
-            pthread_cancel(slot.thread);
-        }
         pthread_join(slot.thread, nullptr);
         slot.threadSet = false;
         const int fd = slot.fd.exchange(-1);
@@ -245,16 +275,15 @@ void OutputHttp::serveConnections()
     m_boundPort = ntohs(address.sin_port);
     ServerCleanup cleanup{this};
 
-    for (;;) {
+    while (waitFor(fd, POLLIN, -1) > 0) {
         ConnectionHolder connection{::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)};
         if (connection.fd < 0) {
             cameraErrorPrint("accept", errno);
-            ::usleep(kAcceptRetryUs);
+            waitFor(-1, 0, kAcceptRetryMs);
             continue;
         }
         char request[kRequestBufferSize] = {};
-        pollfd waiter{connection.fd, POLLIN, 0};
-        if (::poll(&waiter, 1, kRequestReadTimeoutMs) <= 0)
+        if (waitFor(connection.fd, POLLIN, kRequestReadTimeoutMs) <= 0)
             continue;
         const ssize_t n = ::read(connection.fd, request, sizeof request);
         if (n <= 0)
@@ -299,6 +328,7 @@ void *client_pthread(void *arg)
 {
     cameraDebug(kSource, "client_pthread");
     client_slot *slot = static_cast<client_slot *>(arg);
+    OutputHttp &server = *slot->server;
     global_control_camera &block = *slot->controlCamera;
     {
         PthreadMutexLock lock(block.client_mutex);
@@ -308,7 +338,7 @@ void *client_pthread(void *arg)
     const int fd = slot->fd;
 
     cameraDebug(kSource, "client_pthread", "preparing header");
-    if (!sendAll(fd, kResponseHeader, sizeof kResponseHeader - 1, frameDeadline()))
+    if (!server.sendAll(fd, kResponseHeader, sizeof kResponseHeader - 1, frameDeadline()))
         return nullptr;
     cameraDebug(kSource, "client_pthread", "Headers send, sending stream now");
 
@@ -322,12 +352,13 @@ void *client_pthread(void *arg)
         sentSequence = block.frame_sequence;
     }
     for (;;) {
-        pthread_testcancel();
         timeval timestamp{};
         {
             PthreadMutexLock lock(block.frame_mutex);
-            while (block.frame_buf == nullptr || block.frame_sequence == sentSequence)
+            while (!server.m_stopping && (block.frame_buf == nullptr || block.frame_sequence == sentSequence))
                 pthread_cond_wait(&block.frame_update, &block.frame_mutex);
+            if (server.m_stopping)
+                return nullptr;
             frame.assign(block.frame_buf, block.frame_buf + block.frame_size);
             timestamp = block.frame_timestamp;
             sentSequence = block.frame_sequence;
@@ -335,9 +366,11 @@ void *client_pthread(void *arg)
         const int headerLength =
             OutputHttp::formatPartHeader(partHeader, sizeof partHeader, static_cast<int>(frame.size()), timestamp);
         const Clock::time_point deadline = frameDeadline();
-        if (!sendAll(fd, partHeader, static_cast<size_t>(headerLength), deadline) ||
-            !sendAll(fd, frame.data(), frame.size(), deadline) ||
-            !sendAll(fd, kBoundaryLine, sizeof kBoundaryLine - 1, deadline)) {
+        if (!server.sendAll(fd, partHeader, static_cast<size_t>(headerLength), deadline) ||
+            !server.sendAll(fd, frame.data(), frame.size(), deadline) ||
+            !server.sendAll(fd, kBoundaryLine, sizeof kBoundaryLine - 1, deadline)) {
+            if (server.m_stopping)
+                return nullptr;
             cameraErrorPrint("write", errno);
             cameraDebug(kSource, "client_pthread", "lient_pthread stop.");
             return nullptr;

@@ -5,6 +5,7 @@
 #include "Camera/GlobalControlCamera.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <pthread.h>
 #include <string>
@@ -54,6 +55,10 @@ private:
     friend void server_cleanup(void *arg);
     void serveConnections();
     void handOver(int connection);
+    // Waits for events on fd, or for the stop: 1 ready, 0 time-out, -1 stop or error.
+    int waitFor(int fd, short events, int timeoutMs);
+    bool sendAll(int fd, const void *data, size_t size, std::chrono::steady_clock::time_point deadline);
+    void joinServer();
 
     pthread_t serverThread{};
     bool serverThreadSet = false;
@@ -62,9 +67,16 @@ private:
     global_control_camera *controlCamera;
     unsigned short m_port;
     std::atomic<unsigned short> m_boundPort{0};
+    // The threads are stopped by request, not cancelled: the stop sets the
+    // flag, wakes poll() through the event descriptor and the frame wait
+    // through frame_update, and each thread ends with its locks released.
+    std::atomic<bool> m_stopping{false};
+    int m_stopEvent;
 };
 
 void *server_pthread(void *arg);
 void *client_pthread(void *arg);
+// Run when a thread ends: close the listening socket, or the viewer's socket
+// and free its slot.
 void server_cleanup(void *arg);
 void client_cleanup(void *arg);

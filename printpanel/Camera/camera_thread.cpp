@@ -11,20 +11,23 @@ namespace {
 
 const char *kSource = "Camera/camera_thread";
 // Pause while nobody wants a frame.
-constexpr useconds_t kConsumerPollUs = 1000;
+constexpr int kConsumerPollUs = 1000;
+// The longest the thread waits for the driver before it looks whether it is
+// asked to end.
+constexpr int kReadyWaitMs = 50;
 // Pause after a failed wait or dequeue, so that an unplugged camera does not
 // turn the loop into a busy one that floods the log.
-constexpr useconds_t kFailureRetryUs = 100000;
+constexpr int kFailureRetryUs = 100000;
 
 // Logs the first failure of a run of equal failures only.
 class FailureLog {
 public:
-    void failed(const char *text)
+    void failed(InputCamera &camera, const char *text)
     {
         if (m_last != text)
             cameraCritical(kSource, "camera_thread", text);
         m_last = text;
-        ::usleep(kFailureRetryUs);
+        camera.pauseCapture(kFailureRetryUs);
     }
     void succeeded() { m_last = nullptr; }
 
@@ -53,11 +56,10 @@ void *camera_thread(void *arg)
     v4l2_buffer &buffer = *info.video_buffer;
     FailureLog failures;
 
-    for (;;) {
-        pthread_testcancel();
-        const int ready = info.device->waitReadable(info.fd, -1);
+    while (!camera.stopRequested()) {
+        const int ready = info.device->waitReadable(info.fd, kReadyWaitMs);
         if (ready < 0) {
-            failures.failed("select error.");
+            failures.failed(camera, "select error.");
             continue;
         }
         if (ready == 0)
@@ -66,11 +68,11 @@ void *camera_thread(void *arg)
         buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         buffer.memory = V4L2_MEMORY_MMAP;
         if (info.device->ioctlDevice(info.fd, VIDIOC_DQBUF, &buffer) < 0) {
-            failures.failed("readFrame VIDIOC_DQBUF");
+            failures.failed(camera, "readFrame VIDIOC_DQBUF");
             continue;
         }
         if (buffer.index >= info.buffer_count) {
-            failures.failed("readFrame VIDIOC_DQBUF: buffer index out of range");
+            failures.failed(camera, "readFrame VIDIOC_DQBUF: buffer index out of range");
             continue;
         }
         failures.succeeded();
@@ -86,15 +88,16 @@ void *camera_thread(void *arg)
             pthread_cond_broadcast(&block.frame_update);
         }
 
-        while (!someoneWantsFrame(camera, block))
-            ::usleep(kConsumerPollUs);
+        bool stopping = false;
+        while (!stopping && !someoneWantsFrame(camera, block))
+            stopping = !camera.pauseCapture(kConsumerPollUs);
 
-        if (camera.getSnapShot())
+        if (!stopping && camera.getSnapShot())
             camera.serveSnapShot(frame, size);
 
         const int pause = camera.getCameraCaptureWaitTime();
-        if (pause > 0)
-            ::usleep(static_cast<useconds_t>(pause));
+        if (!stopping && pause > 0)
+            camera.pauseCapture(pause);
 
         // Viewers copy the frame under frame_mutex and send the copy, so the
         // lock is held for a copy at most; once it is ours no viewer reads the

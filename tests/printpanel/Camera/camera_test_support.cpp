@@ -201,7 +201,11 @@ std::vector<StreamPart> readParts(StreamClient &client, size_t n, int timeoutMs)
     std::vector<StreamPart> parts;
     const std::string header = "--boundarydonotcross\r\n";
     while (std::chrono::steady_clock::now() < deadline) {
-        const std::string &data = client.readAtLeast(client.received().size() + 1, 100);
+        // Reads in large batches: parsing is done afresh each time.
+        const size_t before = client.received().size();
+        const std::string &data = client.readAtLeast(before + (1u << 20), 50);
+        if (data.size() == before && !parts.empty())
+            continue;
         const size_t start = data.find(header);
         if (start == std::string::npos)
             continue;
