@@ -43,11 +43,7 @@ CommServer::CommServer() : m_mutex(new Mutex) {}
 
 CommServer::~CommServer() = default;
 
-CommServer::CommMode CommServer::mode() const
-{
-    MutexLocker lock(m_mutex.get());
-    return m_mode;
-}
+CommServer::CommMode CommServer::mode() const { return m_mode.load(); }
 
 void CommServer::setMode(CommMode mode)
 {
@@ -134,8 +130,8 @@ bool CommServer::dataFromConnection(const char *data, int length)
 
 bool CommServer::ownsDataMode(ConnectionId connection) const
 {
-    MutexLocker lock(m_mutex.get());
-    return m_mode == DataMode && m_dataOwner == connection;
+    // Only an accepted upload sets an owner, and ending it clears the owner.
+    return connection != 0 && m_dataOwner.load() == connection;
 }
 
 void CommServer::endDataMode(ConnectionId connection)

@@ -75,10 +75,11 @@ protected:
     void endDataMode(ConnectionId connection);
 
 private:
-    CommMode m_mode = CommandMode;
+    // Written under m_mutex, read without it (every read of a receive pass).
+    std::atomic<CommMode> m_mode{CommandMode};
     std::unique_ptr<Mutex> m_mutex;
     std::atomic<CommListener *> m_listener{nullptr};
-    ConnectionId m_dataOwner = 0;  // the connection whose upload runs; under m_mutex
+    std::atomic<ConnectionId> m_dataOwner{0};  // the connection whose upload runs
 };
 
 }  // namespace ztsdk

@@ -36,6 +36,8 @@ void CommandStream::clear()
 
 bool CommandStream::parseLine(const std::string &line, Command &command)
 {
+    if (line.find('~') == std::string::npos)
+        return false;
     boost::smatch match;
     if (!boost::regex_search(line, match, commandPattern()) || !match[1].matched || !match[2].matched)
         return false;

@@ -6,23 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 namespace ztsdk {
-
-int waitFor(int fd, short events, long long timeoutMs)
-{
-    struct pollfd entry {};
-    entry.fd = fd;
-    entry.events = events;
-    // A scaled wait never shrinks to a busy poll.
-    const int wait = timeoutMs < 0 ? -1 : static_cast<int>(timeoutMs < 1 ? 1 : timeoutMs);
-    int result = ::poll(&entry, 1, wait);
-    if (result < 0)
-        return errno == EINTR ? 0 : -errno;
-    return result > 0 ? 1 : 0;
-}
 
 NetworkSocket::~NetworkSocket()
 {
@@ -30,22 +17,37 @@ NetworkSocket::~NetworkSocket()
         IOBase::close(m_socketFd);
 }
 
+namespace {
+
+// Sets a receive or send time-out on the socket; the blocking call then waits
+// at most that long, with no separate wait call per read or write.
+void setTimeout(int fd, int option, long long ms, long long &current)
+{
+    if (ms < 1)
+        ms = 1;
+    if (ms == current)
+        return;
+    struct timeval limit {};
+    limit.tv_sec = static_cast<time_t>(ms / 1000);
+    limit.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
+    if (setsockopt(fd, SOL_SOCKET, option, &limit, sizeof limit) == 0)
+        current = ms;
+}
+
+}  // namespace
+
 int NetworkSocket::send(const char *data, int length)
 {
+    setTimeout(m_socketFd, SO_SNDTIMEO, tessaro::scaledMs(kWaitSeconds * 1000LL), m_sendTimeoutMs);
     int written = 0;
     while (written < length) {
-        int ready = waitFor(m_socketFd, POLLOUT, tessaro::scaledMs(kWaitSeconds * 1000LL));
-        if (ready < 0) {
-            ZTSDK_LOG("NetworkSocket: select fail, %s", std::strerror(-ready));
-            return ready;
-        }
-        if (ready == 0)
-            return written;
         // MSG_NOSIGNAL: a peer that left gives EPIPE here, never a signal.
         ssize_t n = ::send(m_socketFd, data + written, static_cast<size_t>(length - written), MSG_NOSIGNAL);
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
+            if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return written;  // not writable within the wait
             int error = errno;
             ZTSDK_LOG("NetworkSocket: send error, %s", std::strerror(error));
             if (error == EPIPE || error == ECONNRESET)
@@ -64,13 +66,7 @@ int NetworkSocket::send(const char *data, int length)
 
 int NetworkSocket::recv(char *buffer, int size, int timeoutSeconds)
 {
-    int ready = waitFor(m_socketFd, POLLIN, tessaro::scaledMs(timeoutSeconds * 1000LL));
-    if (ready < 0) {
-        ZTSDK_LOG("NetworkSocket: select fail, %s", std::strerror(-ready));
-        return ready;
-    }
-    if (ready == 0)
-        return 0;
+    setTimeout(m_socketFd, SO_RCVTIMEO, tessaro::scaledMs(timeoutSeconds * 1000LL), m_recvTimeoutMs);
     ssize_t n = ::recv(m_socketFd, buffer, static_cast<size_t>(size), 0);
     if (n > 0)
         return static_cast<int>(n);
@@ -79,7 +75,7 @@ int NetworkSocket::recv(char *buffer, int size, int timeoutSeconds)
         m_valid = false;
         return 0;
     }
-    if (errno == EINTR || errno == EAGAIN)
+    if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
         return 0;
     int error = errno;
     ZTSDK_LOG("NetworkSocket: recv error, %s", std::strerror(error));

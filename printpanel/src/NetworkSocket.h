@@ -15,8 +15,8 @@ public:
     int socketFd() const { return m_socketFd; }
     bool isValid() const { return m_valid; }
 
-    // Writes all bytes; returns the count written (fewer after a wait that
-    // timed out) or a negative error number. Never raises SIGPIPE.
+    // Writes all bytes; returns the count written (fewer when the peer took
+    // nothing for the whole wait) or a negative error number. Never raises SIGPIPE.
     int send(const char *data, int length);
     // Waits up to timeoutSeconds for data, then reads at most size bytes.
     // 0 on time-out, interruption and a closed peer (then isValid() is false).
@@ -25,10 +25,8 @@ public:
 private:
     bool m_valid = true;
     int m_socketFd;
+    long long m_recvTimeoutMs = 0;  // the time-outs last set on the socket
+    long long m_sendTimeoutMs = 0;
 };
-
-// Waits until fd is ready for the poll events, at most timeoutMs (negative:
-// for ever). 1 ready, 0 time-out, or a negative error number.
-int waitFor(int fd, short events, long long timeoutMs);
 
 }  // namespace ztsdk

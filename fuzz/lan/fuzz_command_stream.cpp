@@ -1,0 +1,72 @@
+// Fuzzes the LAN command line parser: any bytes, cut anywhere, must give the
+// same commands as the same bytes in one piece, and no command may carry a
+// second line inside its arguments.
+#include "src/CommServer.h"
+#include "src/CommandStream.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<ztsdk::Command> parse(const uint8_t *data, size_t size, const std::vector<size_t> &cuts)
+{
+    ztsdk::CommandStream stream;
+    std::vector<ztsdk::Command> commands;
+    size_t start = 0;
+    for (size_t i = 0; i <= cuts.size(); ++i) {
+        const size_t end = i < cuts.size() ? cuts[i] : size;
+        size_t at = start;
+        while (at < end) {
+            ztsdk::Command command;
+            bool found = false;
+            at += stream.feed(reinterpret_cast<const char *>(data) + at, end - at, command, found);
+            if (found)
+                commands.push_back(command);
+        }
+        start = end;
+    }
+    return commands;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    // The first two bytes choose where the rest is cut.
+    const unsigned step = 1u + data[0] % 17u;
+    const unsigned seed = data[1];
+    data += 2;
+    size -= 2;
+
+    std::vector<size_t> cuts;
+    for (size_t at = step + seed % step; at < size; at += step + (at * seed) % 7)
+        cuts.push_back(at);
+
+    const auto whole = parse(data, size, {});
+    const auto pieces = parse(data, size, cuts);
+    if (whole.size() != pieces.size())
+        std::abort();
+    for (size_t i = 0; i < whole.size(); ++i) {
+        const ztsdk::Command &a = whole[i];
+        const ztsdk::Command &b = pieces[i];
+        if (a.letter != b.letter || a.number != b.number || a.args != b.args)
+            std::abort();
+        if ((a.letter != "G" && a.letter != "M") || a.number < 0)
+            std::abort();
+        if (a.args.size() > ztsdk::CommandStream::kMaxLine)
+            std::abort();
+        // A line end may only close the arguments.
+        const size_t end = a.args.find_first_of("\r\n");
+        if (end != std::string::npos && end + 2 < a.args.size())
+            std::abort();
+        if (end != std::string::npos && end + 2 == a.args.size() && a.args.substr(end) != "\r\n")
+            std::abort();
+        (void)ztsdk::CommServer::announcedSize(a.args);
+    }
+    return 0;
+}
