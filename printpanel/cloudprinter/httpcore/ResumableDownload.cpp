@@ -17,6 +17,8 @@ namespace {
 
 // Only the start of an error answer is kept, for the caller's message.
 constexpr size_t kErrorBodyLimit = 4096;
+// Larger pieces than libcurl's 16 KiB default: fewer writes on a large file.
+constexpr long kReceiveBufferBytes = 128 * 1024;
 
 // What identifies the download a partial file belongs to. The URL is kept as a
 // hash: it may carry a token.
@@ -323,6 +325,7 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
             curl_easy_setopt(curl, CURLOPT_COOKIE, request.cookie.c_str());
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &a);
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &a);
 
