@@ -1,6 +1,7 @@
 #include "Files/settingsfile.h"
 
 #include "platform/rootpath.h"
+#include "platform/timescale.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ QString defaultTopDir()
 
 void settingsPauseUs(int us)
 {
-    ::usleep(static_cast<useconds_t>(us));
+    // Real 10 ms on the printer; tests and fuzzing shrink it through the time scale.
+    tessaro::scaledSleepUs(us);
 }
 
 QByteArray encodeValue(const QString &value)

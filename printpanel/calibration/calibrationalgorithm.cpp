@@ -14,6 +14,9 @@ constexpr float kHalf = 0.5f;           // P8 is the mean of P7 and P9
 constexpr float kAxisEpsilon = 0.0001f; // moves on an axis take the lower or left triangle
 constexpr float kCorrectionLimitZ = 10.0f;
 constexpr int kZDecimals = 3;
+// What a rebuilt line may add to its input: "G1 " and a Z word of any float. More means
+// words ran into each other ("X5Y6"), and such a line is passed on as it came.
+constexpr size_t kMaxRebuiltGrowth = 64;
 
 bool isLineEnd(char c)
 {
@@ -184,10 +187,14 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
         output = input;
         return;
     }
-    // A CR of a CR LF file must not end up inside the rebuilt command.
+    // A CR of a CR LF file must not end up inside the rebuilt command: the command
+    // ends at the first line end.
     std::string line = input;
-    while (!line.empty() && isLineEnd(line.back()))
-        line.pop_back();
+    for (size_t i = 0; i < line.size(); ++i)
+        if (isLineEnd(line[i])) {
+            line.resize(i);
+            break;
+        }
 
     if (auto g = pickStr(line, "G", " ")) {
         if (parseInt(trimmed(*g)) != 1) {
@@ -236,5 +243,5 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
         rebuilt += " E" + *e;
     if (f)
         rebuilt += " F" + *f;
-    output = rebuilt;
+    output = rebuilt.size() > line.size() + kMaxRebuiltGrowth ? input : rebuilt;
 }

@@ -3,6 +3,8 @@
 // credential files, and the rewrite that survives a power cut.
 #include "Files/settingsfiles.h"
 
+#include "platform/timescale.h"
+
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
@@ -65,6 +67,7 @@ protected:
     }
 
     std::string m_dir;
+    tessaro::ScopedTimeScale m_fast{0.05};  // the 10 ms pauses between file steps
 };
 
 using Maker = std::function<std::shared_ptr<void>()>;

@@ -3,6 +3,7 @@
 #include "calibration/calibrationalgorithm.h"
 
 #include "Files/autoextrudercalfile.h"
+#include "platform/timescale.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ public:
         g_top = tmpl;
         TOP_DIR = QString::fromStdString(g_top);
     }
+    tessaro::ScopedTimeScale m_fast{0.05};  // the settings' 10 ms pauses
     void TearDown() override
     {
         std::string cmd = "rm -rf '" + g_top + "'";
