@@ -207,6 +207,12 @@ unsigned short CameraControl::streamPort()
     return outputHttp != nullptr ? outputHttp->listeningPort() : 0;
 }
 
+int CameraControl::getConnectedClientNumber()
+{
+    std::lock_guard<std::mutex> lock(m_objectsMutex);
+    return inputCamera != nullptr ? inputCamera->getConnectedClientNumber() : 0;
+}
+
 void setSnapshotCameraControl(CameraControl *control)
 {
     g_snapshotControl = control;

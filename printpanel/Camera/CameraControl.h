@@ -44,6 +44,8 @@ public:
 
     // The stream's port while the server listens, else 0.
     unsigned short streamPort();
+    // Viewers being served (0 while closed).
+    int getConnectedClientNumber();
 
 private:
     int createInputAndOutputClass();

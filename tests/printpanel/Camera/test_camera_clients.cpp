@@ -1,0 +1,150 @@
+// Real clients read the stream: curl and ffmpeg parse it as multipart JPEG,
+// headless Chromium draws it on a page, and a third viewer is turned away.
+#include "Camera/CameraControl.h"
+#include "camera_test_support.h"
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+using namespace cameratest;
+
+namespace {
+
+bool haveProgram(const char *name)
+{
+    const char *path = ::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t at = 0; at <= folders.size();) {
+        const size_t end = std::min(folders.find(':', at), folders.size());
+        if (::access((folders.substr(at, end - at) + "/" + name).c_str(), X_OK) == 0)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+class CameraClientsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(testFrames().empty()) << "ffmpeg could not make the test frames";
+        ASSERT_EQ(control.openCamera(), 0);
+        ASSERT_TRUE(waitUntil([&] { return control.streamPort() != 0; }, 5000));
+        url = "http://127.0.0.1:" + std::to_string(control.streamPort()) + "/?action=stream";
+    }
+    void TearDown() override { control.closeCamera(); }
+
+    TempRoot root;
+    FakeCameraDevice device{testFrames(), 30};
+    CameraControl control{device, 0};
+    std::string url;
+};
+
+}  // namespace
+
+TEST_F(CameraClientsTest, CurlReceivesTheHeaderAndWholeJpegParts)
+{
+    const std::string out = root.file("/curl.out");
+    tessaro::ProcessOptions quiet;
+    quiet.captureOutput = true;
+    // curl ends at its time limit (exit 28): the stream never ends by itself.
+    const auto result = tessaro::runProcess({"curl", "-s", "-i", "--max-time", "2", "-o", out, url}, 10000, quiet);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 28);
+    std::ifstream in(out, std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(data.size(), 335u);
+    EXPECT_EQ(data.substr(0, 335), OutputHttp::responseHeader());
+    bool ok = false;
+    const auto parts = parseParts(data.substr(335), ok);
+    EXPECT_TRUE(ok);
+    ASSERT_GE(parts.size(), 3u);
+    std::set<std::string> stamps;
+    for (const StreamPart &part : parts) {
+        EXPECT_EQ(static_cast<size_t>(part.contentLength), part.body.size());
+        const std::vector<unsigned char> body(part.body.begin(), part.body.end());
+        EXPECT_NE(std::find(testFrames().begin(), testFrames().end(), body), testFrames().end());
+        stamps.insert(part.timestamp);
+    }
+    EXPECT_EQ(stamps.size(), parts.size());  // every frame its own capture time
+}
+
+TEST_F(CameraClientsTest, FfmpegDecodesTheStreamAsMjpeg)
+{
+    if (!haveProgram("ffprobe"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    tessaro::ProcessOptions capture;
+    capture.captureOutput = true;
+    const auto probe = tessaro::runProcess(
+        {"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "default=nw=1", url}, 20000,
+        capture);
+    EXPECT_TRUE(probe.ok()) << probe.output;
+    EXPECT_NE(probe.output.find("codec_name=mjpeg"), std::string::npos) << probe.output;
+    EXPECT_NE(probe.output.find("width=480"), std::string::npos) << probe.output;
+    EXPECT_NE(probe.output.find("height=640"), std::string::npos) << probe.output;
+
+    const auto decode = tessaro::runProcess(
+        {"ffmpeg", "-nostdin", "-v", "error", "-i", url, "-frames:v", "3", "-f", "framemd5", "-"}, 20000, capture);
+    EXPECT_TRUE(decode.ok()) << decode.output;
+    size_t frames = 0;
+    for (size_t at = decode.output.find("\n0,"); at != std::string::npos; at = decode.output.find("\n0,", at + 1))
+        ++frames;
+    EXPECT_EQ(frames, 3u) << decode.output;
+}
+
+TEST_F(CameraClientsTest, ChromiumDrawsTheStreamAndAThirdViewerIsRefused)
+{
+    if (!haveProgram("chromium"))
+        GTEST_SKIP() << "chromium is not installed";
+    // First viewer: curl, for the whole test.
+    tessaro::Process curl;
+    tessaro::ProcessOptions quiet;
+    quiet.captureOutput = true;
+    ASSERT_TRUE(curl.start({"curl", "-s", "--max-time", "60", "-o", "/dev/null", url}, quiet));
+    ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 1; }, 5000));
+
+    const std::string page = root.file("/page.html");
+    std::ofstream(page) << "<!DOCTYPE html><html><body style=\"margin:0;background:#fff\">"
+                           "<img id=\"cam\" src=\"" << url << "\" width=\"480\" height=\"640\"></body></html>";
+    const std::string shot = root.file("/shot.png");
+    const std::string shotCopy = std::string(::getenv("TESSARO_BINARY_DIR") ? ::getenv("TESSARO_BINARY_DIR") : ".") +
+                                 "/camera_stream_chromium.png";
+    tessaro::Process chromium;
+    ASSERT_TRUE(chromium.start({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                                "--disable-sync", "--user-data-dir=" + root.file("/chromium-profile"),
+                                "--window-size=480,640", "--hide-scrollbars", "--screenshot=" + shot,
+                                "file://" + page},
+                               quiet));
+    // Second viewer: the browser. Now a third is turned away without a byte.
+    const bool bothViewing = waitUntil([&] { return control.getConnectedClientNumber() == 2; }, 30000);
+    if (bothViewing) {
+        StreamClient third(control.streamPort());
+        ASSERT_TRUE(third.connected());
+        EXPECT_TRUE(third.waitClosed(3000));
+        EXPECT_EQ(third.received(), "");
+    }
+    ASSERT_TRUE(chromium.wait(60000)) << "chromium did not finish";
+    ASSERT_TRUE(bothViewing) << "chromium never opened the stream";
+    curl.kill(SIGTERM);
+    curl.wait(5000);
+
+    QImage image(QString::fromStdString(shot));
+    ASSERT_FALSE(image.isNull()) << chromium.result().output;
+    std::error_code ignored;
+    std::filesystem::copy_file(shot, shotCopy, std::filesystem::copy_options::overwrite_existing, ignored);
+    // The test pattern's colour bars: a blank page would be white only.
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 8) {
+        for (int x = 0; x < image.width(); x += 8)
+            colours.insert(image.pixel(x, y) & 0xf0f0f0);
+    }
+    EXPECT_GE(colours.size(), 6u);
+}
