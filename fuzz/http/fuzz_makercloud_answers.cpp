@@ -3,6 +3,7 @@
 #include "cloudprinter/makercloud/CloudRecords.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,11 +18,36 @@ bool plain(const std::string &s)
     return true;
 }
 
+// The reader is not instrumented, so the first byte may wrap the input in the
+// answer's shape to reach the member handling sooner.
+std::string shaped(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return std::string();
+    const std::string rest(reinterpret_cast<const char *>(data) + 1, size - 1);
+    switch (data[0] % 4) {
+    case 1:
+        return "{\"ErrorCode\":200,\"Data\":{" + rest + "}}";
+    case 2:
+        return "{\"ErrorCode\":" + rest + "}";
+    case 3:
+        return "{" + rest + "}";
+    default:
+        return rest;
+    }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The readers print a line for every unreadable answer.
+    return std::freopen("/dev/null", "w", stdout) ? 0 : 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    std::string text(reinterpret_cast<const char *>(data), size);
+    std::string text = shaped(data, size);
 
     StatusRsp rsp;
     parseRsp(text, rsp);
