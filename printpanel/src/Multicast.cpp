@@ -47,6 +47,28 @@ bool interfaceAddress(const std::string &ifname, struct in_addr &address)
     return true;
 }
 
+// The multicast options are one byte wide.
+int setByteOption(int socket, int option, int value, const char *name)
+{
+    unsigned char byte = static_cast<unsigned char>(value);
+    if (setsockopt(socket, IPPROTO_IP, option, &byte, sizeof byte) != 0) {
+        ZTSDK_LOG("setsockopt %s error, %s", name, std::strerror(errno));
+        return -1;
+    }
+    return 0;
+}
+
+int getByteOption(int socket, int option, const char *name)
+{
+    unsigned char byte = 0;
+    socklen_t size = sizeof byte;
+    if (getsockopt(socket, IPPROTO_IP, option, &byte, &size) != 0) {
+        ZTSDK_LOG("getsockopt %s error, %s", name, std::strerror(errno));
+        return -1;
+    }
+    return byte;
+}
+
 }  // namespace
 
 Multicast::Multicast(const std::string &printerName, uint16_t vid, uint16_t pid, uint16_t tcpPort,
@@ -106,47 +128,16 @@ void Multicast::fillReply(MulticastReply &reply) const
     putBigEndian16(reply.bytes + MulticastReply::kStatusOffset, statusCode());
 }
 
-int Multicast::setTTL(int socket, int ttl)
-{
-    unsigned char value = static_cast<unsigned char>(ttl);
-    if (setsockopt(socket, IPPROTO_IP, IP_MULTICAST_TTL, &value, sizeof value) != 0) {
-        ZTSDK_LOG("setsockopt IP_MULTICAST_TTL error, %s", std::strerror(errno));
-        return -1;
-    }
-    return 0;
-}
+int Multicast::setTTL(int socket, int ttl) { return setByteOption(socket, IP_MULTICAST_TTL, ttl, "IP_MULTICAST_TTL"); }
 
-int Multicast::getTTL(int socket)
-{
-    unsigned char value = 0;
-    socklen_t size = sizeof value;
-    if (getsockopt(socket, IPPROTO_IP, IP_MULTICAST_TTL, &value, &size) != 0) {
-        ZTSDK_LOG("getsockopt IP_MULTICAST_TTL error, %s", std::strerror(errno));
-        return -1;
-    }
-    return value;
-}
+int Multicast::getTTL(int socket) { return getByteOption(socket, IP_MULTICAST_TTL, "IP_MULTICAST_TTL"); }
 
 int Multicast::setLoop(int socket, bool loop)
 {
-    unsigned char value = loop ? 1 : 0;
-    if (setsockopt(socket, IPPROTO_IP, IP_MULTICAST_LOOP, &value, sizeof value) != 0) {
-        ZTSDK_LOG("setsockopt IP_MULTICAST_LOOP error, %s", std::strerror(errno));
-        return -1;
-    }
-    return 0;
+    return setByteOption(socket, IP_MULTICAST_LOOP, loop ? 1 : 0, "IP_MULTICAST_LOOP");
 }
 
-int Multicast::getLoop(int socket)
-{
-    unsigned char value = 0;
-    socklen_t size = sizeof value;
-    if (getsockopt(socket, IPPROTO_IP, IP_MULTICAST_LOOP, &value, &size) != 0) {
-        ZTSDK_LOG("getsockopt IP_MULTICAST_LOOP error, %s", std::strerror(errno));
-        return -1;
-    }
-    return value;
-}
+int Multicast::getLoop(int socket) { return getByteOption(socket, IP_MULTICAST_LOOP, "IP_MULTICAST_LOOP"); }
 
 int Multicast::join(int socket, const std::string &group, const std::string &ifname)
 {

@@ -68,7 +68,7 @@ public:
             int left = static_cast<int>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
                     .count());
-            if (left <= 0 || !readSome(left))
+            if (left <= 0 || readSome(left) != ReadResult::Data)
                 break;
         }
         return m_received;
@@ -83,31 +83,26 @@ public:
                     .count());
             if (left <= 0)
                 return false;
-            struct pollfd entry {m_fd, POLLIN, 0};
-            if (::poll(&entry, 1, left) <= 0)
-                return false;
-            char buffer[4096];
-            ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
+            if (readSome(left) == ReadResult::Closed)
                 return true;
-            m_received.append(buffer, static_cast<size_t>(n));
         }
     }
     const std::string &received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
 
 private:
-    bool readSome(int timeoutMs)
+    enum class ReadResult { Data, Closed, TimedOut };
+    ReadResult readSome(int timeoutMs)
     {
         struct pollfd entry {m_fd, POLLIN, 0};
         if (::poll(&entry, 1, timeoutMs) <= 0)
-            return false;
+            return ReadResult::TimedOut;
         char buffer[4096];
         ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (n <= 0)
-            return false;
+            return ReadResult::Closed;
         m_received.append(buffer, static_cast<size_t>(n));
-        return true;
+        return ReadResult::Data;
     }
 
     int m_fd = -1;
