@@ -21,10 +21,7 @@ const KeyedLayout kLayout = makeLayout();
 CAutoExtruderCalFile::CAutoExtruderCalFile() : m_file("auto-calibration")
 {
     qCritical() << kSource << "CAutoExtruderCalFile";
-    QByteArray content;
-    for (const QByteArray &line : kLayout.defaults)
-        content += line;
-    m_file.ensureDefault(content, kRepairSize);
+    m_file.ensureDefault(keyedDefault(kLayout), kRepairSize);
 }
 
 CAutoExtruderCalFile::~CAutoExtruderCalFile()

@@ -12,10 +12,7 @@ const KeyedLayout kLayout{kSource, {"MODE:AUTO\r\n", "CAMERA:OFF\r\n"}};
 CCameraSwitchFile::CCameraSwitchFile() : m_file("camera-switch")
 {
     qCritical() << kSource << "CCameraSwitchFile";
-    QByteArray content;
-    for (const QByteArray &line : kLayout.defaults)
-        content += line;
-    m_file.ensureDefault(content, kRepairSize);
+    m_file.ensureDefault(keyedDefault(kLayout), kRepairSize);
 }
 
 CCameraSwitchFile::~CCameraSwitchFile()
@@ -25,30 +22,26 @@ CCameraSwitchFile::~CCameraSwitchFile()
 
 QString CCameraSwitchFile::getCameraMode()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 1, {}));
+    const QString value = m_file.readKeyed(1, {});
     qCritical() << kSource << "getCameraMode" << "modeStr=" << value;
     return value;
 }
 
 QString CCameraSwitchFile::getCameraSwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 2, {1, 2}));
+    const QString value = m_file.readKeyed(2, {1, 2});
     qCritical() << kSource << "getCameraSwitch" << "switchStr=" << value;
     return value;
 }
 
 void CCameraSwitchFile::setCameraMode(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 1, "MODE", value, "setCameraMode");
+    setKeyedLineLocked(m_file, kLayout, 1, "MODE", value, "setCameraMode");
 }
 
 void CCameraSwitchFile::setCameraSwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 2, "CAMERA", value, "setCameraSwitch");
+    setKeyedLineLocked(m_file, kLayout, 2, "CAMERA", value, "setCameraSwitch");
 }
 
 CCameraSwitchFile *cameraSwitchFile()

@@ -20,21 +20,17 @@ CCloudAccountSaveFile::~CCloudAccountSaveFile()
 
 QString CCloudAccountSaveFile::getCloudAccount()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
-    return text;
+    return m_file.readValue();
 }
 
 void CCloudAccountSaveFile::setCloudAccount(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CCloudAccountSaveFile::removeCloudAccount()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CCloudAccountSaveFile *CloudAccountSaveFile()

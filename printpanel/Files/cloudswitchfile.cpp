@@ -21,21 +21,17 @@ CCloudSwitchFile::~CCloudSwitchFile()
 QString CCloudSwitchFile::getCloudSwitch()
 {
     qCritical() << kSource << "getCloudSwitch";
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
-    return text;
+    return m_file.readValue();
 }
 
 void CCloudSwitchFile::setCloudSwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CCloudSwitchFile::removeCloudSwitchFile()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CCloudSwitchFile *CloudSwitchFile()

@@ -21,16 +21,14 @@ CExtruderCalFile::~CExtruderCalFile()
 
 float CExtruderCalFile::getExtruderCal()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
+    const QString text = m_file.readValue();
     qCritical() << "CExtruderCalFile::getExtruderCal extruderCalStr=" << text;
     return text.toFloat();
 }
 
 void CExtruderCalFile::setExtruderCal(float value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(QString::number(double(value), 'g', kSignificantDigits)));
+    m_file.writeValue(QString::number(double(value), 'g', kSignificantDigits));
 }
 
 CExtruderCalFile *ExtruderCalFile()

@@ -20,22 +20,19 @@ CLangConfFile::~CLangConfFile()
 
 QString CLangConfFile::getLangConf()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
+    const QString text = m_file.readValue();
     qDebug() << "CLangConf::getLangConf langConfStr=" << text;
     return text;
 }
 
 void CLangConfFile::setLangConf(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CLangConfFile::removeLangConfFile()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CLangConfFile *LangConfFile()

@@ -20,22 +20,18 @@ CLedStatusSaveFile::~CLedStatusSaveFile()
 
 QString CLedStatusSaveFile::getLedStatus()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
-    return text;
+    return m_file.readValue();
 }
 
 void CLedStatusSaveFile::setLedStatusSave(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CLedStatusSaveFile::removeLedStatusSaveFile()
 {
     qCritical() << m_file.path();
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CLedStatusSaveFile *LedStatusSaveFile()

@@ -12,10 +12,7 @@ const KeyedLayout kLayout{kSource, {"SWITCH:OFF\r\n", "REGCODE:\r\n", "TOKEN:\r\
 CMyMiniFactoryConfigSaveFile::CMyMiniFactoryConfigSaveFile() : m_file("myminifactory-config", true)
 {
     qCritical() << kSource << "CMyMiniFactoryConfigSaveFile";
-    QByteArray content;
-    for (const QByteArray &line : kLayout.defaults)
-        content += line;
-    m_file.ensureDefault(content, kRepairSize);
+    m_file.ensureDefault(keyedDefault(kLayout), kRepairSize);
 }
 
 CMyMiniFactoryConfigSaveFile::~CMyMiniFactoryConfigSaveFile()
@@ -25,58 +22,50 @@ CMyMiniFactoryConfigSaveFile::~CMyMiniFactoryConfigSaveFile()
 
 QString CMyMiniFactoryConfigSaveFile::getMyMiniFactorySwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 1, {1}));
+    const QString value = m_file.readKeyed(1, {1});
     qCritical() << kSource << "getMyMiniFactorySwitch" << "switchStr:" << value;
     return value;
 }
 
 QString CMyMiniFactoryConfigSaveFile::getMyMiniFactoryRegCode()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 2, {1, 2}));
+    const QString value = m_file.readKeyed(2, {1, 2});
     qCritical() << kSource << "getMyMiniFactoryRegCode" << "regCode:" << value;
     return value;
 }
 
 QString CMyMiniFactoryConfigSaveFile::getMyMiniFactoryToken()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 3, {1, 3}));
+    const QString value = m_file.readKeyed(3, {1, 3});
     qCritical() << kSource << "getMyMiniFactoryToken" << "tokenStr:";
     return value;
 }
 
 QString CMyMiniFactoryConfigSaveFile::getMyMiniFactoryQrencode()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 4, {1, 4}), true);
+    const QString value = m_file.readKeyed(4, {1, 4}, true);
     qCritical() << kSource << "getMyMiniFactoryQrencode" << "qrencode:" << value;
     return value;
 }
 
 void CMyMiniFactoryConfigSaveFile::setMyMiniFactorySwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 1, "SWITCH", value, "setMyMiniFactorySwitch");
+    setKeyedLineLocked(m_file, kLayout, 1, "SWITCH", value, "setMyMiniFactorySwitch");
 }
 
 void CMyMiniFactoryConfigSaveFile::setMyMiniFactoryRegCode(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 2, "REGCODE", value, "setMyMiniFactoryRegCode");
+    setKeyedLineLocked(m_file, kLayout, 2, "REGCODE", value, "setMyMiniFactoryRegCode");
 }
 
 void CMyMiniFactoryConfigSaveFile::setMyMiniFactoryToken(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 3, "TOKEN", value, "setMyMiniFactoryToken");
+    setKeyedLineLocked(m_file, kLayout, 3, "TOKEN", value, "setMyMiniFactoryToken");
 }
 
 void CMyMiniFactoryConfigSaveFile::setMyMiniFactoryQrencode(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 4, "QRCODE", value, "setMyMiniFactoryQrencode");
+    setKeyedLineLocked(m_file, kLayout, 4, "QRCODE", value, "setMyMiniFactoryQrencode");
 }
 
 CMyMiniFactoryConfigSaveFile *MyMiniFactoryConfigSaveFile()

@@ -20,15 +20,13 @@ CNozzleTempDifferentFile::~CNozzleTempDifferentFile()
 
 int CNozzleTempDifferentFile::getNozzleTempDifferent()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
+    const QString text = m_file.readValue();
     return text.toInt();
 }
 
 void CNozzleTempDifferentFile::setNozzleTempDifferent(int value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(QString::number(value)));
+    m_file.writeValue(QString::number(value));
 }
 
 CNozzleTempDifferentFile *NozzleTempDifferentFile()

@@ -12,10 +12,7 @@ const KeyedLayout kLayout{kSource, {"SWITCH:OFF\r\n", "Account:\r\n", "PIN:\r\n"
 CPolarConfigSaveFile::CPolarConfigSaveFile() : m_file("polar-config", true)
 {
     qCritical() << kSource << "CPolarConfigSaveFile";
-    QByteArray content;
-    for (const QByteArray &line : kLayout.defaults)
-        content += line;
-    m_file.ensureDefault(content, kRepairSize);
+    m_file.ensureDefault(keyedDefault(kLayout), kRepairSize);
 }
 
 CPolarConfigSaveFile::~CPolarConfigSaveFile()
@@ -25,8 +22,7 @@ CPolarConfigSaveFile::~CPolarConfigSaveFile()
 
 QString CPolarConfigSaveFile::getPolarSwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 1, {1}));
+    const QString value = m_file.readKeyed(1, {1});
     qCritical() << kSource << "getPolarSwitch" << "polarswitch:" << value;
     return value;
 }
@@ -44,16 +40,14 @@ QString CPolarConfigSaveFile::getPolarAccount()
 
 QString CPolarConfigSaveFile::getPolarPIN()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 3, {1, 2, 3}));
+    const QString value = m_file.readKeyed(3, {1, 2, 3});
     qCritical() << kSource << "getPolarPIN" << "polarPin:";
     return value;
 }
 
 QString CPolarConfigSaveFile::getPolarSerialNo()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 4, {1, 2, 3, 4}));
+    const QString value = m_file.readKeyed(4, {1, 2, 3, 4});
     qCritical() << kSource << "getPolarSerialNo" << "polarserialno:" << value;
     return value;
 }
@@ -61,27 +55,23 @@ QString CPolarConfigSaveFile::getPolarSerialNo()
 void CPolarConfigSaveFile::setPolarSwitch(QString value)
 {
     qCritical() << kSource << "setPolarSwitch";
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 1, "SWITCH", value, "setPolarSwitch");
+    setKeyedLineLocked(m_file, kLayout, 1, "SWITCH", value, "setPolarSwitch");
 }
 
 void CPolarConfigSaveFile::setPolarAccount(QString value)
 {
     qCritical() << kSource << "setPolarAccount";
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 2, "Account", value, "setPolarAccount");
+    setKeyedLineLocked(m_file, kLayout, 2, "Account", value, "setPolarAccount");
 }
 
 void CPolarConfigSaveFile::setPolarPIN(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 3, "PIN", value, "setPolarPIN");
+    setKeyedLineLocked(m_file, kLayout, 3, "PIN", value, "setPolarPIN");
 }
 
 void CPolarConfigSaveFile::setPolarSerialNo(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 4, "SerialNo", value, "setPolarSerialNo");
+    setKeyedLineLocked(m_file, kLayout, 4, "SerialNo", value, "setPolarSerialNo");
 }
 
 CPolarConfigSaveFile *PolarConfigSaveFile()

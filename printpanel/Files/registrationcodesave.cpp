@@ -20,22 +20,18 @@ CRegistrationCodeSaveFile::~CRegistrationCodeSaveFile()
 
 QString CRegistrationCodeSaveFile::getRegistrationCode()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
-    return text;
+    return m_file.readValue();
 }
 
 void CRegistrationCodeSaveFile::setRegistrationCode(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CRegistrationCodeSaveFile::removeRegistrationCode()
 {
     qCritical() << m_file.path();
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CRegistrationCodeSaveFile *RegistrationCodeSaveFile()

@@ -23,9 +23,7 @@ CSelectExtruderFile::~CSelectExtruderFile()
 QString CSelectExtruderFile::getSelectExtruderFile()
 {
     qCritical() << kSource << "getSelectExtruderFile";
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString text = lineText(m_file.readLines(1).value(0));
-    return text;
+    return m_file.readValue();
 }
 
 int CSelectExtruderFile::getSelectExtruderTemp()
@@ -39,14 +37,12 @@ int CSelectExtruderFile::getSelectExtruderTemp()
 
 void CSelectExtruderFile::setSelectExtruderFile(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.rewrite(encodeValue(value));
+    m_file.writeValue(value);
 }
 
 void CSelectExtruderFile::removeSelectExtruderFile()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CSelectExtruderFile *SelectExtruderFile()

@@ -51,8 +51,7 @@ QString CSerialNoFile::getPrintName()
 
 void CSerialNoFile::setSerialNo(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 1, "SerialNo", value, "setSerialNo");
+    setKeyedLineLocked(m_file, kLayout, 1, "SerialNo", value, "setSerialNo");
 }
 
 void CSerialNoFile::setPrintName(QString value)
@@ -75,8 +74,7 @@ void CSerialNoFile::setPrintName(QString value)
 
 void CSerialNoFile::removeSerialNoFile()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    m_file.remove();
+    m_file.removeFile();
 }
 
 CSerialNoFile *SerialNoFile()

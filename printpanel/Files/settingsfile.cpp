@@ -121,6 +121,30 @@ void SettingsFile::ensureDefault(const QByteArray &content, qint64 sizeLimit)
     rewrite(content);
 }
 
+QString SettingsFile::readValue()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return lineText(readLines(1).value(0));
+}
+
+void SettingsFile::writeValue(const QString &value)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    rewrite(encodeValue(value));
+}
+
+void SettingsFile::removeFile()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    remove();
+}
+
+QString SettingsFile::readKeyed(int n, const std::vector<int> &pauseBefore, bool wholeRest)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return keyedValue(keyedLineText(*this, n, pauseBefore), wholeRest);
+}
+
 QList<QByteArray> SettingsFile::readLines(int count, const std::vector<int> &pauseBefore)
 {
     QList<QByteArray> lines;
@@ -222,6 +246,21 @@ bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const ch
 QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBefore)
 {
     return lineText(file.readLines(n, pauseBefore).value(n - 1));
+}
+
+void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
+                        const QString &value, const char *function, const std::vector<int> &pauseBefore)
+{
+    std::lock_guard<std::mutex> guard(file.mutex());
+    setKeyedLine(file, layout, n, key, value, function, pauseBefore);
+}
+
+QByteArray keyedDefault(const KeyedLayout &layout)
+{
+    QByteArray content;
+    for (const QByteArray &line : layout.defaults)
+        content += line;
+    return content;
 }
 
 void setBeforeReplaceHook(std::function<void(const QString &)> hook)

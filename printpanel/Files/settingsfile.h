@@ -50,6 +50,13 @@ public:
 
     // Writes the default when the file is missing or, with a limit, at most that long.
     void ensureDefault(const QByteArray &content, qint64 sizeLimit);
+
+    // Whole operations of a single-value file, each under the lock.
+    QString readValue();                  // first line, trimmed
+    void writeValue(const QString &value);  // the bare value, no line end
+    void removeFile();
+    // Line n of a keyed file, cut as keyedValue does, under the lock.
+    QString readKeyed(int n, const std::vector<int> &pauseBefore = {}, bool wholeRest = false);
     // The first `count` lines, each with its own line end ("" past the end or when
     // the file cannot be opened); pauses 10 ms before reading each line numbered in pauseBefore.
     QList<QByteArray> readLines(int count, const std::vector<int> &pauseBefore = {});
@@ -71,7 +78,7 @@ struct KeyedLayout {
     std::vector<QByteArray> defaults;   // the default line of each position, line end included
 };
 
-// Rewrites line n (1-based) as key + value + "\r\n". The other lines keep their bytes;
+// Rewrites line n (1-based) as key + value + "\r\n"; the caller holds the file's lock. The other lines keep their bytes;
 // a missing line becomes its default line and a last line without its end gets "\r\n",
 // so that every value stays at its position. A value with CR, LF or NUL is refused
 // (logged, old value kept). Returns false when refused or not written.
@@ -81,6 +88,12 @@ bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const ch
 
 // The trimmed text of line n (1-based) of a keyed file.
 QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBefore = {});
+
+// setKeyedLine under the file's lock.
+void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
+                        const QString &value, const char *function, const std::vector<int> &pauseBefore = {});
+// The default content of a keyed layout: its lines joined.
+QByteArray keyedDefault(const KeyedLayout &layout);
 
 // Test seam: runs after the new content is durable in the temporary file, before
 // it replaces the old file.

@@ -12,10 +12,7 @@ const KeyedLayout kLayout{kSource, {"WIFI:OFF\r\n", "HOTSPOT:OFF\r\n", "Ethernet
 CWIFISwitchFile::CWIFISwitchFile() : m_file("wifi-switch")
 {
     qCritical() << kSource << "CWIFISwitchFile";
-    QByteArray content;
-    for (const QByteArray &line : kLayout.defaults)
-        content += line;
-    m_file.ensureDefault(content, kRepairSize);
+    m_file.ensureDefault(keyedDefault(kLayout), kRepairSize);
 }
 
 CWIFISwitchFile::~CWIFISwitchFile()
@@ -25,44 +22,38 @@ CWIFISwitchFile::~CWIFISwitchFile()
 
 QString CWIFISwitchFile::getWIFISwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 1, {}));
+    const QString value = m_file.readKeyed(1, {});
     qDebug() << kSource << "getWIFISwitch" << "switchStr=" << value;
     return value;
 }
 
 QString CWIFISwitchFile::getHotspotSwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 2, {1, 2}));
+    const QString value = m_file.readKeyed(2, {1, 2});
     qDebug() << kSource << "getHotspotSwitch" << "switchStr=" << value;
     return value;
 }
 
 QString CWIFISwitchFile::getEthetnetSwitch()
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    const QString value = keyedValue(keyedLineText(m_file, 3, {1, 2, 3}));
+    const QString value = m_file.readKeyed(3, {1, 2, 3});
     qDebug() << kSource << "getEthetnetSwitch" << "switchStr=" << value;
     return value;
 }
 
 void CWIFISwitchFile::setWIFISwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 1, "WIFI", value, "setWIFISwitch");
+    setKeyedLineLocked(m_file, kLayout, 1, "WIFI", value, "setWIFISwitch");
 }
 
 void CWIFISwitchFile::setHotsPotSwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 2, "Hotspot", value, "setHotsPotSwitch");
+    setKeyedLineLocked(m_file, kLayout, 2, "Hotspot", value, "setHotsPotSwitch");
 }
 
 void CWIFISwitchFile::setEthetnetSwitch(QString value)
 {
-    std::lock_guard<std::mutex> guard(m_file.mutex());
-    setKeyedLine(m_file, kLayout, 3, "Ethernet", value, "setEthetnetSwitch");
+    setKeyedLineLocked(m_file, kLayout, 3, "Ethernet", value, "setEthetnetSwitch");
 }
 
 CWIFISwitchFile *WIFISwitchFile()

@@ -23,29 +23,19 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-// Reads a number as atof does: leading blanks, a sign, then the longest valid prefix; 0 otherwise.
-float parseFloat(const std::string &text)
+// Reads a number as atof and atoi do: leading blanks, a sign, then the longest valid
+// prefix; 0 when there is none.
+template <class T>
+T parseNumber(const std::string &text)
 {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     if (i < text.size() && text[i] == '+')
         ++i;
-    float value = 0.0f;
+    T value{};
     auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0.0f;
-}
-
-long parseInt(const std::string &text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i < text.size() && text[i] == '+')
-        ++i;
-    long value = 0;
-    auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return result.ec == std::errc() ? value : 0;
+    return result.ec == std::errc() ? value : T{};
 }
 
 std::string trimmed(const std::string &text)
@@ -197,7 +187,7 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
         }
 
     if (auto g = pickStr(line, "G", " ")) {
-        if (parseInt(trimmed(*g)) != 1) {
+        if (parseNumber<long>(trimmed(*g)) != 1) {
             output = input;
             return;
         }
@@ -217,7 +207,7 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
     if (y)
         rebuilt += " Y" + *y;
     if (zWord) {
-        m_lastZ = parseFloat(*zWord);
+        m_lastZ = parseNumber<float>(*zWord);
         std::printf("%f\n", static_cast<double>(m_lastZ));
         // A corrected move carries only the corrected Z, so the board cannot pick the wrong one.
         if (!corrected)
@@ -231,7 +221,7 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
             return;
         }
         float h = 0.0f;
-        getValueOfZAxisAfterCalibration(parseFloat(*x), parseFloat(*y), h);
+        getValueOfZAxisAfterCalibration(parseNumber<float>(*x), parseNumber<float>(*y), h);
         float z;
         if (m_layerCount <= 0 || m_layerCount >= m_layerLimit)
             z = m_lastZ + h;
