@@ -20,7 +20,37 @@ void commonRequest(const RequestParam &param, httpcore::TextRequest &request)
     request.cookie = param.cookie;
 }
 
+// Fills the response record from a finished GET or POST; post() also fails on an
+// empty answer, with its own line.
+int takeAnswer(const httpcore::TextResult &answer, ResponseResult &result, const char *noHandleLine,
+               bool emptyFails)
+{
+    if (answer.noHandle) {
+        printf("%s\n", noHandleLine);
+        return -1;
+    }
+    if (answer.code != CURLE_OK || (emptyFails && answer.body.data.empty())) {
+        if (emptyFails)
+            printf("post failed: %d\n", static_cast<int>(answer.code));
+        result.text = curl_easy_strerror(answer.code);
+        return -1;
+    }
+    result.text = answer.body.text();
+    if (answer.status != 0)
+        result.code = answer.status;
+    return 0;
+}
+
 }  // namespace
+
+void NetworkManager::beginProgress(const RequestParam &param)
+{
+    downloadOffset = 0;
+    lastProgress = 0;
+    lastTotal = 0;
+    progressCallback = param.progressCallback;
+    progressUserData = param.userData;
+}
 
 int NetworkManager::progressCB(double dlTotal, double dlNow)
 {
@@ -49,19 +79,7 @@ int NetworkManager::get(const std::string &url, const RequestParam &param, Respo
             return callback(userData, static_cast<double>(dlTotal), static_cast<double>(dlNow));
         };
     }
-    const httpcore::TextResult answer = httpcore::runTextTransfer(url, request);
-    if (answer.noHandle) {
-        printf("curl_easy_init fail\n");
-        return -1;
-    }
-    if (answer.code != CURLE_OK) {
-        result.text = curl_easy_strerror(answer.code);
-        return -1;
-    }
-    result.text = answer.body.text();
-    if (answer.status != 0)
-        result.code = answer.status;
-    return 0;
+    return takeAnswer(httpcore::runTextTransfer(url, request), result, "curl_easy_init fail", false);
 }
 
 int NetworkManager::post(const std::string &url, const std::string &body, const RequestParam &param,
@@ -74,29 +92,12 @@ int NetworkManager::post(const std::string &url, const std::string &body, const 
     request.method = param.isPut ? httpcore::TextRequest::Method::Put : httpcore::TextRequest::Method::Post;
     request.body = body;
     if (param.progressCallback) {
-        downloadOffset = 0;
-        lastProgress = 0;
-        lastTotal = 0;
-        progressCallback = param.progressCallback;
-        progressUserData = param.userData;
+        beginProgress(param);
         request.progress = [this](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
             return progressCB(static_cast<double>(dlTotal), static_cast<double>(dlNow));
         };
     }
-    const httpcore::TextResult answer = httpcore::runTextTransfer(url, request);
-    if (answer.noHandle) {
-        printf("curl_easy_init failed\n");
-        return -1;
-    }
-    if (answer.code != CURLE_OK || answer.body.data.empty()) {
-        printf("post failed: %d\n", static_cast<int>(answer.code));
-        result.text = curl_easy_strerror(answer.code);
-        return -1;
-    }
-    result.text = answer.body.text();
-    if (answer.status != 0)
-        result.code = answer.status;
-    return 0;
+    return takeAnswer(httpcore::runTextTransfer(url, request), result, "curl_easy_init failed", true);
 }
 
 int NetworkManager::download(const std::string &url, const std::string &destPath, const RequestParam &param,
@@ -104,11 +105,7 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
 {
     result.code = kNoStatus;
     result.text.clear();
-    downloadOffset = 0;
-    lastProgress = 0;
-    lastTotal = 0;
-    progressCallback = param.progressCallback;
-    progressUserData = param.userData;
+    beginProgress(param);
 
     const std::string partial = httpcore::partialPath(destPath);
     httpcore::DownloadRequest request;
@@ -124,11 +121,7 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
         };
     }
     // Bytes counted before the file began again are not part of it.
-    request.restartedFromZero = [this] {
-        downloadOffset = 0;
-        lastProgress = 0;
-        lastTotal = 0;
-    };
+    request.restartedFromZero = [this, &param] { beginProgress(param); };
     request.messages.cannotOpen = [&partial] { printf("fopen file (%s) fail\n", partial.c_str()); };
     request.messages.sizeUnknown = [] { printf("ftell error\n"); };
     request.messages.noHandle = [] { printf("crul_easy_init fail\n"); };

@@ -42,6 +42,7 @@ public:
                  ResponseResult &result);
 
 private:
+    void beginProgress(const RequestParam &param);  // a transfer with a fresh count begins
     // Passes progress on as whole-file numbers that never go down, on every tick.
     int progressCB(double dlTotal, double dlNow);
 

@@ -3,17 +3,38 @@
 #include "cloudprinter/httpcore/HttpCore.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
 namespace transfertest {
 
+namespace {
+
+// Folders made by this program, removed when it ends (after the server has stopped).
+struct MadeFolders {
+    std::vector<std::string> paths;
+    ~MadeFolders()
+    {
+        std::error_code ignored;
+        for (const std::string &p : paths)
+            std::filesystem::remove_all(p, ignored);
+    }
+};
+
+}  // namespace
+
 std::string freshDir()
 {
+    static MadeFolders made;
     char pattern[] = "/tmp/tessaro-transfer-XXXXXX";
     const char *dir = mkdtemp(pattern);
-    return dir ? std::string(dir) : std::string();
+    if (!dir)
+        return std::string();
+    made.paths.push_back(dir);
+    return dir;
 }
 
 testhttps::TestHttpsServer &server()
