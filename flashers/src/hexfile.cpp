@@ -4,8 +4,10 @@
 #include "flashers/hexfile.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace flashers {
@@ -142,14 +144,24 @@ bool parseHex(const char *text, size_t size, MemoryMap &map, std::string *errorT
 bool readHexFile(const std::string &path, MemoryMap &map, std::string *errorText)
 {
     mmapInit(map);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errorText != nullptr)
-            *errorText = "cannot open " + path;
-        return false;
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok) {
+        char buf[65536];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        text.append(buf, size_t(n));
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
         if (errorText != nullptr)
             *errorText = "cannot read " + path;
         return false;

@@ -78,6 +78,8 @@ void RomBootloader::command(uint8_t code, Bytes &out)
 
 void RomBootloader::feed(const uint8_t *data, size_t len, Bytes &out)
 {
+    if (m_faults.silent)
+        return;
     for (size_t i = 0; i < len; ++i) {
         const uint8_t b = data[i];
         if (!m_synced) {

@@ -1,0 +1,1 @@
+#include "flasher_fixture.h"
