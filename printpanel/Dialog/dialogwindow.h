@@ -1,0 +1,7 @@
+#pragma once
+// The window set-up that every dialog of the family shares.
+class QDialog;
+
+// Frameless, deleted on close, as large as the whole 240x320 screen; onTop keeps
+// it above windows opened later.
+void setupDialogWindow(QDialog *dialog, bool onTop);

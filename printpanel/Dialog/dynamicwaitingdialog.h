@@ -1,0 +1,25 @@
+#pragma once
+// A wait message beside the animated waiting icon; its owner closes it.
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+
+class QMovie;
+namespace Ui {
+class DynamicWaitingDialog;
+}
+
+class DynamicWaitingDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DynamicWaitingDialog(QString text, QWidget *parent = nullptr);
+    ~DynamicWaitingDialog() override;
+    // Replaces the shown text.
+    void setLabelText(QString text);
+
+    // The open dialog of this class, or null.
+    static DynamicWaitingDialog *instDynamicWaitingDialog;
+
+private:
+    Ui::DynamicWaitingDialog *ui;
+    QMovie *movie;
+};

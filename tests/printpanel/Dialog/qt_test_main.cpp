@@ -1,0 +1,23 @@
+// GoogleTest main for widget tests: a QApplication on the offscreen platform and
+// a private root folder (TESSARO_ROOT) for every file the code under test writes.
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "Files/settingsfile.h"
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir root;
+    if (!root.isValid())
+        return 1;
+    ::setenv("TESSARO_ROOT", root.path().toLocal8Bit().constData(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QDir().mkpath(root.path() + QLatin1String(FILESNAMESPACE::kTopDir));
+    TOP_DIR = FILESNAMESPACE::defaultTopDir();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,106 @@
+// The built-in resources: every picture the screens name, the animation, the
+// licence text and the fifteen catalogues.
+#include <QtCore/QFile>
+#include <QtCore/QTranslator>
+#include <QtGui/QImage>
+#include <QtGui/QMovie>
+#include <gtest/gtest.h>
+
+#include "resources/resources.h"
+
+namespace {
+
+// Every picture name that the screens of the whole system use.
+const char *const kPictures[] = {
+    "bg.png", "bg1.png", "Ethernet_bg.png", "Update_bg.png",
+    "Build.png", "Build_c.png", "Filament.png", "Filament_c.png", "Tools.png", "Tools_c.png",
+    "top_WiFi.png", "top_WiFiNoNetwork.png", "top_Hotspot.png", "top_Ethernet.png",
+    "top_EthernetNoNetwork.png", "top_USB.png", "top_camera.png", "top_Preheat_1.png",
+    "top_Preheat_2.png", "top_Preheat_3.png", "top_plimmcloud.png", "top_polarcloud.png",
+    "top_myminifactory.png",
+    "Back.png", "Back_c.png", "Previous.png", "Previous_c.png", "Previous_d.png", "Next.png",
+    "Next_c.png", "Next_d.png", "Up.png", "Up_c.png", "Down.png", "Down_c.png",
+    "ON.png", "OFF.png",
+    "Network.png", "Network_c.png", "Preheat.png", "Preheat_c.png", "Setting.png", "Setting_c.png",
+    "About.png", "About_c.png",
+    "Printer_status.png", "Printer_status_c.png", "language.png", "language_c.png", "calibration.png",
+    "calibration_c.png", "home.png", "home_c.png", "manual_control.png", "manual_control_c.png",
+    "camera.png", "camera_c.png", "filament_detection.png", "filament_detection_n.png", "light.png",
+    "light_n.png", "buzzer_up.png", "buzzer_down.png", "Factory_settings.png", "Factory_settings_c.png",
+    "upgrade.png", "upgrade_c.png", "nozzle_check.png", "nozzle_check_c.png", "leveling_adjust.png",
+    "leveling_adjust_c.png", "nozzle.png", "nozzle_c.png",
+    "status-Extruder.png", "status-Platform.png", "status-Filament.png",
+    "Internal Memory.png", "USB Stick.png", "Folder.png", "G_File.png", "Select.png", "Select_h.png",
+    "Start.png", "cancel.png", "cancel_c.png", "delete.png", "delete_c.png", "copy.png", "copy_c.png",
+    "model_build.png", "model_build_c.png", "model_copy.png", "model_copy_c.png", "model_delete.png",
+    "model_delete_c.png", "time.png", "filament_s.png",
+    "Pause.png", "Pause_c.png", "Resume.png", "Resume_c.png", "Abort.png", "Abort_c.png", "More.png",
+    "More_c.png", "Extruder_s.png", "Platform_s.png", "moredetails.png", "moredetails_n.png",
+    "morefilament.png", "morefilament_n.png", "morelighton.png", "morelightoff.png", "time_b.png",
+    "time_r.png",
+    "Plus.png", "Plus_c.png", "Minus.png", "Minus_c.png",
+    "Load.png", "Load_c.png", "Unload.png", "Unload_c.png", "manualload.png", "Extruder.png",
+    "u.png", "u_h.png", "d.png", "d_h.png", "l.png", "l_h.png", "r.png", "r_h.png", "f.png", "f_h.png",
+    "b.png", "b_h.png",
+    "nozzle1.png", "nozzle2.png", "selectOk.png",
+    "WiFi.png", "WiFi_c.png", "Hotspot.png", "Hotspot_c.png", "Ethernet.png", "Ethernet_c.png",
+    "cloud.png", "cloud_c.png", "WiFi_01.png", "WiFi_02.png", "WiFi_03.png", "WiFi_04.png",
+    "WiFi_01_lock.png", "WiFi_02_lock.png", "WiFi_03_lock.png", "WiFi_04_lock.png", "OK.png",
+    "show.png", "hide.png",
+    "plimmcloud.png", "plimmcloud_c.png", "polarcloud.png", "polarcloud_c.png", "myminifactory.png",
+    "autoidling.png", "autoprinting.png", "camera_select.png", "camera_select_c.png",
+    "manualCameraYES.png", "manualCameraNO.png", "manualUpanYES.png", "manualUpanNO.png",
+    "Cap.png", "Cap_h.png", "space.png", "space_c.png", "k_delete2.png", "Yes.png", "Yes_c.png",
+};
+
+const char *const kLanguageKeys[] = {"chinese-cn", "english", "japanese", "german", "french",
+                                     "spanish", "arabic", "thai", "korean", "hungary",
+                                     "portuguess", "russian", "dutch", "polish", "turkey"};
+
+}  // namespace
+
+TEST(Resources, EveryPictureResolvesAndIsNotBlank)
+{
+    for (const char *name : kPictures) {
+        SCOPED_TRACE(name);
+        const QImage img(ICON_PATH + QLatin1String(name));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_GE(qMin(img.width(), img.height()), 16);
+        // Something is drawn: not every pixel is the same.
+        const QImage small = img.convertToFormat(QImage::Format_ARGB32);
+        bool varied = false;
+        for (int y = 0; y < small.height() && !varied; ++y)
+            for (int x = 0; x < small.width() && !varied; ++x)
+                varied = small.pixel(x, y) != small.pixel(0, 0);
+        EXPECT_TRUE(varied);
+    }
+    EXPECT_TRUE(QImage(ICON_PATH + "no_such_picture.png").isNull());
+}
+
+TEST(Resources, WaitingAnimationAndLicenceText)
+{
+    QMovie movie(ICON_PATH + "waiting.gif");
+    ASSERT_TRUE(movie.isValid());
+    EXPECT_GT(movie.frameCount(), 1);
+    EXPECT_TRUE(movie.jumpToFrame(0));
+    EXPECT_EQ(movie.currentImage().size(), QSize(32, 32));
+
+    QFile licences(ICON_PATH + "licenses.txt");
+    ASSERT_TRUE(licences.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(licences.readAll());
+    EXPECT_TRUE(text.startsWith("Open-source software"));
+    for (const char *component : {"libqt5core5a", "libssl3", "libcurl4", "fonts-unifont"})
+        EXPECT_TRUE(text.contains(component)) << component;
+}
+
+TEST(Resources, FifteenCataloguesLoad)
+{
+    for (const char *key : kLanguageKeys) {
+        SCOPED_TRACE(key);
+        QTranslator t;
+        ASSERT_TRUE(t.load(TRANSLATION_PATH + "firmware_" + key));
+        const QString cancel = t.translate("ProgressDialog", "Cancel");
+        // English is the source language: its catalogue holds no translations.
+        EXPECT_EQ(cancel.isEmpty(), QString(key) == "english");
+    }
+}
