@@ -234,11 +234,12 @@ void cloud(QPainter &p, const QColor &c)
     Pen pen{p, c};
     pen.fill();
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(QRectF(12, 44, 34, 34));
     path.addEllipse(QRectF(28, 24, 44, 44));
     path.addEllipse(QRectF(56, 40, 34, 34));
-    path.addRoundedRect(QRectF(28, 56, 46, 22), 4, 4);
-    p.drawPath(path.simplified());
+    path.addRect(QRectF(29, 56, 44, 22));
+    p.drawPath(path);
 }
 
 void usb(QPainter &p, const QColor &c)
@@ -571,15 +572,20 @@ void backspace(QPainter &p, const QColor &c)
     p.drawLine(QPointF(70, 38), QPointF(46, 62));
 }
 
+// Filament going into (load) or out of (unload) the nozzle.
 void loadGlyph(QPainter &p, const QColor &c, bool in)
 {
     p.save();
-    p.translate(0, 24);
-    p.scale(1, 0.76);
+    p.translate(25, 40);
+    p.scale(0.5, 0.6);
     nozzle(p, c);
     p.restore();
-    arrow(p, c, in ? 90 : -90, 16);
-    Q_UNUSED(in);
+    Pen pen{p, c};
+    pen.stroke(8);
+    p.drawLine(QPointF(50, 6), QPointF(50, 36));
+    const qreal tip = in ? 38 : 4;
+    const qreal back = in ? 24 : 18;
+    p.drawPolyline(QPolygonF({QPointF(38, back), QPointF(50, tip), QPointF(62, back)}));
 }
 
 void chip(QPainter &p, const QColor &c)
@@ -616,7 +622,8 @@ void brand(QPainter &p, const QColor &c, const QString &letters)
     f.setPixelSize(26);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Qt::white);
+    // On the white status-strip cloud the letters take the strip's colour.
+    p.setPen(c == kWhite ? kStrip : kWhite);
     p.drawText(QRectF(14, 34, 72, 44), Qt::AlignCenter, letters);
 }
 

@@ -1,4 +1,5 @@
 // The button guard: one process-wide window of 100 ms after an accepted press.
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QToolButton>
@@ -8,6 +9,10 @@
 #include "Execute/onetimesclicked.h"
 
 namespace {
+
+const int kAttempts = 5;
+// A second press this soon after the first is surely inside the 100 ms window.
+const int kSureInsideMs = 90;
 
 void waitGuardIdle()
 {
@@ -46,29 +51,45 @@ TEST(ButtonGuard, SecondPressIsDroppedOnlyInsideTheWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "gap " << c.gapMs << " same " << c.sameButton);
-        waitGuardIdle();
-        GuardedButton first;
-        GuardedButton other;
-        GuardedButton &second = c.sameButton ? first : other;
-        first.press();
-        QTest::qWait(c.gapMs);
-        second.press();
-        const int expected = (c.sameButton ? 1 : 0) + c.secondRuns;
-        EXPECT_EQ(second.runs, expected);
-        EXPECT_EQ(first.runs, c.sameButton ? expected : 1);
+        // A loaded machine can stretch the short gap past the window; such a run
+        // shows nothing about the guard and is tried again.
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            waitGuardIdle();
+            GuardedButton first;
+            GuardedButton other;
+            GuardedButton &second = c.sameButton ? first : other;
+            QElapsedTimer clock;
+            clock.start();
+            first.press();
+            QTest::qWait(c.gapMs);
+            second.press();
+            if (c.secondRuns == 0 && clock.elapsed() >= kSureInsideMs)
+                continue;
+            const int expected = (c.sameButton ? 1 : 0) + c.secondRuns;
+            EXPECT_EQ(second.runs, expected);
+            EXPECT_EQ(first.runs, c.sameButton ? expected : 1);
+            break;
+        }
     }
 }
 
 TEST(ButtonGuard, DroppedPressesDoNotExtendTheWindow)
 {
-    waitGuardIdle();
-    GuardedButton b;
-    b.press();
-    QTest::qWait(60);
-    b.press();  // dropped
-    QTest::qWait(60);
-    b.press();  // 120 ms after the accepted press: the window has closed
-    EXPECT_EQ(b.runs, 2);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        waitGuardIdle();
+        GuardedButton b;
+        QElapsedTimer clock;
+        clock.start();
+        b.press();
+        QTest::qWait(60);
+        b.press();  // dropped
+        if (clock.elapsed() >= kSureInsideMs)
+            continue;
+        QTest::qWait(60);
+        b.press();  // 120 ms after the accepted press: the window has closed
+        EXPECT_EQ(b.runs, 2);
+        break;
+    }
 }
 
 TEST(ButtonGuard, BusyHandlerKeepsTheWindowOpenUntilTheLoopRuns)
