@@ -1,6 +1,9 @@
 // romloader run as a process against the ROM-bootloader simulator.
 #include "flasher_fixture.h"
 
+#include <csignal>
+#include <unistd.h>
+
 using namespace flashertest;
 using loadersim::BootMode;
 
@@ -167,4 +170,54 @@ TEST_F(RomloaderTest, CommandLineErrorsLeaveTheLinesAlone)
     EXPECT_NE(r.output.find("in verbose mode"), std::string::npos);
     EXPECT_NE(r.output.find("Product ID=0414"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Can not open file /."), std::string::npos) << r.output;
+}
+
+TEST_F(RomloaderTest, StopSignalMidWriteStillReleasesTheBoard)
+{
+    Image image;
+    image.pieces[kFlashBase] = randomBytes(40000, 41);
+    makeHex(image, path("gd.hex"));
+    auto o = options();
+    o.pace = 1.0;  // at the wire rate the write takes about four seconds
+    startBoard(o);
+
+    tessaro::Process p;
+    tessaro::ProcessOptions po;
+    po.captureOutput = true;
+    po.extraEnv = env();
+    ASSERT_TRUE(p.start({bin("ROMLOADER_BIN"), isp, "gd.hex", "hk.hex"}, po));
+    for (int i = 0; i < 1000 && board->bytesIn() < 5000; ++i)
+        ::usleep(10000);
+    ASSERT_GE(board->bytesIn(), 5000u) << "the write did not start";
+    p.kill(SIGTERM);
+    ASSERT_TRUE(p.wait(60000));
+    EXPECT_EQ(p.result().exitCode, 255) << p.result().output;
+    EXPECT_NE(p.result().output.find("STM32Write: failed."), std::string::npos) << p.result().output;
+    expectBoardReleased();
+}
+
+TEST_F(RomloaderTest, SimulatorProgramServesTheSameBoard)
+{
+    Image image;
+    image.pieces[kFlashBase] = randomBytes(3000, 42);
+    makeHex(image, path("hk.hex"));
+    const std::string flashOut = root + "/../flash.bin";
+    tessaro::Process sim;
+    tessaro::ProcessOptions po;
+    po.captureOutput = true;
+    ASSERT_TRUE(sim.start({bin("LOADERSIM_BIN"), "--root", root, "--product-id", "0410", "--erase", "43",
+                           "--flash-out", flashOut},
+                          po));
+    for (int i = 0; i < 500 && !fs::exists(root + "/dev/ttyS1"); ++i)
+        ::usleep(10000);
+    const auto r = romloader({isp, "gd.hex", "hk.hex"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    sim.kill(SIGTERM);
+    ASSERT_TRUE(sim.wait(10000));
+    EXPECT_NE(sim.result().output.find("boot rom-bootloader\nboot firmware\n"), std::string::npos)
+        << sim.result().output;
+    const std::string flash = readText(flashOut);
+    const auto expected = image.flash(kFlashBase, flash.size());
+    EXPECT_TRUE(std::equal(flash.begin(), flash.end(), expected.begin(),
+                           [](char a, uint8_t b) { return uint8_t(a) == b; }));
 }

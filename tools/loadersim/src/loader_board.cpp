@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "simcore/gpio_kernel.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr unsigned kResetLine = 19;
 constexpr unsigned kBootSelectLine = 39;
 constexpr unsigned kUpdateFlagLine = 41;
-constexpr auto kGpioPollInterval = std::chrono::microseconds(500);
+constexpr auto kGpioPollInterval = std::chrono::milliseconds(2);  // resets last 30 ms or more
 constexpr int kPollTimeoutMs = 1;
 }  // namespace
 
@@ -128,6 +129,8 @@ void LoaderBoard::run()
     const auto wireTime = [byteUs](size_t n) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::micro>(byteUs * n));
     };
+    if (byteUs > 0)
+        ::prctl(PR_SET_TIMERSLACK, 1UL);  // pacing sleeps are short; keep them exact
     uint8_t buf[4096];
     Bytes out;
     while (!m_stop) {
@@ -159,10 +162,9 @@ void LoaderBoard::run()
         if (n <= 0)
             continue;
         m_bytesIn += uint64_t(n);
-        if (byteUs > 0) {
+        // The bytes are on the wire until rxFree; an answer starts after that.
+        if (byteUs > 0)
             s.rxFree = std::max(Clock::now(), s.rxFree) + wireTime(size_t(n));
-            std::this_thread::sleep_until(s.rxFree);
-        }
         out.clear();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -175,7 +177,7 @@ void LoaderBoard::run()
         if (out.empty())
             continue;
         if (byteUs > 0) {
-            s.txFree = std::max(Clock::now(), s.txFree) + wireTime(out.size());
+            s.txFree = std::max({Clock::now(), s.txFree, s.rxFree}) + wireTime(out.size());
             std::this_thread::sleep_until(s.txFree);
         }
         simcore::writeAll(s.pty.masterFd(), out.data(), out.size());
