@@ -18,9 +18,10 @@ QString readText(const QString &path, bool *ok)
     return *ok ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A field's value with its continuation lines (those that start with a blank).
 QString field(const QString &paragraph, const QString &name)
 {
-    const QRegularExpression re(QStringLiteral("^%1:[ \\t]*(.*)$").arg(name),
+    const QRegularExpression re(QStringLiteral("^%1:[ \\t]*(.*(?:\\n[ \\t].*)*)").arg(name),
                                 QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = re.match(paragraph);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
@@ -40,9 +41,19 @@ QString keepOnly(const QString &text, const QString &word)
         if (files.isEmpty())
             continue;
         const QStringList patterns = files.split(QRegularExpression(QStringLiteral("\\s+")));
-        if (!patterns.contains(QStringLiteral("*")) && !files.contains(word))
+        QStringList matching;
+        for (const QString &pattern : patterns) {
+            if (pattern == QLatin1String("*") || pattern.contains(word))
+                matching << pattern;
+        }
+        if (matching.isEmpty())
             continue;
-        kept << p;
+        // The stanza names only the files of the part that is shipped.
+        QString stanza = p;
+        stanza.replace(QRegularExpression(QStringLiteral("^Files:[ \\t]*.*(?:\\n[ \\t].*)*"),
+                                          QRegularExpression::MultilineOption),
+                       QStringLiteral("Files: ") + matching.join(QStringLiteral("\n ")));
+        kept << stanza;
         for (const QString &l : field(p, QStringLiteral("License"))
                                     .split(QRegularExpression(QStringLiteral("\\s+(and|or)\\s+"))))
             licences << l.trimmed();
