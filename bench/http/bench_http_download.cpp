@@ -12,7 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <arpa/inet.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,17 +56,80 @@ Run measure(const std::function<bool()> &download)
     return run;
 }
 
+// The curl tool in a child of its own, so that its peak memory is measured the same way.
 Run curlTool(const testhttps::TestHttpsServer &server, const std::string &url, const std::string &out)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const tessaro::ProcessResult r =
-        testhttps::runCurl({"-sS", "--fail", "--cacert", server.caPath(), "-o", out, url}, 600000);
-    Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.ok = r.ok();
+    const Run run = measure([&] {
+        const std::string ca = server.caPath();
+        execlp("curl", "curl", "-sS", "--fail", "--cacert", ca.c_str(), "-o", out.c_str(), url.c_str(),
+               static_cast<char *>(nullptr));
+        return false;
+    });
     std::remove(out.c_str());
     return run;
 }
+
+// nginx, when installed, serves the files with the same certificate: a server
+// fast enough that the clients, not the server, set the pace.
+class NginxServer {
+public:
+    NginxServer(const std::string &dir, const std::string &certDir, const std::string &files)
+    {
+        const int free = freePort();
+        if (free <= 0 || access("/usr/sbin/nginx", X_OK) != 0)
+            return;
+        mkdir((dir + "/nginx").c_str(), 0700);
+        const std::string conf = dir + "/nginx/nginx.conf";
+        std::ofstream(conf) << "daemon off;\nmaster_process off;\nworker_processes 1;\n"
+                            << "pid " << dir << "/nginx/nginx.pid;\nerror_log " << dir << "/nginx/error.log;\n"
+                            << "events {}\nhttp {\n  access_log off;\n"
+                            << "  client_body_temp_path " << dir << "/nginx;\n  proxy_temp_path " << dir << "/nginx;\n"
+                            << "  fastcgi_temp_path " << dir << "/nginx;\n  uwsgi_temp_path " << dir << "/nginx;\n"
+                            << "  scgi_temp_path " << dir << "/nginx;\n"
+                            << "  server {\n    listen 127.0.0.1:" << free << " ssl;\n"
+                            << "    ssl_certificate " << certDir << "/server.pem;\n"
+                            << "    ssl_certificate_key " << certDir << "/server.key;\n"
+                            << "    root " << files << ";\n    location /files/ { alias " << files << "/; }\n  }\n}\n";
+        if (!m_process.start({"/usr/sbin/nginx", "-p", dir + "/nginx", "-e", dir + "/nginx/error.log", "-c", conf}))
+            return;
+        for (int i = 0; i < 200 && !m_process.wait(10); ++i) {
+            if (accepts(free)) {
+                m_port = free;
+                return;
+            }
+        }
+    }
+    int port() const { return m_port; }
+
+private:
+    static int freePort()
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        int port = -1;
+        if (bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) == 0)
+            port = ntohs(addr.sin_port);
+        close(fd);
+        return port;
+    }
+    static bool accepts(int port)
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(port);
+        const bool ok = connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+        close(fd);
+        return ok;
+    }
+    int m_port = 0;
+    tessaro::Process m_process;
+};
 
 void print(const char *name, size_t mib, const Run &run, const Run &reference)
 {
@@ -70,15 +139,9 @@ void print(const char *name, size_t mib, const Run &run, const Run &reference)
                 run.seconds, rate, refRate > 0 ? rate / refRate : 0.0, run.peakKiB, run.ok ? "" : "  FAILED");
 }
 
-}  // namespace
 
-int main()
+int run(const std::string &dir)
 {
-    char pattern[] = "/tmp/tessaro-bench-http-XXXXXX";
-    const char *dirName = mkdtemp(pattern);
-    if (!dirName)
-        return 1;
-    const std::string dir = dirName;
     testhttps::TestHttpsServer server(dir + "/server");
     if (!server.ok()) {
         std::fprintf(stderr, "server: %s\n", server.error().c_str());
@@ -113,8 +176,13 @@ int main()
          }},
     };
 
+    const std::string certDir = dir + "/server";
+    NginxServer nginx(dir, certDir, server.filesDir());
+    const std::string base = nginx.port() > 0 ? "https://127.0.0.1:" + std::to_string(nginx.port())
+                                              : server.url("");
+    std::printf("server: %s\n", nginx.port() > 0 ? "nginx" : "python (nginx not installed)");
     for (size_t mib : {kSmallMiB, kLargeMiB}) {
-        const std::string url = server.url(mib == kLargeMiB ? "/files/large.bin" : "/files/small.bin");
+        const std::string url = base + (mib == kLargeMiB ? "/files/large.bin" : "/files/small.bin");
         // Rounds interleave curl and the classes so that both see the same machine.
         Run reference;
         Run best[sizeof(flavours) / sizeof(flavours[0])];
@@ -134,7 +202,19 @@ int main()
             print(flavours[i].name, mib, best[i], reference);
     }
     std::printf("peak RSS must stay flat between %zu and %zu MiB; ratio target 0.9 or more\n", kSmallMiB, kLargeMiB);
-    std::remove((server.filesDir() + "/large.bin").c_str());
-    std::remove((server.filesDir() + "/small.bin").c_str());
     return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    char pattern[] = "/tmp/tessaro-bench-http-XXXXXX";
+    const char *dir = mkdtemp(pattern);
+    if (!dir)
+        return 1;
+    const int rc = run(dir);  // the servers have stopped when it returns
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return rc;
 }

@@ -271,6 +271,9 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
             msg.cannotOpen();
         return result;
     }
+    // Every received piece goes straight to the file, so a process that dies
+    // mid-transfer leaves all it had for the next call to resume.
+    setvbuf(f, nullptr, _IONBF, 0);
 
     // A partial file is continued only when it was started for this very URL.
     const std::string key = urlKey(url);

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <type_traits>
@@ -195,6 +200,83 @@ TEST_F(Requests, RecordDownloadStopIsSeenWhileTheServerSendsNothing)
     EXPECT_FALSE(exists(dest));
     EXPECT_FALSE(exists(dest + ".part"));
     EXPECT_EQ(server().requests().size(), 1u) << "a stop is not retried";
+}
+
+TEST_F(Requests, RecordDownloadResumesWhatAKilledProcessLeft)
+{
+    const std::string content = server().makeFile("killed.bin", 50000);
+    const std::string url = server().url("/files/killed.bin?key=killed&stallonce=1000");
+    const std::string dest = dir + "/killed.bin";
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        myminifactory::NetworkManager manager;
+        myminifactory::RequestParam param;
+        myminifactory::ResponseResult result;
+        _exit(manager.download(url, dest, param, result) == 0 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    // The child holds 1000 bytes while the server stalls; then it is killed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (readFile(dest + ".part").size() < 1000 && std::chrono::steady_clock::now() < deadline)
+        usleep(10000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(readFile(dest + ".part").size(), 1000u);
+
+    server().clearRequests();
+    myminifactory::NetworkManager manager;
+    myminifactory::RequestParam param;
+    Progress progress;
+    param.progressCallback = &Progress::callback;
+    param.userData = &progress;
+    myminifactory::ResponseResult result;
+    ASSERT_EQ(manager.download(url, dest, param, result), 0);
+    EXPECT_TRUE(readFile(dest) == content);
+    ASSERT_EQ(server().requests().size(), 1u);
+    EXPECT_EQ(server().requests()[0].header("range"), "bytes=1000-");
+    ASSERT_FALSE(progress.calls.empty());
+    EXPECT_GE(progress.calls.front().second, 1000) << "the numbers include what the partial file held";
+    EXPECT_EQ(progress.calls.back(), std::make_pair(50000.0, 50000.0));
+}
+
+TEST_F(Requests, OneObjectServesSeveralThreadsAndHelpersComeAndGoInParallel)
+{
+    const std::string content = server().makeFile("parallel.bin", 40000);
+    ::NetworkManager shared(10);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&, i] {
+            std::string text;
+            for (int round = 0; round < 3; ++round) {
+                if (shared.post(server().url("/echo"), {}, "thread " + std::to_string(i), text) != 0 ||
+                    text.find("thread " + std::to_string(i)) == std::string::npos)
+                    ++failures;
+                shared.setTimeout(10 + round);
+                DownLoadFile helper(10, 10);
+                const std::string dest = dir + "/p" + std::to_string(i) + "-" + std::to_string(round);
+                if (helper.downloadSaveToFile(server().url("/files/parallel.bin"), dest, nullptr, nullptr) != 0 ||
+                    readFile(dest) != content)
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+}
+
+TEST_F(Requests, OnlyHttpAndHttpsAreFetched)
+{
+    const std::string dest = dir + "/local";
+    myminifactory::NetworkManager manager;
+    myminifactory::RequestParam param;
+    myminifactory::ResponseResult result;
+    EXPECT_EQ(manager.download("file:///etc/hostname", dest, param, result), -1);
+    EXPECT_FALSE(exists(dest));
+    std::string text;
+    EXPECT_EQ(::NetworkManager(10).get("file:///etc/hostname", text), -1);
 }
 
 TEST_F(Requests, StalledTransferWithoutTimeoutFailsTheAttempt)
