@@ -2,10 +2,13 @@
 // licence text and the fifteen catalogues.
 #include <QtCore/QFile>
 #include <QtCore/QTranslator>
+#include <QtCore/QFileInfo>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QMovie>
 #include <gtest/gtest.h>
 
+#include "platform/rootpath.h"
 #include "resources/resources.h"
 
 namespace {
@@ -103,4 +106,16 @@ TEST(Resources, FifteenCataloguesLoad)
         // English is the source language: its catalogue holds no translations.
         EXPECT_EQ(cancel.isEmpty(), QString(key) == "english");
     }
+}
+
+TEST(Resources, PanelFontCoversTheScriptsOfTheFifteenLanguages)
+{
+    ASSERT_TRUE(installPanelFont(QString::fromStdString(tessaro::rootPrefix())));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(tessaro::rootPath(kPanelFontPath))).exists());
+    const QString family = loadPanelFont();
+    ASSERT_FALSE(family.isEmpty());
+    const QFontMetrics metrics{QFont(family)};
+    // Chinese, Japanese, Korean, Thai, Arabic, Russian, and the Latin letters of the rest.
+    for (const char32_t c : {U'中', U'の', U'한', U'ก', U'ع', U'Ж', U'ő', U'ş', U'ñ', U'ę'})
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << uint32_t(c);
 }
