@@ -214,6 +214,11 @@ int FakeCameraDevice::handle(unsigned long request, void *arg)
             buffer->length = static_cast<uint32_t>(done.length);
             buffer->m.offset = static_cast<uint32_t>(index * m_bufferLength);
             buffer->flags = V4L2_BUF_FLAG_MAPPED | V4L2_BUF_FLAG_DONE;
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            if (m_dequeueTimes.size() <= done.sequence)
+                m_dequeueTimes.resize(done.sequence + 1, 0.0);
+            m_dequeueTimes[done.sequence] = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
             return 0;
         }
         if (buffer->index >= m_buffers.size())
@@ -472,6 +477,12 @@ uint64_t FakeCameraDevice::framesDelivered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_delivered;
+}
+
+std::vector<double> FakeCameraDevice::dequeueTimes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dequeueTimes;
 }
 
 std::vector<size_t> FakeCameraDevice::deliveredFrameIndices() const

@@ -60,6 +60,8 @@ public:
     uint32_t askedField() const;
     uint32_t askedFrameInterval() const;  // frames a second asked
     uint64_t framesDelivered() const;
+    // When each delivered frame was dequeued (monotonic seconds), by sequence.
+    std::vector<double> dequeueTimes() const;
     // Index (into the frames given) of every frame delivered, in order.
     std::vector<size_t> deliveredFrameIndices() const;
     const std::vector<JpegFrame> &frames() const { return m_frames; }
@@ -105,6 +107,7 @@ private:
     std::deque<unsigned int> m_done;
     uint64_t m_delivered = 0;
     std::vector<size_t> m_deliveredIndices;
+    std::vector<double> m_dequeueTimes;
     uint32_t m_width = 0, m_height = 0, m_pixelFormat = 0, m_field = 0, m_fps = 0;
 };
 

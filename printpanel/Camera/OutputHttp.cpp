@@ -25,7 +25,7 @@ constexpr size_t kPartHeaderSize = 1024;
 // behind it; real clients send their request line at once.
 constexpr int kRequestReadTimeoutMs = 2000;
 // A viewer that takes longer than this to take one frame is dropped; until
-// then it only misses frames, since it sends a copy outside the frame lock.
+// then it only misses frames, since it sends outside the frame lock.
 constexpr int64_t kViewerStallTimeoutMs = 5000;
 constexpr std::chrono::microseconds kViewerStallFloor(20000);
 // After a failed accept (out of descriptors, for instance) before trying again.
@@ -342,7 +342,7 @@ void *client_pthread(void *arg)
         return nullptr;
     cameraDebug(kSource, "client_pthread", "Headers send, sending stream now");
 
-    std::vector<unsigned char> frame;
+    std::shared_ptr<const FrameBytes> frame;
     char partHeader[kPartHeaderSize];
     uint64_t sentSequence;
     {
@@ -355,19 +355,19 @@ void *client_pthread(void *arg)
         timeval timestamp{};
         {
             PthreadMutexLock lock(block.frame_mutex);
-            while (!server.m_stopping && (block.frame_buf == nullptr || block.frame_sequence == sentSequence))
+            while (!server.m_stopping && (block.frame_copy == nullptr || block.frame_sequence == sentSequence))
                 pthread_cond_wait(&block.frame_update, &block.frame_mutex);
             if (server.m_stopping)
                 return nullptr;
-            frame.assign(block.frame_buf, block.frame_buf + block.frame_size);
+            frame = block.frame_copy;
             timestamp = block.frame_timestamp;
             sentSequence = block.frame_sequence;
         }
         const int headerLength =
-            OutputHttp::formatPartHeader(partHeader, sizeof partHeader, static_cast<int>(frame.size()), timestamp);
+            OutputHttp::formatPartHeader(partHeader, sizeof partHeader, static_cast<int>(frame->size()), timestamp);
         const Clock::time_point deadline = frameDeadline();
         if (!server.sendAll(fd, partHeader, static_cast<size_t>(headerLength), deadline) ||
-            !server.sendAll(fd, frame.data(), frame.size(), deadline) ||
+            !server.sendAll(fd, frame->data(), frame->size(), deadline) ||
             !server.sendAll(fd, kBoundaryLine, sizeof kBoundaryLine - 1, deadline)) {
             if (server.m_stopping)
                 return nullptr;

@@ -79,14 +79,7 @@ void *camera_thread(void *arg)
         unsigned char *frame = static_cast<unsigned char *>(info.buffers[buffer.index].start);
         const size_t size = std::min<size_t>(buffer.bytesused, info.buffers[buffer.index].length);
 
-        {
-            PthreadMutexLock lock(block.frame_mutex);
-            block.frame_buf = frame;
-            block.frame_size = static_cast<int32_t>(size);
-            block.frame_timestamp = buffer.timestamp;
-            block.frame_sequence++;
-            pthread_cond_broadcast(&block.frame_update);
-        }
+        publishFrame(block, frame, size, buffer.timestamp);
 
         bool stopping = false;
         while (!stopping && !someoneWantsFrame(camera, block))
@@ -98,15 +91,6 @@ void *camera_thread(void *arg)
         const int pause = camera.getCameraCaptureWaitTime();
         if (!stopping && pause > 0)
             camera.pauseCapture(pause);
-
-        // Viewers copy the frame under frame_mutex and send the copy, so the
-        // lock is held for a copy at most; once it is ours no viewer reads the
-        // buffer, and the frame is withdrawn before the driver refills it.
-        {
-            PthreadMutexLock lock(block.frame_mutex);
-            block.frame_buf = nullptr;
-            block.frame_size = 0;
-        }
 
         if (info.device->ioctlDevice(info.fd, VIDIOC_QBUF, &buffer) < 0)
             cameraCritical(kSource, "camera_thread", "readFrame VIDIOC_QBUF");

@@ -20,16 +20,11 @@ public:
     explicit Publisher(global_control_camera &block) : m_block(block) {}
     void publish(const std::string &bytes, timeval stamp)
     {
-        PthreadMutexLock lock(m_block.frame_mutex);
-        m_frame.assign(bytes.begin(), bytes.end());
-        m_block.frame_buf = m_frame.data();
-        m_block.frame_size = static_cast<int32_t>(m_frame.size());
-        m_block.frame_timestamp = stamp;
-        m_block.frame_sequence++;
-        pthread_cond_broadcast(&m_block.frame_update);
+        publishFrame(m_block, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), stamp);
     }
-    // True when it got the frame lock within timeoutMs (the capture's step before requeueing).
-    bool withdraw(int timeoutMs)
+    // True when the frame lock could be taken within timeoutMs: no viewer
+    // holds it while it sends.
+    bool lockWithin(int timeoutMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (pthread_mutex_trylock(&m_block.frame_mutex) != 0) {
@@ -37,17 +32,15 @@ public:
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        m_block.frame_buf = nullptr;
-        m_block.frame_size = 0;
         pthread_mutex_unlock(&m_block.frame_mutex);
         return true;
     }
-    // Publishes a frame, holds it for holdMs, withdraws it.
+    // Publishes a frame and gives the viewers holdMs to take it.
     bool publishFor(const std::string &bytes, timeval stamp, int holdMs)
     {
         publish(bytes, stamp);
         std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        return withdraw(1000);
+        return lockWithin(1000);
     }
     // Publishes small frames until condition holds (a viewer that has gone
     // is noticed at a failed write).
@@ -68,7 +61,6 @@ public:
 
 private:
     global_control_camera &m_block;
-    std::vector<unsigned char> m_frame;
 };
 
 class StreamServerTest : public ::testing::Test {
@@ -137,7 +129,7 @@ TEST_F(StreamServerTest, StreamBytesAreHeaderThenPartsWithLengthTimestampAndBoun
         expected += "Content-Type: image/jpeg\r\nContent-Length: " + std::to_string(frame.size()) +
                     "\r\nX-Timestamp: " + stamps[i].shown + "\r\n\r\n" + frame + "\r\n--boundarydonotcross\r\n";
         viewer.readAtLeast(expected.size(), 3000);
-        ASSERT_TRUE(publisher.withdraw(1000));
+        ASSERT_TRUE(publisher.lockWithin(1000));
     }
     EXPECT_EQ(viewer.received(), expected);
 }
@@ -190,7 +182,7 @@ TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)
     publisher.publish(jpegText(0), {5, 1});
     EXPECT_EQ(readParts(first, 1, 3000).size(), 1u);
     EXPECT_EQ(readParts(second, 1, 3000).size(), 1u);
-    ASSERT_TRUE(publisher.withdraw(1000));
+    ASSERT_TRUE(publisher.lockWithin(1000));
 
     // A viewer that leaves frees its slot for the next one.
     first.close();
@@ -237,8 +229,8 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
     for (int i = 0; i < 12; ++i) {
         publisher.publish(frame, {100, i});
         received = readParts(reader, received + 1, 3000).size();
-        // The frame comes back at once, while the stalled viewer still has it.
-        ASSERT_TRUE(publisher.withdraw(20)) << "frame " << i;
+        // The frame lock is free at once, while the stalled viewer still sends.
+        ASSERT_TRUE(publisher.lockWithin(20)) << "frame " << i;
     }
     EXPECT_EQ(received, 12u);
     // The stalled viewer was dropped after its bounded time and freed its slot.
