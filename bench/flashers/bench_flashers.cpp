@@ -3,8 +3,9 @@
 //    115200-baud 8E1 wire (11 bits); the run's total time is set against the
 //    wire time of all bytes exchanged (commands, acknowledgements, read-back);
 //  - instant: the simulator answers at once; bytes per second of the image.
-// The paced runs use a time scale (default 0.25, so about 35 s instead of two
-// and a half minutes); the flashers' own waits are scaled alike.
+// The paced runs take about two and a half minutes at the real wire rate;
+// --scale 0.25 shortens them (the flashers' own waits are scaled alike), at the
+// price of fixed costs (process start, minimum reset pulse) weighing more.
 // Usage: bench_flashers [--scale S] [--size BYTES]
 #include <chrono>
 #include <cstdio>
@@ -36,6 +37,7 @@ struct Path {
 struct Result {
     bool ok = false;
     double seconds = 0;
+    double connectSeconds = 0;  // start until the board's first answer
     uint64_t wireBytes = 0;
 };
 
@@ -70,6 +72,7 @@ Result flash(const std::string &dir, const Path &p, double pace, const std::stri
     res.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     res.ok = r.ok();
     res.wireBytes = board.bytesIn() + board.bytesOut();
+    res.connectSeconds = std::chrono::duration<double>(board.firstAnswerAt() - t0).count();
     if (!res.ok)
         std::fprintf(stderr, "%s failed:\n%s\n", argv[0].c_str(), r.output.c_str());
     return res;
@@ -79,7 +82,7 @@ Result flash(const std::string &dir, const Path &p, double pace, const std::stri
 
 int main(int argc, char **argv)
 {
-    double scale = 0.25;
+    double scale = 1.0;
     size_t size = 256 * 1024;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--scale")
@@ -104,7 +107,8 @@ int main(int argc, char **argv)
                           {"mcupatch (hex-text packets)", loadersim::LoaderKind::HexText}};
     std::printf("image %zu bytes; wire 115200 baud 8E1 (%d bits a byte); paced at time scale %.3g\n", size,
                 kBitsPerByte, scale);
-    std::printf("%-30s %10s %10s %10s %7s %14s\n", "path", "bytes", "wire s", "total s", "ratio", "instant B/s");
+    std::printf("%-30s %10s %10s %10s %7s %9s %7s %14s\n", "path", "bytes", "wire s", "total s", "ratio",
+                "connect s", "ratio*", "instant B/s");
     for (const Path &p : paths) {
         const bool rom = p.loader == loadersim::LoaderKind::None;
         char addr[16];
@@ -117,11 +121,14 @@ int main(int argc, char **argv)
         fs::remove_all(dir + "/root");
         const Result instant = flash(dir, p, 0.0, hex);
         const double wire = double(paced.wireBytes) * kBitsPerByte / kBaud * scale;
-        std::printf("%-30s %10llu %10.2f %10.2f %7.3f %14.0f%s\n", p.name, (unsigned long long)paced.wireBytes, wire,
-                    paced.seconds, paced.seconds / wire, double(size) / instant.seconds,
-                    paced.ok && instant.ok ? "" : "  (run failed)");
+        std::printf("%-30s %10llu %10.2f %10.2f %7.3f %9.2f %7.3f %14.0f%s\n", p.name,
+                    (unsigned long long)paced.wireBytes, wire, paced.seconds, paced.seconds / wire,
+                    paced.connectSeconds, (paced.seconds - paced.connectSeconds) / wire,
+                    double(size) / instant.seconds, paced.ok && instant.ok ? "" : "  (run failed)");
     }
     std::printf("ratio = total time / wire time of all bytes both ways (target at most 1.15)\n");
+    std::printf("ratio* = the same from the board's first answer on: without the reset pulses, the\n"
+                "update-flag wait and, in the hex-text form, the two 5 s binary sync time-outs\n");
     fs::remove_all(dir);
     return 0;
 }

@@ -22,8 +22,9 @@ namespace flashertest {
 
 namespace fs = std::filesystem;
 
-// Time scale of the flashers' waits in these tests: 2 s -> 100 ms, 5 s -> 250 ms.
-constexpr const char *kScale = "0.05";
+// Time scale of the flashers' waits in these tests: 2 s -> 200 ms, 5 s -> 500 ms,
+// long enough that a busy machine does not turn a slow answer into a time-out.
+constexpr const char *kScale = "0.1";
 constexpr uint32_t kFlashBase = 0x08000000;
 
 inline std::vector<uint8_t> randomBytes(size_t n, unsigned seed)

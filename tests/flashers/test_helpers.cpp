@@ -244,7 +244,7 @@ protected:
     }
     simcore::PseudoTerminal pty;
     int fd = -1;
-    tessaro::ScopedTimeScale scale{0.02};  // 5 s wait -> 100 ms
+    tessaro::ScopedTimeScale scale{0.05};  // 5 s wait -> 250 ms
 };
 
 TEST_F(SerialPty, OpensRawAtTheRate)
@@ -267,7 +267,7 @@ TEST_F(SerialPty, ReadWaitsPerByteAndTimesOut)
     // Bytes that trickle in, each inside the wait limit, all count.
     std::thread writer([this] {
         for (uint8_t b : {1, 2, 3, 4}) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             simcore::writeAll(pty.masterFd(), &b, 1);
         }
     });

@@ -52,6 +52,7 @@ struct LoaderBoard::Impl {
     Clock::time_point lastGpioPoll{};
     Clock::time_point rxFree{};
     Clock::time_point txFree{};
+    Clock::time_point firstAnswer{};
 };
 
 LoaderBoard::LoaderBoard(BoardOptions options) : m_options(std::move(options)), m_impl(new Impl(m_options))
@@ -108,6 +109,12 @@ std::vector<BootMode> LoaderBoard::boots() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_impl->boots;
+}
+
+Clock::time_point LoaderBoard::firstAnswerAt() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->firstAnswer;
 }
 
 int LoaderBoard::lineLevel(unsigned line) const
@@ -181,6 +188,10 @@ void LoaderBoard::run()
             std::this_thread::sleep_until(s.txFree);
         }
         simcore::writeAll(s.pty.masterFd(), out.data(), out.size());
+        if (m_bytesOut == 0) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            s.firstAnswer = Clock::now();
+        }
         m_bytesOut += out.size();
     }
 }

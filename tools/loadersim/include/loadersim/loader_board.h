@@ -6,6 +6,7 @@
 // else its resident loader if one is present and 41 is low, else its firmware,
 // which ignores both loader protocols.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,8 @@ public:
     bool lineExported(unsigned line) const;
     uint64_t bytesIn() const { return m_bytesIn; }
     uint64_t bytesOut() const { return m_bytesOut; }
+    // When the board first answered (the end of the connect phase), if it has.
+    std::chrono::steady_clock::time_point firstAnswerAt() const;
     std::string devicePath() const;
 
 private:
