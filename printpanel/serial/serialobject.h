@@ -7,7 +7,11 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <istream>
 #include <string>
 
 class SerialObject : public QObject {
@@ -36,6 +40,50 @@ public:
     bool stopSendCmdRequested() const { return isStopSendCmd.load(); }
     Serial *port() const { return m_serial; }
 
+    // ---- Print streaming ----
+    bool printFile(const std::string &path);
+    int seekNumOfRowsOfFile(std::istream &in, const void *header);
+    void slo_printingPreHeating();
+    static QString pickXYZEF_fromCode(const QString &code, const QString &letter);
+    void slo_setXYZAFromPause();
+    void setInitPrintingPersent() { m_printingPersent.store(0.0f); }
+    float printingPersent() const { return m_printingPersent.load(); }
+    bool isPrinterPrinting() const { return m_printerPrinting.load(); }
+    bool isAtPrinting() const { return m_atPrinting.load(); }
+    bool isThePrintingQuit() const { return m_thePrintingQuit.load(); }
+    bool isThePrintingPause() const { return m_thePrintingPause.load(); }
+    void slo_setGetIntoPause() { m_thePrintingPause.store(true); }
+    void slo_resetGetIntoPause() { m_thePrintingPause.store(false); }
+    double printNeedTemp();
+    QString printingTempText();
+    QString platformTempText();
+    // The line processed last and the restore codes of the last pause.
+    QString currentCode();
+    QStringList pauseRestoreCodes();
+    int oversizedLineCount() const { return m_oversizedLines.load(); }
+
+    // The G-code offset of a gx/g3drem header: the little-endian 32-bit value at byte 24.
+    static constexpr int HEADER_SIZE = 60;
+    static constexpr int HEADER_GCODE_OFFSET_AT = 24;
+    static uint32_t headerGcodeOffset(const unsigned char *header);
+    // The general number form with six significant digits (200, 12.3, 0.5).
+    static QString formatNumber(double value);
+
+    static constexpr double HEATED_MARGIN = 2.0;
+    static constexpr double PROGRESS_STEP = 0.01;
+    static constexpr int MAX_LINE_FOR_FE = 50;
+    static constexpr double PAUSE_RETRACT_MM = 3.0;
+    static constexpr double PAUSE_LIFT_MM = 3.0;
+    static constexpr int PREHEAT_POLL_MS = 100;
+    static constexpr int PAUSED_POLL_MS = 100;
+    static constexpr int M25_POLL_MS = 1;
+    static constexpr int MOVING_POLL_MS = 1000;
+    static constexpr int REHEAT_POLL_MS = 1000;
+    // A line whose send failed is sent again this often, a pause apart, before
+    // the print ends with an error: a print with missing moves is scrap.
+    static constexpr int SEND_ATTEMPTS = 5;
+    static constexpr int SEND_RETRY_PAUSE_MS = 1000;
+
     // Waits of the channel, before the time scale.
     static constexpr int GPIO_MUTEX_TIMEOUT_MS = 60000;
     static constexpr int BUFFER_POLL_MS = 10;
@@ -49,6 +97,40 @@ public slots:
     void serialSendTest();
     void stopAndRemoveBuff();
     void stopSendCmd();
+
+    // Command sequences.
+    void Heating(int temperature);
+    void HeatingPlatform(int temperature);
+    void HeatingStelvoII(int nozzle, int platform);
+    void stopStelvoIIHeating();
+    void stopHeating();
+    void slo_returnHome();
+    void serialSendStopEverything();
+
+    // Print streaming and its control.
+    int serialPrint(const QString &path);
+    void printingAdjustNozzleTemp(int temperature);
+    void printingAdjustPlatformTemp(int temperature);
+    void slo_printingPause();
+    void slo_printingContinue();
+    void slo_printingQuit();
+    void slo_printCtlInit();
+    bool isPrintingPause() { return m_thePrintingPause.load(); }
+    void setReturnHome() { m_returnHome.store(true); }
+    void setSteerUpNum(const QString &n);
+    void setsteerDownNum(const QString &n);
+
+signals:
+    void sendPrintPersent(float persent);
+    void printStart();
+    void readM25();
+    void printPause();
+    void printResume();
+    void printQuit();
+    void printOver();
+    // The print ended without finishing: the file could not be read, or the
+    // board stopped taking lines. The text says which, for the user.
+    void printError(const QString &reason);
 
 private:
     SerialObject();
@@ -66,6 +148,41 @@ private:
     QMutex m_mutex;
     QMutex m_gpio_mutex;
     QMutex m_tempMutex;  // guards the temperature reply and the two temperatures
+
+    enum class LineResult { Sent, Failed };
+    LineResult sendLine(const QString &code);
+    bool handleNozzleLine(const QString &line, bool &send, QString &code);
+    bool pauseSequence();
+    bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
+    void quitEnd();
+    void clearControlFlags();
+
+    std::atomic<bool> m_printerPrinting{false};
+    std::atomic<bool> m_atPrinting{false};
+    std::atomic<bool> m_printingPause{false};
+    std::atomic<bool> m_thePrintingQuit{false};
+    std::atomic<bool> m_thePrintingPause{false};
+    std::atomic<bool> m_printLoopRunning{false};
+    std::atomic<bool> m_returnHome{false};
+    std::atomic<bool> m_nozzleTempAdjusted{false};
+    std::atomic<float> m_printingPersent{0.0f};
+    std::atomic<int> m_oversizedLines{0};
+    // Texts shared with the control and temperature operations of other threads.
+    QMutex m_printTextMutex;
+    QString m_readLine;
+    QString m_currentCode;
+    double m_lastF = 300.0;
+    double m_lastE = 0.0;
+    QString m_printingTemp = "0";
+    double c_printNeedTemp = 220.0;
+    QString m_platformTemp;
+    QString m_nozzleTempCode;
+    bool m_nozzleTempCodePending = false;
+    QString m_platformTempCode;
+    bool m_platformTempCodePending = false;
+    QString m_setX, m_setY, m_setZ, m_setE;
+    QString m_steerUpNum = "160";
+    QString m_steerDownNum = "200";
 
     static QString dev;
     static int m_gpioBufCheckFd;

@@ -1,0 +1,666 @@
+// The print loop of the command channel, and the fixed command sequences.
+#include "serial/serialobject.h"
+
+#include "Files/autocalibrationswitchfile.h"
+#include "Files/nozzletempdifferentfile.h"
+#include "Files/selectExtruderFile.h"
+#include "calibration/calibrationalgorithm.h"
+#include "platform/timescale.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const char *kSource = "serial/SerialObject.cpp";
+
+int selectExtruderMax() { return FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp(); }
+int nozzleOffset() { return FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(); }
+
+// No heater target below 0 ever reaches the board: "M104 S-10 T0" would
+// switch the nozzle off or confuse the firmware.
+double heaterTarget(double value) { return value < 0 ? 0 : value; }
+
+// The command part of a line: a comment (";" to the end) and the blanks
+// before it are removed. Real slicers write "G1 X10 Y10 ; travel".
+QString withoutComment(const QString &line)
+{
+    int semicolon = line.indexOf(';');
+    if (semicolon < 0)
+        return line;
+    QString code = line.left(semicolon);
+    while (!code.isEmpty() && (code.endsWith(' ') || code.endsWith('\t')))
+        code.chop(1);
+    return code;
+}
+
+// True when the reply shows the board took the line (its free-slot count).
+bool accepted(const QString &reply)
+{
+    return reply.contains("ok") || reply.contains(QRegExp("[0-9]"));
+}
+
+}  // namespace
+
+// ---- Command sequences ----
+
+void SerialObject::Heating(int temperature)
+{
+    const double t = std::min(temperature, selectExtruderMax()) - nozzleOffset();
+    const double target = heaterTarget(t);
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        c_printNeedTemp = target;
+        m_printingTemp = formatNumber(target);
+    }
+    const QString code = "M104 S" + formatNumber(target) + " T0";
+    qDebug() << code;
+    serialSendCode(code);
+}
+
+void SerialObject::HeatingPlatform(int temperature)
+{
+    const QString p = QString::number(static_cast<int>(heaterTarget(temperature)));
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        m_platformTemp = p;
+    }
+    const QString code = "M140 S" + p;
+    qDebug() << code;
+    serialSendCode(code);
+}
+
+void SerialObject::HeatingStelvoII(int nozzle, int platform)
+{
+    const QString p = QString::number(static_cast<int>(heaterTarget(platform)));
+    const QString platformCode = "M140 S" + p;
+    qDebug() << "platform temp:" << platformCode;
+    serialSendCode(platformCode);
+    // Unlike Heating, the nozzle is not capped at the nozzle's maximum here.
+    const double target = heaterTarget(nozzle - nozzleOffset());
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        c_printNeedTemp = target;
+        m_printingTemp = formatNumber(target);
+    }
+    const QString nozzleCode = "M104 S" + formatNumber(target) + " T0";
+    qDebug() << "nozzle temp:" << nozzle << nozzleCode;
+    serialSendCode(nozzleCode);
+    QMutexLocker locker(&m_printTextMutex);
+    m_platformTemp = p;
+}
+
+void SerialObject::stopStelvoIIHeating()
+{
+    serialSendCode("M140 S0");
+    serialSendCode("M104 S0 T0");
+}
+
+void SerialObject::stopHeating()
+{
+    serialSendCode("M104 S0 T0");
+}
+
+void SerialObject::slo_returnHome()
+{
+    QString steerUp;
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        steerUp = m_steerUpNum;
+    }
+    serialCheckCode("M112");
+    serialSendCode("G91");
+    serialSendCode("G1 Z2 F600");
+    serialSendCode("M142 T" + steerUp);
+    serialSendCode("G4 S1");
+    serialSendCode("G162 Z F600");
+    serialSendCode("G162 X Y- F2000");
+    serialSendCode("M18");
+}
+
+void SerialObject::serialSendStopEverything()
+{
+    qDebug() << "stop everything.";
+    serialCheckCode("M112");
+    serialSendCode("G162 Z F500");
+    serialSendCode("M104 S0 T0");
+    serialSendCode("G162 X Y- F2000");
+    clearControlFlags();
+}
+
+// ---- Control operations ----
+
+void SerialObject::clearControlFlags()
+{
+    m_printingPause.store(false);
+    m_thePrintingQuit.store(false);
+    m_printLoopRunning.store(false);
+    m_returnHome.store(false);
+    m_nozzleTempAdjusted.store(false);
+    m_printingPersent.store(0.0f);
+}
+
+void SerialObject::slo_printCtlInit() { clearControlFlags(); }
+void SerialObject::slo_printingPause() { m_printingPause.store(true); }
+void SerialObject::slo_printingContinue() { m_printingPause.store(false); }
+
+void SerialObject::slo_printingQuit()
+{
+    qCritical() << "printingQuit";
+    m_thePrintingQuit.store(true);
+}
+
+void SerialObject::setSteerUpNum(const QString &n)
+{
+    QMutexLocker locker(&m_printTextMutex);
+    m_steerUpNum = n;
+}
+
+void SerialObject::setsteerDownNum(const QString &n)
+{
+    QMutexLocker locker(&m_printTextMutex);
+    m_steerDownNum = n;
+}
+
+double SerialObject::printNeedTemp()
+{
+    QMutexLocker locker(&m_printTextMutex);
+    return c_printNeedTemp;
+}
+
+QString SerialObject::printingTempText()
+{
+    QMutexLocker locker(&m_printTextMutex);
+    return m_printingTemp;
+}
+
+QString SerialObject::platformTempText()
+{
+    QMutexLocker locker(&m_printTextMutex);
+    return m_platformTemp;
+}
+
+QString SerialObject::currentCode()
+{
+    QMutexLocker locker(&m_printTextMutex);
+    return m_currentCode;
+}
+
+QStringList SerialObject::pauseRestoreCodes()
+{
+    QMutexLocker locker(&m_printTextMutex);
+    return {m_setX, m_setY, m_setZ, m_setE};
+}
+
+QString SerialObject::formatNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+uint32_t SerialObject::headerGcodeOffset(const unsigned char *h)
+{
+    const unsigned char *p = h + HEADER_GCODE_OFFSET_AT;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+void SerialObject::printingAdjustNozzleTemp(int temperature)
+{
+    const double v = heaterTarget(std::min(temperature, selectExtruderMax()) - nozzleOffset());
+    const QString code = "M104 S" + formatNumber(v) + " T0";
+    QString word;
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        c_printNeedTemp = v;
+        m_printingTemp = formatNumber(v);
+        m_nozzleTempCode = code;
+        m_nozzleTempAdjusted.store(true);
+        if (m_printLoopRunning.load() && !m_printingPause.load()) {
+            m_nozzleTempCodePending = true;
+            word = "printing";
+        }
+    }
+    if (word.isEmpty()) {
+        word = m_printLoopRunning.load() ? "pause" : "ready";
+        serialSendCode(code);
+    }
+    qDebug() << kSource << "printingAdjustNozzleTemp" << word << code;
+}
+
+void SerialObject::printingAdjustPlatformTemp(int temperature)
+{
+    const QString code = "M140 S" + QString::number(static_cast<int>(heaterTarget(temperature)));
+    QString word;
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        m_platformTemp = QString::number(static_cast<int>(heaterTarget(temperature)));
+        m_platformTempCode = code;
+        if (m_printLoopRunning.load() && !m_printingPause.load()) {
+            m_platformTempCodePending = true;
+            word = "printing";
+        }
+    }
+    if (word.isEmpty()) {
+        word = m_printLoopRunning.load() ? "pause" : "ready";
+        serialSendCode(code);
+    }
+    qDebug() << kSource << "printingAdjustPlatformTemp" << word << code;
+}
+
+QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &letter)
+{
+    const QByteArray source = (code + " ").toLocal8Bit();
+    const QByteArray start = letter.toLocal8Bit();
+    if (!code.contains(letter))
+        return QString();
+    // The room is as large as the line, so a long value is taken whole.
+    std::vector<char> room(static_cast<size_t>(source.size()) + 1, '\0');
+    if (pickStrEndStr(source.constData(), start.constData(), " ", room.data()) == nullptr) {
+        qDebug() << "pickXYZEF_fromCode: error";
+        return QString();
+    }
+    return QString::fromLocal8Bit(room.data());
+}
+
+void SerialObject::slo_printingPreHeating()
+{
+    QString nozzle, platform;
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        nozzle = m_printingTemp.toDouble() >= c_printNeedTemp ? m_printingTemp : formatNumber(c_printNeedTemp);
+        platform = m_platformTemp;
+    }
+    serialSendCode("M104 S" + nozzle + " T0");
+    serialSendCode("M140 S" + platform);
+}
+
+void SerialObject::slo_setXYZAFromPause()
+{
+    const QStringList codes = pauseRestoreCodes();
+    const char *labels[] = {"return x from serialObject: ", "return y from serialObject: ",
+                            "return z from serialObject: ", "reset A from serialObject:"};
+    for (int i = 0; i < 4; ++i) {
+        qDebug() << labels[i] << codes.at(i);
+        serialSendCode(codes.at(i));
+    }
+}
+
+int SerialObject::seekNumOfRowsOfFile(std::istream &in, const void *header)
+{
+    if (header != nullptr)
+        in.seekg(headerGcodeOffset(static_cast<const unsigned char *>(header)));
+    int lines = 0;
+    std::string line;
+    while (std::getline(in, line))
+        ++lines;
+    qDebug() << "File lines: " << lines;
+    return lines;
+}
+
+// ---- The print loop ----
+
+int SerialObject::serialPrint(const QString &path)
+{
+    m_printerPrinting.store(true);
+    m_printingPause.store(false);
+    m_thePrintingQuit.store(false);
+    qDebug() << "call serialPrint: " << path;
+    const bool finished = printFile(path.toLocal8Bit().toStdString());
+    qDebug() << "call serialPrint: " << path;
+    if (finished)
+        emit printOver();
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        m_lastE = 0.0;
+    }
+    m_printerPrinting.store(false);
+    m_printingPause.store(false);
+    m_thePrintingQuit.store(false);
+    if (m_serial != nullptr)
+        m_serial->controlInit();
+    return 0;
+}
+
+SerialObject::LineResult SerialObject::sendLine(const QString &code)
+{
+    for (int attempt = 0; attempt < SEND_ATTEMPTS; ++attempt) {
+        if (attempt > 0) {
+            if (m_thePrintingQuit.load())
+                return LineResult::Failed;
+            tessaro::scaledSleepMs(SEND_RETRY_PAUSE_MS);
+        }
+        const QString reply = serialSendCode(code);
+        if (accepted(reply))
+            return LineResult::Sent;
+        qWarning() << kSource << "printFile" << "send failed, again:" << code << reply;
+    }
+    return LineResult::Failed;
+}
+
+bool SerialObject::waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit)
+{
+    while (condition()) {
+        if (endOnQuit && m_thePrintingQuit.load())
+            return false;
+        tessaro::scaledSleepMs(pollMs);
+    }
+    return true;
+}
+
+void SerialObject::quitEnd()
+{
+    m_printLoopRunning.store(false);
+    serialSendCode("M107");
+    qDebug() << "File printQuit.";
+    m_atPrinting.store(false);
+    m_thePrintingQuit.store(false);
+    m_printingPause.store(false);
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        m_lastE = 0.0;
+    }
+    emit printQuit();
+}
+
+// Nozzle lines ("M104" with "S" and "T0"): the target is clamped to the
+// nozzle's maximum and lowered by the nozzle offset. Returns false when the
+// line is not a nozzle line; otherwise sets whether and what to send.
+bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &code)
+{
+    if (!(line.contains("M104") && line.contains("S") && line.contains("T0")))
+        return false;
+    const QString sText = pickXYZEF_fromCode(line, "S");
+    // The target is read as a number: "S200.5" is 200.5 degrees, not 0.
+    bool ok = false;
+    const double wanted = sText.trimmed().toDouble(&ok);
+    const int max = selectExtruderMax();
+    QMutexLocker locker(&m_printTextMutex);
+    m_printingTemp = sText;
+    double value;
+    if (ok && max < wanted) {
+        value = heaterTarget(max - nozzleOffset());
+    } else if (m_nozzleTempAdjusted.load()) {
+        send = false;
+        return true;
+    } else {
+        value = heaterTarget((ok ? wanted : 0) - nozzleOffset());
+    }
+    value = std::round(value * 10) / 10;
+    m_printingTemp = formatNumber(value);
+    c_printNeedTemp = value;
+    code = "M104 S" + formatNumber(value) + " T0";
+    send = true;
+    qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp" << value;
+    return true;
+}
+
+bool SerialObject::pauseSequence()
+{
+    qDebug() << kSource << "printFile" << " m_printingPause " << __LINE__;
+    try {
+        const QString reply = serialCheckCode("M114");
+        const QByteArray r = reply.toLocal8Bit();
+        auto field = [&](const char *start) {
+            std::vector<char> room(static_cast<size_t>(r.size()) + 2, '\0');
+            const QByteArray withEnd = r + " ";
+            pickStrEndStr(withEnd.constData(), start, " ", room.data());
+            return QString::fromLocal8Bit(room.data()).trimmed();
+        };
+        const QString xText = field("X:"), yText = field("Y:"), zText = field("Z:");
+        const float z = zText.toFloat();
+        const int lastA = reply.lastIndexOf('A');
+        qDebug() << "E pause at: " << (lastA >= 0 ? reply.mid(lastA + 2).trimmed().toDouble() : 0.0);
+
+        double lastE;
+        {
+            QMutexLocker locker(&m_printTextMutex);
+            const QString cur = m_currentCode;
+            const QString f = formatNumber(m_lastF);
+            m_setE = "G92 E" + (cur.contains("E") ? pickXYZEF_fromCode(cur, "E") : formatNumber(m_lastE));
+            m_setX = "G1 X" + (cur.contains("X") ? pickXYZEF_fromCode(cur, "X") : xText) + " F" + f;
+            m_setY = "G1 Y" + (cur.contains("Y") ? pickXYZEF_fromCode(cur, "Y") : yText) + " F" + f;
+            m_setZ = "G1 Z" + (cur.contains("Z") ? pickXYZEF_fromCode(cur, "Z") : formatNumber(z)) + " F" + f;
+            qDebug() << "record m_setX :" << m_setX;
+            qDebug() << "record m_setY :" << m_setY;
+            qDebug() << "record m_setZ :" << m_setZ;
+            qDebug() << "record m_setE :" << m_setE;
+            lastE = m_lastE;
+        }
+        serialSendCode("G1 E" + formatNumber(lastE - PAUSE_RETRACT_MM) + " F2000");
+        serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
+        m_thePrintingPause.store(true);
+        qDebug() << "printing pause";
+        while (isMoving())
+            tessaro::scaledSleepMs(MOVING_POLL_MS);
+        serialSendCode("M104 S0 T0");
+        serialSendCode("M140 S0");
+        emit printPause();
+
+        waitWhile([this] { return m_printingPause.load(); }, PAUSED_POLL_MS, true);
+        if (m_thePrintingQuit.load())
+            return false;
+
+        // Resume: reheat both heaters to their targets, then restore the position.
+        slo_printingPreHeating();
+        for (;;) {
+            hostHeartCheckTemperature();
+            double need;
+            QString printingTemp, platformTemp;
+            {
+                QMutexLocker locker(&m_printTextMutex);
+                need = c_printNeedTemp;
+                printingTemp = m_printingTemp;
+                platformTemp = m_platformTemp;
+            }
+            const int nozzleNow = nozzleCurrentTemp();
+            const bool nozzleReady = printingTemp.toDouble() > need
+                                         ? nozzleNow >= printingTemp.toInt() - 2
+                                         : nozzleNow >= need - HEATED_MARGIN;
+            const int platformTarget = platformTemp.toInt();
+            const bool platformReady = platformTarget <= 0 || platformCurrentTemp() >= platformTarget - 2;
+            if ((nozzleReady && platformReady) || m_thePrintingQuit.load())
+                break;
+            tessaro::scaledSleepMs(REHEAT_POLL_MS);
+        }
+        if (m_thePrintingQuit.load())
+            return false;
+        qDebug() << "Print Resume";
+        slo_setXYZAFromPause();
+        emit printResume();
+        m_printingPause.store(false);
+    } catch (const std::exception &e) {
+        qDebug() << "error: printing at pause" << e.what();
+    }
+    return true;
+}
+
+bool SerialObject::printFile(const std::string &path)
+{
+    qCritical() << "File Printing start.";
+    m_atPrinting.store(true);
+    std::unique_ptr<CalibrationAlgorithm> mesh;
+    if (FILESNAMESPACE::AutoCalibrationSwitchFile()->getAutoCalibrationSwitch() == "ON") {
+        mesh = std::make_unique<CalibrationAlgorithm>();
+        mesh->initCalibrationAlgorithm();
+        mesh->initCalibrationArguement(10);
+    }
+    qDebug() << kSource << "printFile" << __LINE__ << "levelling" << (mesh ? "on" : "off");
+
+    const QString suffix = QFileInfo(QString::fromLocal8Bit(path.c_str())).suffix();
+    std::ifstream in;
+    int rows = 0;
+    auto fail = [&](const QString &reason) {
+        m_atPrinting.store(false);
+        emit printError(reason);
+        return false;
+    };
+    {
+        std::ifstream counting(path, std::ios::binary);
+        if (!counting) {
+            qDebug() << "Open gcode file failed: " << std::strerror(errno);
+            // An unreadable file is a failed print, never a finished one.
+            return fail(QStringLiteral("Open gcode file failed"));
+        }
+        if (suffix == "g3drem" || suffix == "gx") {
+            unsigned char header[HEADER_SIZE] = {0};
+            counting.read(reinterpret_cast<char *>(header), HEADER_SIZE);
+            rows = seekNumOfRowsOfFile(counting, header);
+            qDebug() << "Whole rows: " << rows;
+            in.open(path, std::ios::binary);
+            if (!in)
+                qDebug() << "open do file failed";
+            in.read(reinterpret_cast<char *>(header), HEADER_SIZE);
+            in.clear();
+            in.seekg(headerGcodeOffset(header));
+        } else {
+            rows = seekNumOfRowsOfFile(counting, nullptr);
+            in.open(path, std::ios::binary);
+        }
+    }
+
+    slo_printingPreHeating();
+    for (;;) {
+        hostHeartCheckTemperature();
+        if (m_thePrintingQuit.load()) {
+            qDebug() << kSource << "printFile" << __LINE__;
+            quitEnd();
+            return false;
+        }
+        if (nozzleCurrentTemp() >= printNeedTemp() - HEATED_MARGIN)
+            break;
+        tessaro::scaledSleepMs(PREHEAT_POLL_MS);
+    }
+    {
+        QMutexLocker locker(&m_printTextMutex);
+        m_nozzleTempCodePending = false;
+        m_platformTempCodePending = false;
+    }
+    m_printLoopRunning.store(true);
+    emit printStart();
+    qDebug() << kSource << "printFile" << __LINE__;
+
+    int linesRead = 0;
+    float lastSignalled = 0.0f;
+    std::string raw;
+    std::string corrected;
+    while (std::getline(in, raw)) {
+        ++linesRead;
+        if (rows != 0) {
+            m_printingPersent.store(static_cast<float>(linesRead) / static_cast<float>(rows));
+            const float now = m_printingPersent.load();
+            if (static_cast<double>(now - lastSignalled) > PROGRESS_STEP) {
+                emit sendPrintPersent(now);
+                lastSignalled = now;
+                qCritical() << kSource << "printFile" << now;
+            }
+        }
+        // Line ends are not part of the command.
+        while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n'))
+            raw.pop_back();
+        const QString readLine = QString::fromLocal8Bit(raw.c_str());
+        bool sendIt = false;
+        QString code;
+        bool reachTail = true;
+
+        const QString command = withoutComment(readLine);
+        if (readLine.contains(';') && command.trimmed().isEmpty())
+            continue;                      // a comment line
+        if (command.contains("M7"))
+            continue;                      // M73 progress and the like are not for the board
+        if (command.contains("M25")) {
+            emit readM25();
+            waitWhile([this] { return !m_printingPause.load(); }, M25_POLL_MS, true);
+            qDebug() << "run pause function";
+        } else {
+            {
+                QMutexLocker locker(&m_printTextMutex);
+                m_readLine = readLine;
+                m_currentCode = command;
+                if (command.size() <= Serial::MAX_CODE_LEN) {
+                    if (command.contains("F"))
+                        m_lastF = pickXYZEF_fromCode(command, "F").toDouble();
+                    if (command.contains("E"))
+                        m_lastE = pickXYZEF_fromCode(command, "E").toDouble();
+                }
+            }
+            bool nozzleSend = false;
+            if (handleNozzleLine(command, nozzleSend, code)) {
+                sendIt = nozzleSend;
+                reachTail = false;
+            } else if (command.contains("M18")) {
+                qDebug() << "printing can not send M18";
+                continue;
+            } else if (command.isEmpty()) {
+                sendIt = false;
+            } else if (command.size() > Serial::MAX_CODE_LEN) {
+                // Too long for one frame: never silently lost.
+                m_oversizedLines.fetch_add(1);
+                qWarning() << kSource << "printFile" << "line too long for the board, not sent:" << linesRead;
+            } else {
+                code = command;
+                if (mesh && code.contains("G1")) {
+                    mesh->getCalibrationPoint(code.toLocal8Bit().toStdString(), corrected);
+                    code = QString::fromLocal8Bit(corrected.c_str());
+                }
+                if (code.startsWith('M') || code.startsWith('G')) {
+                    sendIt = true;
+                } else {
+                    const QStringList fields = code.split(' ');
+                    const QString second = fields.size() > 1 ? fields.at(1).trimmed() : QString();
+                    sendIt = !second.isEmpty() && (second.startsWith('M') || second.startsWith('G'));
+                }
+            }
+            if (sendIt && sendLine(code) == LineResult::Failed) {
+                m_printLoopRunning.store(false);
+                qCritical() << kSource << "printFile" << "the board stopped taking lines at" << linesRead;
+                return fail(QStringLiteral("The printer stopped answering"));
+            }
+            if (!reachTail)
+                continue;
+        }
+
+        // Tail of a line.
+        QString nozzleCode, platformCode;
+        {
+            QMutexLocker locker(&m_printTextMutex);
+            if (m_nozzleTempCodePending) {
+                m_nozzleTempCodePending = false;
+                nozzleCode = m_nozzleTempCode;
+            }
+            if (m_platformTempCodePending) {
+                m_platformTempCodePending = false;
+                platformCode = m_platformTempCode;
+            }
+        }
+        if (!nozzleCode.isEmpty()) {
+            serialSendCode(nozzleCode);
+            qDebug() << kSource << "printFile" << nozzleCode;
+        }
+        if (!platformCode.isEmpty()) {
+            serialSendCode(platformCode);
+            qDebug() << kSource << "printFile" << platformCode;
+        }
+        if (m_printingPause.load() && !m_thePrintingQuit.load())
+            pauseSequence();
+        if (m_thePrintingQuit.load()) {
+            m_printingPause.store(false);
+            quitEnd();
+            return false;
+        }
+    }
+    if (m_thePrintingQuit.load()) {
+        quitEnd();
+        return false;
+    }
+    m_printLoopRunning.store(false);
+    serialSendCode("M107");
+    qDebug() << "File Printing Over.";
+    m_atPrinting.store(false);
+    return true;
+}

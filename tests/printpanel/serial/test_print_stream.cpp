@@ -1,0 +1,366 @@
+// The print loop and the command sequences against the simulated board.
+#include "Files/autocalibrationswitchfile.h"
+#include "Files/nozzletempdifferentfile.h"
+#include "Files/selectExtruderFile.h"
+#include "boardsimulator.h"
+#include "platform/timescale.h"
+#include "serial/serialobject.h"
+#include "testroot.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using boardsim::Fault;
+
+TestRoot *g_root = nullptr;
+boardsim::BoardSimulator *g_board = nullptr;
+SerialObject *g_channel = nullptr;
+
+class BoardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        g_root = new TestRoot();
+        std::filesystem::create_directories(*g_root / "/opt/quibb_vesk");
+        boardsim::Options o;
+        o.root = g_root->path();
+        o.queueCapacity = 6;
+        o.commandTimeUs = 100;
+        o.heatRatePerSecond = 0;
+        g_board = new boardsim::BoardSimulator(o);
+        ASSERT_TRUE(g_board->start()) << g_board->errorText();
+        tessaro::ScopedTimeScale fast(0.01);
+        g_channel = SerialObject::getInstance(QString::fromStdString(g_root->path() + "/dev/ttyS1"), 41);
+        FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
+        FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(10);
+        FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
+    }
+    void TearDown() override
+    {
+        delete g_board;
+        delete g_root;
+    }
+};
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+
+// Records the print signals; they are emitted on the print thread.
+struct SignalLog {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::vector<QMetaObject::Connection> connections;
+
+    explicit SignalLog(bool answerM25 = true)
+    {
+        auto add = [this](const char *name) {
+            return [this, name] {
+                std::lock_guard<std::mutex> lock(mutex);
+                events.push_back(name);
+            };
+        };
+        connections = {
+            QObject::connect(g_channel, &SerialObject::printStart, add("start")),
+            QObject::connect(g_channel, &SerialObject::printPause, add("pause")),
+            QObject::connect(g_channel, &SerialObject::printResume, add("resume")),
+            QObject::connect(g_channel, &SerialObject::printQuit, add("quit")),
+            QObject::connect(g_channel, &SerialObject::printOver, add("over")),
+            QObject::connect(g_channel, &SerialObject::readM25, add("m25")),
+            QObject::connect(g_channel, &SerialObject::printError,
+                             [this](const QString &) { std::lock_guard<std::mutex> l(mutex); events.push_back("error"); }),
+        };
+        if (answerM25)
+            connections.push_back(QObject::connect(g_channel, &SerialObject::readM25, g_channel,
+                                                   &SerialObject::slo_printingPause, Qt::DirectConnection));
+    }
+    ~SignalLog()
+    {
+        for (auto &c : connections)
+            QObject::disconnect(c);
+    }
+    std::vector<std::string> get()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return events;
+    }
+    bool has(const std::string &e) { auto v = get(); return std::find(v.begin(), v.end(), e) != v.end(); }
+};
+
+std::string writeFile(const std::string &name, const std::string &content)
+{
+    const std::string path = g_root->path() + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+// The codes of the print itself: without the status queries and credit checks.
+std::vector<std::string> printedCodes()
+{
+    std::vector<std::string> out;
+    for (const auto &c : g_board->receivedCodes())
+        if (c != "M105" && c != "M117" && c != "M121" && c != "M122" && c != "M114")
+            out.push_back(c);
+    return out;
+}
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck})
+            g_board->setFault(f, false);
+        g_board->setTemperatures(25, 25);
+        g_channel->slo_printCtlInit();
+        g_channel->setInitPrintingPersent();
+        g_channel->HeatingStelvoII(200, 0);   // nozzle target 190 after the offset
+        g_board->clearTrace();
+    }
+    void print(const std::string &path)
+    {
+        g_channel->serialPrint(QString::fromStdString(path));
+    }
+    tessaro::ScopedTimeScale fast{0.001};
+};
+
+TEST_F(PrintTest, LinesAreFilteredRewrittenAndSentInOrder)
+{
+    const std::string line60 = "G1 X10.123456 Y20.123456 Z0.300000 E1.234567 F1800.00001";
+    const std::string line300 = "G1 X1 " + std::string(300, '0');
+    struct { std::string in; std::vector<std::string> out; } table[] = {
+        {"G1 X10 Y10 ; travel", {"G1 X10 Y10"}},
+        {"; a comment", {}},
+        {"M73 P50", {}},
+        {"M107", {"M107"}},
+        {"M117 Done", {"M117 Done"}},
+        {"M104 S200 T0", {"M104 S190 T0"}},
+        {"M104 S260 T0", {"M104 S230 T0"}},
+        {"M104 S0 T0", {"M104 S0 T0"}},         // never a negative target
+        {"M104 S200.5 T0", {"M104 S190.5 T0"}}, // read as a number
+        {"M104 S200", {"M104 S200"}},
+        {"M109 S200 T0", {"M109 S200 T0"}},
+        {"M140 S60", {"M140 S60"}},
+        {"M18", {}},
+        {"N12 G1 X5", {"N12 G1 X5"}},
+        {" G1 X5", {" G1 X5"}},
+        {"T0", {}},
+        {"\tG1 X5", {}},
+        {"", {}},
+        {line60, {line60}},                     // longer than 50 characters, still sent
+        {line300, {}},                          // too long for a frame: counted and logged
+        {"G1 X2\r", {"G1 X2"}},
+    };
+    std::string file;
+    std::vector<std::string> expected = {"M104 S190 T0", "M140 S0"};  // pre-heating
+    for (const auto &row : table) {
+        file += row.in + "\n";
+        expected.insert(expected.end(), row.out.begin(), row.out.end());
+    }
+    expected.push_back("M107");
+    const int oversizedBefore = g_channel->oversizedLineCount();
+    SignalLog log;
+    print(writeFile("filters.gcode", file));
+    EXPECT_EQ(printedCodes(), expected);
+    EXPECT_EQ(g_channel->oversizedLineCount(), oversizedBefore + 1);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
+    EXPECT_EQ(g_board->overflowCount(), 0);
+    EXPECT_FALSE(g_channel->isPrinterPrinting());
+}
+
+TEST_F(PrintTest, GxFileStartsAtTheHeaderOffset)
+{
+    std::string header(60, '\0');
+    const uint32_t offset = 60 + 5;
+    for (int i = 0; i < 4; ++i)
+        header[24 + i] = static_cast<char>((offset >> (8 * i)) & 0xff);
+    const std::string image = "G1 XX";  // bytes between header and G-code never reach the board
+    print(writeFile("part.gx", header + image + "G1 X1\nG1 X2\n"));
+    const auto codes = printedCodes();
+    EXPECT_EQ(std::vector<std::string>(codes.begin() + 2, codes.end()),
+              (std::vector<std::string>{"G1 X1", "G1 X2", "M107"}));
+}
+
+TEST_F(PrintTest, RealSlicerFileArrivesWholeWhileOtherThreadsUseTheBoard)
+{
+    const char *dir = std::getenv("TESSARO_FIXTURE_DIR");
+    ASSERT_NE(dir, nullptr);
+    const std::string path = std::string(dir) + "/ring.gcode";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    // What the loop must send: every line's command part, comments removed.
+    std::vector<std::string> expected;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string code = line.substr(0, line.find(';'));
+        while (!code.empty() && (code.back() == ' ' || code.back() == '\r'))
+            code.pop_back();
+        if (code.empty() || code.find("M7") != std::string::npos || code.find("M18") != std::string::npos)
+            continue;
+        if (code.find("M104") != std::string::npos && code.find('S') != std::string::npos &&
+            code.find("T0") != std::string::npos)
+            continue;  // rewritten by the offset; checked elsewhere
+        expected.push_back(code);
+    }
+    ASSERT_GT(expected.size(), 10000u);
+
+    std::atomic<bool> done{false};
+    std::thread status([&] {
+        while (!done) {
+            g_channel->hostHeartCheckTemperature();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    std::thread other([&] {
+        while (!done) {
+            g_channel->serialSendCode("M106 S100");
+            std::this_thread::sleep_for(std::chrono::milliseconds(7));
+        }
+    });
+    SignalLog log;
+    print(path);
+    done = true;
+    status.join();
+    other.join();
+
+    std::vector<std::string> sent;
+    for (const auto &c : printedCodes())
+        if (c.rfind("M106 S100", 0) != 0 && !(c.find("M104") != std::string::npos && c.find("T0") != std::string::npos))
+            sent.push_back(c);
+    // Pre-heating's "M140 S0" first, the fan off last.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front(), "M140 S0");
+    EXPECT_EQ(sent.back(), "M107");
+    std::vector<std::string> body(sent.begin() + 1, sent.end() - 1);
+    EXPECT_EQ(body.size(), expected.size());
+    EXPECT_TRUE(body == expected);
+    EXPECT_EQ(g_board->overflowCount(), 0);
+    EXPECT_TRUE(log.has("over"));
+    EXPECT_FLOAT_EQ(g_channel->printingPersent(), 1.0f);
+}
+
+TEST_F(PrintTest, PauseRecordsRestoreCodesAndResumeSendsThem)
+{
+    SignalLog log;
+    std::thread resumer([&] {
+        while (!log.has("pause") && !log.has("over"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_channel->slo_printingContinue();
+    });
+    print(writeFile("pause.gcode", "G1 F1500\nG92 Z5\nG1 X20 Y30 E5.5\nM25\nG1 X1\n"));
+    resumer.join();
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "m25", "pause", "resume", "over"}));
+    const auto codes = printedCodes();
+    auto at = [&](const std::string &c) { return std::find(codes.begin(), codes.end(), c) - codes.begin(); };
+    const auto restore = g_channel->pauseRestoreCodes();
+    EXPECT_EQ(restore.at(0), "G1 X20 F1500");
+    EXPECT_EQ(restore.at(1), "G1 Y30 F1500");
+    EXPECT_EQ(restore.at(2), "G1 Z5 F1500");
+    EXPECT_EQ(restore.at(3), "G92 E5.5");
+    // Retract, lift, heaters off; then reheat and restore before the next line.
+    EXPECT_LT(at("G1 E2.5 F2000"), at("G1 Z8"));
+    EXPECT_LT(at("G1 Z8"), at("M104 S0 T0"));
+    EXPECT_LT(at("M104 S0 T0"), at("G1 X20 F1500"));
+    EXPECT_LT(at("G92 E5.5"), at("G1 X1"));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "M25"), 0);
+}
+
+TEST_F(PrintTest, QuitWhilePausedSendsNoRestoreCode)
+{
+    SignalLog log;
+    std::thread quitter([&] {
+        while (!log.has("pause"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_channel->slo_printingQuit();
+    });
+    print(writeFile("quit.gcode", "G1 X20 Y30 E5.5 F900\nM25\nG1 X1\n"));
+    quitter.join();
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "m25", "pause", "quit"}));
+    const auto codes = printedCodes();
+    EXPECT_EQ(codes.back(), "M107");
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 X20 F900"), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 X1"), 0);
+}
+
+TEST_F(PrintTest, FailuresEndWithAnErrorNotAFinishedPrint)
+{
+    {
+        SignalLog log;
+        print(g_root->path() + "/missing.gx");
+        EXPECT_EQ(log.get(), (std::vector<std::string>{"error"}));
+        EXPECT_TRUE(printedCodes().empty());
+    }
+    {
+        // The board stops answering mid-print: the line is tried again, then the print ends.
+        SignalLog log;
+        std::string file;
+        for (int i = 0; i < 200; ++i)
+            file += "G1 X" + std::to_string(i % 50) + "\n";
+        std::thread breaker([&] {
+            while (!log.has("start"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            g_board->setFault(Fault::Silent, true);
+        });
+        print(writeFile("broken.gcode", file));
+        breaker.join();
+        g_board->setFault(Fault::Silent, false);
+        EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "error"}));
+        EXPECT_FALSE(g_channel->isAtPrinting());
+    }
+}
+
+TEST_F(PrintTest, TemperatureChangesBeforeAndDuringStreaming)
+{
+    // Before the loop streams, a change is sent at once.
+    g_channel->printingAdjustNozzleTemp(215);
+    EXPECT_EQ(printedCodes().back(), "M104 S205 T0");
+
+    // While streaming, it goes out after the next line that reaches the tail;
+    // the file's own nozzle line within the maximum is then no longer applied.
+    SignalLog log;
+    QMetaObject::Connection c = QObject::connect(g_channel, &SerialObject::printStart, [] {
+        g_channel->printingAdjustPlatformTemp(55);
+    });
+    print(writeFile("adjust.gcode", "G1 X1\nM104 S200 T0\nM104 S260 T0\nG1 X2\n"));
+    QObject::disconnect(c);
+    const auto codes = printedCodes();
+    auto at = [&](const std::string &code) { return std::find(codes.begin(), codes.end(), code) - codes.begin(); };
+    EXPECT_LT(at("G1 X1"), at("M140 S55"));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S190 T0"), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S230 T0"), 1);
+    g_channel->slo_printCtlInit();
+}
+
+TEST_F(PrintTest, CommandSequences)
+{
+    struct { std::function<void()> run; std::vector<std::string> codes; } table[] = {
+        {[] { g_channel->Heating(300); }, {"M104 S230 T0"}},
+        {[] { g_channel->HeatingStelvoII(300, 60); }, {"M140 S60", "M104 S290 T0"}},
+        {[] { g_channel->HeatingStelvoII(0, 60); }, {"M140 S60", "M104 S0 T0"}},
+        {[] { g_channel->HeatingPlatform(70); }, {"M140 S70"}},
+        {[] { g_channel->stopStelvoIIHeating(); }, {"M140 S0", "M104 S0 T0"}},
+        {[] { g_channel->stopHeating(); }, {"M104 S0 T0"}},
+        {[] { g_channel->slo_returnHome(); },
+         {"M112", "G91", "G1 Z2 F600", "M142 T160", "G4 S1", "G162 Z F600", "G162 X Y- F2000", "M18"}},
+        {[] { g_channel->serialSendStopEverything(); }, {"M112", "G162 Z F500", "M104 S0 T0", "G162 X Y- F2000"}},
+    };
+    for (auto &row : table) {
+        g_board->clearTrace();
+        row.run();
+        EXPECT_EQ(printedCodes(), row.codes);
+    }
+    g_channel->Heating(300);
+    EXPECT_DOUBLE_EQ(g_channel->printNeedTemp(), 230);
+    EXPECT_EQ(g_channel->printingTempText(), "230");
+    g_channel->slo_printingPause();
+    g_channel->serialSendStopEverything();
+    EXPECT_FALSE(g_channel->isThePrintingQuit());
+    EXPECT_FLOAT_EQ(g_channel->printingPersent(), 0.0f);
+}
+
+}  // namespace
