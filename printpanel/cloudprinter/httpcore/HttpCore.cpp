@@ -27,10 +27,14 @@ std::mutex &globalMutex()
     return m;
 }
 
+// Longer than any transfer of the printer; keeps the arithmetic below in range.
+constexpr long kLongestTimeoutSeconds = 30L * 24 * 3600;
+
 // Scaled time-outs never reach 0, which libcurl reads as "no limit".
 long scaledTimeoutMs(long seconds)
 {
-    return static_cast<long>(tessaro::scaled(std::chrono::seconds(seconds), std::chrono::milliseconds(1)).count() / 1000);
+    const long bounded = seconds < kLongestTimeoutSeconds ? seconds : kLongestTimeoutSeconds;
+    return static_cast<long>(tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ using namespace transfertest;
 
 namespace {
 
-// Per-attempt time-out that comes to one second at the test time scale.
+// Waits of the product at a fiftieth: the stall limit comes to 1.2 s, the
+// per-attempt time-out below to 2 s and the pause between attempts to 20 ms.
+constexpr double kTestTimeScale = 0.02;
 constexpr long kAttemptTimeout = 100;
-constexpr double kTestTimeScale = 0.01;
 constexpr size_t kFileSize = 10000;
 
 struct Flavour {
@@ -29,7 +30,8 @@ struct Flavour {
     std::function<int(const std::string &url, const std::string &dest)> download;
 };
 
-const std::vector<Flavour> &flavours()
+// Each flavour runs as a test program of its own (TRANSFER_FLAVOUR), in parallel.
+const std::vector<Flavour> &allFlavours()
 {
     static const std::vector<Flavour> list = {
         {"makercloud", true,
@@ -54,6 +56,13 @@ const std::vector<Flavour> &flavours()
     };
     return list;
 }
+
+std::vector<Flavour> flavours()
+{
+    return {allFlavours().at(TRANSFER_FLAVOUR)};
+}
+
+constexpr bool kMakerCloud = TRANSFER_FLAVOUR == 0;
 
 struct Behaviour {
     const char *name;
@@ -159,6 +168,8 @@ TEST_F(DownloadBehaviours, PartialFileOfAnotherDownloadIsNotContinued)
 
 TEST_F(DownloadBehaviours, MakerCloudResumesWhatAnEarlierCallLeftAndOnlyForTheSameUrl)
 {
+    if (!kMakerCloud)
+        GTEST_SKIP() << "only the maker cloud's object keeps a partial file after giving up";
     const std::string other = server().makeFile("other.bin", 7000);
     const std::string dest = dir + "/job.gcode";
     ::NetworkManager manager(kAttemptTimeout);
@@ -181,6 +192,8 @@ TEST_F(DownloadBehaviours, MakerCloudResumesWhatAnEarlierCallLeftAndOnlyForTheSa
 
 TEST_F(DownloadBehaviours, ChangedFileOnTheServerComesWhole)
 {
+    if (!kMakerCloud)
+        GTEST_SKIP() << "needs a partial file kept after giving up";
     const std::string first = server().makeFile("changing.bin", 8000);
     const std::string dest = dir + "/changed.gcode";
     const std::string url = server().url("/files/changing.bin?key=changing&cutonce=3000&failcounts=2-50");

@@ -29,7 +29,8 @@ static_assert(std::is_same<ztupserver::NetworkManager, myminifactory::NetworkMan
               "one transfer class serves both namespaces");
 static_assert(std::is_same<ztupserver::RequestParam, myminifactory::RequestParam>::value, "");
 
-constexpr double kTestTimeScale = 0.01;
+// Waits of the product at a fiftieth: the stall limit comes to 1.2 s.
+constexpr double kTestTimeScale = 0.02;
 
 class Requests : public ::testing::Test {
 protected:
@@ -267,6 +268,33 @@ TEST_F(Requests, OneObjectServesSeveralThreadsAndHelpersComeAndGoInParallel)
     EXPECT_EQ(failures.load(), 0);
 }
 
+// libcurl's own progress signature: refuses the first two calls, then lets the transfer run.
+int refuseTwice(void *data, double, double, double, double)
+{
+    int &calls = *static_cast<int *>(data);
+    return ++calls <= 2 ? 1 : 0;
+}
+
+TEST_F(Requests, ProgressRefusalRetriesForTheMakerCloudAndStopsTheHelper)
+{
+    tessaro::ScopedTimeScale scale(kTestTimeScale);
+    const std::string content = server().makeFile("refused.bin", 20000);
+    const std::string url = server().url("/files/refused.bin");
+
+    int calls = 0;
+    ::NetworkManager manager(10);
+    ASSERT_EQ(manager.download(url, dir + "/a.bin", &refuseTwice, &calls), 0);
+    EXPECT_TRUE(readFile(dir + "/a.bin") == content);
+    EXPECT_GT(calls, 2) << "each refusal costs one attempt, the third runs";
+
+    calls = 0;
+    DownLoadFile helper(10, 10);
+    EXPECT_EQ(helper.downloadSaveToFile(url, dir + "/b.bin", &refuseTwice, &calls), -1);
+    EXPECT_EQ(calls, 1) << "the helper's caller asked to stop: no further attempt";
+    EXPECT_FALSE(exists(dir + "/b.bin"));
+    EXPECT_FALSE(exists(dir + "/b.bin.part"));
+}
+
 TEST_F(Requests, OnlyHttpAndHttpsAreFetched)
 {
     const std::string dest = dir + "/local";
@@ -298,7 +326,7 @@ TEST_F(Requests, ThrottledDownloadArrivesOverSeveralAttempts)
     const std::string content = server().makeFile("slow.bin", 60000);
     myminifactory::NetworkManager manager;
     myminifactory::RequestParam param;
-    param.timeout = 100;  // one second per attempt at this scale
+    param.timeout = 50;  // one second per attempt at this scale
     param.tries = 10;
     myminifactory::ResponseResult result;
     const std::string dest = dir + "/slow.bin";
