@@ -48,6 +48,10 @@ TempRoot::TempRoot(bool withDevice)
 {
     char pattern[] = "/tmp/camera-test-XXXXXX";
     m_path = ::mkdtemp(pattern);
+    if (const char *previous = ::getenv(tessaro::kRootEnv)) {
+        m_previous = previous;
+        m_hadPrevious = true;
+    }
     ::setenv(tessaro::kRootEnv, m_path.c_str(), 1);
     makeFolders(m_path + "/dev");
     if (withDevice)
@@ -56,7 +60,10 @@ TempRoot::TempRoot(bool withDevice)
 
 TempRoot::~TempRoot()
 {
-    ::unsetenv(tessaro::kRootEnv);
+    if (m_hadPrevious)
+        ::setenv(tessaro::kRootEnv, m_previous.c_str(), 1);
+    else
+        ::unsetenv(tessaro::kRootEnv);
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
@@ -161,18 +168,20 @@ bool StreamClient::waitClosed(int timeoutMs)
     return false;
 }
 
-std::vector<StreamPart> parseParts(const std::string &data, bool &ok)
+std::vector<StreamPart> parseParts(std::string_view data, bool &ok, size_t *consumed)
 {
-    static const std::string kBoundary = "\r\n--boundarydonotcross\r\n";
+    static const std::string_view kBoundary = "\r\n--boundarydonotcross\r\n";
     std::vector<StreamPart> parts;
     ok = true;
     size_t at = 0;
     for (;;) {
+        if (consumed != nullptr)
+            *consumed = at;
         const size_t end = data.find("\r\n\r\n", at);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             return parts;
         StreamPart part;
-        part.header = data.substr(at, end + 4 - at);
+        part.header = std::string(data.substr(at, end + 4 - at));
         const size_t length = part.header.find("Content-Length: ");
         const size_t stamp = part.header.find("X-Timestamp: ");
         if (part.header.rfind("Content-Type: image/jpeg\r\n", 0) != 0 || length == std::string::npos ||
@@ -185,12 +194,12 @@ std::vector<StreamPart> parseParts(const std::string &data, bool &ok)
         const size_t bodyEnd = end + 4 + static_cast<size_t>(part.contentLength);
         if (data.size() < bodyEnd + kBoundary.size())
             return parts;
-        part.body = data.substr(end + 4, static_cast<size_t>(part.contentLength));
-        if (data.compare(bodyEnd, kBoundary.size(), kBoundary) != 0) {
+        part.body = std::string(data.substr(end + 4, static_cast<size_t>(part.contentLength)));
+        if (data.substr(bodyEnd, kBoundary.size()) != kBoundary) {
             ok = false;
             return parts;
         }
-        parts.push_back(part);
+        parts.push_back(std::move(part));
         at = bodyEnd + kBoundary.size();
     }
 }
@@ -198,23 +207,26 @@ std::vector<StreamPart> parseParts(const std::string &data, bool &ok)
 std::vector<StreamPart> readParts(StreamClient &client, size_t n, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::vector<StreamPart> parts;
     const std::string header = "--boundarydonotcross\r\n";
-    while (std::chrono::steady_clock::now() < deadline) {
-        // Reads in large batches: parsing is done afresh each time.
-        const size_t before = client.received().size();
-        const std::string &data = client.readAtLeast(before + (1u << 20), 50);
-        if (data.size() == before && !parts.empty())
-            continue;
-        const size_t start = data.find(header);
-        if (start == std::string::npos)
-            continue;
+    while (client.m_parts.size() < n && std::chrono::steady_clock::now() < deadline && client.connected()) {
+        // Reads in large batches and parses only what is new.
+        const std::string &data = client.readAtLeast(client.received().size() + (1u << 20), 50);
+        if (client.m_parsed == std::string::npos) {
+            const size_t start = data.find(header);
+            if (start == std::string::npos)
+                continue;
+            client.m_parsed = start + header.size();
+        }
         bool ok = true;
-        parts = parseParts(data.substr(start + header.size()), ok);
-        if (!ok || parts.size() >= n || !client.connected())
+        size_t consumed = 0;
+        auto parts = parseParts(std::string_view(data).substr(client.m_parsed), ok, &consumed);
+        client.m_parsed += consumed;
+        for (StreamPart &part : parts)
+            client.m_parts.push_back(std::move(part));
+        if (!ok)
             break;
     }
-    return parts;
+    return client.m_parts;
 }
 
 LogRecorder::LogRecorder()

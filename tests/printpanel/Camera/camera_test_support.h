@@ -6,12 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cameratest {
 
-// A temporary folder set as the root prefix for the life of the object; with
-// a device node "<root>/dev/video0".
+// A temporary folder set as the root prefix for the life of the object (the
+// previous one comes back after it); with a device node "<root>/dev/video0".
 class TempRoot {
 public:
     explicit TempRoot(bool withDevice = true);
@@ -22,12 +23,21 @@ public:
 
 private:
     std::string m_path;
+    std::string m_previous;
+    bool m_hadPrevious = false;
 };
 
 // Eight 480x640 JPEG frames from ffmpeg, made once per program.
 const std::vector<JpegFrame> &testFrames();
 std::vector<unsigned char> readFile(const std::string &path);
 
+// One part of the multipart stream.
+struct StreamPart {
+    std::string header;   // part header, up to and including the blank line
+    long contentLength = -1;
+    std::string timestamp;
+    std::string body;
+};
 // A viewer on 127.0.0.1:port.
 class StreamClient {
 public:
@@ -44,21 +54,21 @@ public:
     void close();
 
 private:
+    friend std::vector<StreamPart> readParts(StreamClient &client, size_t n, int timeoutMs);
     int m_fd = -1;
     std::string m_data;
+    // What readParts has parsed so far.
+    size_t m_parsed = std::string::npos;
+    std::vector<StreamPart> m_parts;
 };
 
-// One part of the multipart stream.
-struct StreamPart {
-    std::string header;   // part header, up to and including the blank line
-    long contentLength = -1;
-    std::string timestamp;
-    std::string body;
-};
+
 // Splits the bytes after the response header into complete parts; stops at
-// the first incomplete one. ok is false when the bytes break the format.
-std::vector<StreamPart> parseParts(const std::string &afterHeader, bool &ok);
-// Reads from client until n parts are complete (or timeoutMs); returns them.
+// the first incomplete one. ok is false when the bytes break the format;
+// consumed (if given) tells how many bytes the complete parts took.
+std::vector<StreamPart> parseParts(std::string_view afterHeader, bool &ok, size_t *consumed = nullptr);
+// Reads from client until n parts are complete (or timeoutMs); returns every
+// complete part received so far.
 std::vector<StreamPart> readParts(StreamClient &client, size_t n, int timeoutMs);
 
 // Records the application's log lines while it lives.
