@@ -32,22 +32,22 @@ public:
         return ::mmap(nullptr, length, prot, flags, fd, offset);
     }
     int unmapBuffer(void *start, size_t length) override { return ::munmap(start, length); }
-    int waitReadable(int fd, int timeoutMs) override { return waitForRead(fd, timeoutMs); }
-
-    static int waitForRead(int fd, int timeoutMs)
-    {
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(fd, &set);
-        timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-        int r = ::select(fd + 1, &set, nullptr, nullptr, timeoutMs < 0 ? nullptr : &limit);
-        if (r < 0)
-            return -1;
-        return FD_ISSET(fd, &set) ? 1 : 0;
-    }
+    int waitReadable(int fd, int timeoutMs) override { return waitForReadable(fd, timeoutMs); }
 };
 
 }  // namespace
+
+int waitForReadable(int fd, int timeoutMs)
+{
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(fd, &set);
+    timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    const int r = ::select(fd + 1, &set, nullptr, nullptr, timeoutMs < 0 ? nullptr : &limit);
+    if (r < 0)
+        return -1;
+    return FD_ISSET(fd, &set) ? 1 : 0;
+}
 
 CameraDevice &systemCameraDevice()
 {

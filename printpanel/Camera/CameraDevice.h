@@ -22,6 +22,9 @@ public:
     virtual int waitReadable(int fd, int timeoutMs) = 0;
 };
 
+// select() on one descriptor, with waitReadable's results.
+int waitForReadable(int fd, int timeoutMs);
+
 // The kernel's V4L2 driver through the system calls (one for the process).
 CameraDevice &systemCameraDevice();
 

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <linux/videodev2.h>
 #include <sys/mman.h>
-#include <sys/select.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -339,14 +338,9 @@ int FakeCameraDevice::waitReadable(int fd, int timeoutMs)
         if (m_waitError != 0)
             return fail(m_waitError);
     }
-    fd_set set;
-    FD_ZERO(&set);
-    FD_SET(fd, &set);
-    timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-    const int r = ::select(fd + 1, &set, nullptr, nullptr, timeoutMs < 0 ? nullptr : &limit);
-    if (r < 0)
-        return -1;
-    return FD_ISSET(fd, &set) ? 1 : 0;
+    // The pipe carries one byte per filled buffer, so it is readable exactly
+    // when a dequeue would succeed, as a driver's descriptor is.
+    return waitForReadable(fd, timeoutMs);
 }
 
 void FakeCameraDevice::failRequest(unsigned long request, int err, int skip)

@@ -168,6 +168,23 @@ int InputCamera::checkCameraCapability()
     return 0;
 }
 
+int InputCamera::request(unsigned long code, void *arg, const char *operation, const char *failure)
+{
+    if (device.ioctlDevice(cameraFd, code, arg) < 0) {
+        logLine(operation, failure);
+        return -1;
+    }
+    return 0;
+}
+
+void InputCamera::selectBuffer(unsigned int index)
+{
+    std::memset(&videoBuffer, 0, sizeof videoBuffer);
+    videoBuffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    videoBuffer.memory = V4L2_MEMORY_MMAP;
+    videoBuffer.index = index;
+}
+
 int InputCamera::setCameraFrameFormat()
 {
     std::memset(&format, 0, sizeof format);
@@ -176,11 +193,7 @@ int InputCamera::setCameraFrameFormat()
     format.fmt.pix.height = static_cast<__u32>(frameHeight);
     format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
     format.fmt.pix.field = V4L2_FIELD_INTERLACED;
-    if (device.ioctlDevice(cameraFd, VIDIOC_S_FMT, &format) < 0) {
-        logLine("setCameraFrameFormat", "Unable to set formatn");
-        return -1;
-    }
-    return 0;
+    return request(VIDIOC_S_FMT, &format, "setCameraFrameFormat", "Unable to set formatn");
 }
 
 int InputCamera::setCameraCaptureFps()
@@ -189,11 +202,7 @@ int InputCamera::setCameraCaptureFps()
     streamParameter.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     streamParameter.parm.capture.timeperframe.numerator = 1;
     streamParameter.parm.capture.timeperframe.denominator = kFramesPerSecond;
-    if (device.ioctlDevice(cameraFd, VIDIOC_S_PARM, &streamParameter) < 0) {
-        logLine("setCameraCaptureFps", "Unable to set fps.");
-        return -1;
-    }
-    return 0;
+    return request(VIDIOC_S_PARM, &streamParameter, "setCameraCaptureFps", "Unable to set fps.");
 }
 
 int InputCamera::requestVideoBufferFromTheKernel()
@@ -202,10 +211,8 @@ int InputCamera::requestVideoBufferFromTheKernel()
     bufferRequest.count = kRequestedBuffers;
     bufferRequest.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     bufferRequest.memory = V4L2_MEMORY_MMAP;
-    if (device.ioctlDevice(cameraFd, VIDIOC_REQBUFS, &bufferRequest) < 0) {
-        logLine("requestVideoBufferFromTheKernel", "request for buffers error.");
+    if (request(VIDIOC_REQBUFS, &bufferRequest, "requestVideoBufferFromTheKernel", "request for buffers error.") < 0)
         return -1;
-    }
     // The driver may grant fewer (or more) buffers than asked; only the
     // granted ones exist, and without any there is nothing to capture into.
     bufferCount = bufferRequest.count;
@@ -225,14 +232,9 @@ int InputCamera::mapVideoBufferToUserSpace()
     }
     mappedCount = 0;
     for (unsigned int index = 0; index < bufferCount; ++index) {
-        std::memset(&videoBuffer, 0, sizeof videoBuffer);
-        videoBuffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        videoBuffer.memory = V4L2_MEMORY_MMAP;
-        videoBuffer.index = index;
-        if (device.ioctlDevice(cameraFd, VIDIOC_QUERYBUF, &videoBuffer) < 0) {
-            logLine("mapVideoBufferToUserSpace", "query buffer error.");
+        selectBuffer(index);
+        if (request(VIDIOC_QUERYBUF, &videoBuffer, "mapVideoBufferToUserSpace", "query buffer error.") < 0)
             return -1;
-        }
         void *start = device.mapBuffer(videoBuffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, cameraFd,
                                        static_cast<off_t>(videoBuffer.m.offset));
         if (start == MAP_FAILED) {
@@ -249,22 +251,15 @@ int InputCamera::mapVideoBufferToUserSpace()
 int InputCamera::startCaptureImage()
 {
     for (unsigned int index = 0; index < mappedCount; ++index) {
-        std::memset(&videoBuffer, 0, sizeof videoBuffer);
-        videoBuffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        videoBuffer.memory = V4L2_MEMORY_MMAP;
-        videoBuffer.index = index;
+        selectBuffer(index);
         // A buffer the driver does not take would never be filled: the
         // capture could wait for ever, so the start fails instead.
-        if (device.ioctlDevice(cameraFd, VIDIOC_QBUF, &videoBuffer) < 0) {
-            logLine("startCaptureImage", "queue buffer error.");
+        if (request(VIDIOC_QBUF, &videoBuffer, "startCaptureImage", "queue buffer error.") < 0)
             return -1;
-        }
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (device.ioctlDevice(cameraFd, VIDIOC_STREAMON, &type) < 0) {
-        logLine("startCaptureImage", "start capture image error.");
+    if (request(VIDIOC_STREAMON, &type, "startCaptureImage", "start capture image error.") < 0)
         return -1;
-    }
     captureStop = false;
     if (pthread_create(&captureThread, nullptr, camera_thread, this) != 0) {
         logLine("startCaptureImage", "create camera capture image thread error.");
@@ -278,11 +273,7 @@ int InputCamera::startCaptureImageError()
 {
     unmapBuffers();
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    int ret = 0;
-    if (device.ioctlDevice(cameraFd, VIDIOC_STREAMOFF, &type) < 0) {
-        logLine("startCaptureImageError", "stop capture image error.");
-        ret = -1;
-    }
+    const int ret = request(VIDIOC_STREAMOFF, &type, "startCaptureImageError", "stop capture image error.");
     // A failed start must not leave the device open behind a deleted object.
     closeCameraDevice();
     return ret;
@@ -295,11 +286,9 @@ int InputCamera::stopCaptureImage()
     logLine("stopCaptureImage", "end");
     unmapBuffers();
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (cameraFd >= 0 && device.ioctlDevice(cameraFd, VIDIOC_STREAMOFF, &type) < 0) {
-        logLine("stopCaptureImage", "stop capture image error.");
-        return -1;
-    }
-    return 0;
+    if (cameraFd < 0)
+        return 0;
+    return request(VIDIOC_STREAMOFF, &type, "stopCaptureImage", "stop capture image error.");
 }
 
 int InputCamera::closeCameraDevice()

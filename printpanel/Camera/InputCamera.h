@@ -94,6 +94,10 @@ private:
     int startCaptureImageError();
     int stopCaptureImage();
     int closeCameraDevice();
+    // One V4L2 request; on failure logs the text under the operation and gives -1.
+    int request(unsigned long code, void *arg, const char *operation, const char *failure);
+    // Fills videoBuffer for the capture buffer of that index.
+    void selectBuffer(unsigned int index);
     void unmapBuffers();
     void endCaptureThread();
     bool writeSnapShotFile(const unsigned char *frame, size_t size, std::string &error);
