@@ -163,7 +163,8 @@ void BoardSimulator::handleBytes(const char *data, size_t n)
         }
         if (!m_inFrame) {
             if (c == 'A') {
-                m_trace.push_back({true, "A"});
+                if (m_opt.keepTrace)
+                    m_trace.push_back({true, "A"});
                 if (!m_faults[Fault::Silent]) {
                     const char ack = 0x06;
                     simcore::writeAll(m_pty.masterFd(), &ack, 1);
@@ -189,8 +190,10 @@ void BoardSimulator::handleBytes(const char *data, size_t n)
 
 void BoardSimulator::handleFrame(const std::string &code)
 {
-    m_trace.push_back({true, code});
-    m_codes.push_back(code);
+    if (m_opt.keepTrace) {
+        m_trace.push_back({true, code});
+        m_codes.push_back(code);
+    }
     if (!m_opt.traceFile.empty()) {
         std::ofstream(m_opt.traceFile, std::ios::app) << "> " << code << "\n";
     }
@@ -339,7 +342,8 @@ void BoardSimulator::reply(const std::string &line)
     if (m_lateReplyMs > 0 && m_faults[Fault::LateReplies])
         std::this_thread::sleep_for(std::chrono::milliseconds(m_lateReplyMs));
     std::string out = m_faults[Fault::NoLineEnd] ? std::string(kNoLineEndBytes, 'x') : line + "\n";
-    m_trace.push_back({false, m_faults[Fault::NoLineEnd] ? out : line});
+    if (m_opt.keepTrace)
+        m_trace.push_back({false, m_faults[Fault::NoLineEnd] ? out : line});
     if (!m_opt.traceFile.empty())
         std::ofstream(m_opt.traceFile, std::ios::app) << "< " << line << "\n";
     simcore::writeAll(m_pty.masterFd(), out.data(), out.size());

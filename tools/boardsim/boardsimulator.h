@@ -26,6 +26,7 @@ struct Options {
     double heatRatePerSecond = 50.0;  // degrees per second towards the target; <= 0 = instant
     double ambient = 25.0;
     std::string traceFile;            // when set, every frame and reply is appended here
+    bool keepTrace = true;            // false: no in-memory trace (long benchmark runs)
 };
 
 enum class Fault {
