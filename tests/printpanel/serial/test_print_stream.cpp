@@ -4,6 +4,7 @@
 #include "Files/selectExtruderFile.h"
 #include "boardsimulator.h"
 #include "platform/timescale.h"
+#include "serial/printthread.h"
 #include "serial/serialobject.h"
 #include "testroot.h"
 
@@ -334,6 +335,36 @@ TEST_F(PrintTest, TemperatureChangesBeforeAndDuringStreaming)
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S190 T0"), 0);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S230 T0"), 1);
     g_channel->slo_printCtlInit();
+}
+
+struct FileScreen : PrintSource {
+    QString path;
+    QString printFilePath() const override { return path; }
+};
+
+TEST_F(PrintTest, CancelledPrintThreadLeavesTheChannelUsable)
+{
+    std::string file;
+    for (int i = 0; i < 5000; ++i)
+        file += "G1 X" + std::to_string(i % 60) + " Y1\n";
+    FileScreen screen;
+    screen.path = QString::fromStdString(writeFile("long.gcode", file));
+    g_board->setCommandTimeUs(2000);  // the loop waits for credits most of the time
+    SignalLog log;
+    {
+        PrintThread thread;
+        ASSERT_TRUE(thread.start(&screen));
+        while (!log.has("start"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        thread.cancelAndJoin();
+    }
+    g_board->setCommandTimeUs(100);
+    EXPECT_FALSE(log.has("over"));
+    // Both channel locks were released by the cancelled thread.
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+    EXPECT_TRUE(g_channel->serialSendCode("G4 P0").startsWith("ok"));
+    g_channel->serialCheckCode("M112");
 }
 
 TEST_F(PrintTest, CommandSequences)
