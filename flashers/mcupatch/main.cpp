@@ -111,8 +111,8 @@ int main(int argc, char **argv)
     tessaro::scaledSleepMs(kFlagSettleMs);
 
     const int mode = stm32Init(port, baud);
-    if (mode == kPortOpenFailed)
-        return failWith(kExitFailed);
+    if (mode == kPortOpenFailed || stopRequested())
+        return failWith(kExitFailed);  // a stop request is no reason to try the ROM bootloader
     if (mode == kNoLoader)
         return handOverToRomloader(ispPath, gdName, hkName);
 
