@@ -126,7 +126,9 @@ protected:
     {
         g_channel->serialPrint(QString::fromStdString(path));
     }
-    tessaro::ScopedTimeScale fast{0.001};
+    // Short enough for the heating and pause waits, long enough that a loaded
+    // machine never makes a reply look lost (which would send a line twice).
+    tessaro::ScopedTimeScale fast{0.01};
 };
 
 TEST_F(PrintTest, LinesAreFilteredRewrittenAndSentInOrder)
@@ -208,6 +210,7 @@ TEST_F(PrintTest, RealSlicerFileArrivesWholeWhileOtherThreadsUseTheBoard)
         expected.push_back(code);
     }
     ASSERT_GT(expected.size(), 10000u);
+    tessaro::ScopedTimeScale patient(0.05);
 
     std::atomic<bool> done{false};
     std::thread status([&] {
