@@ -69,9 +69,13 @@ void RomBootloader::command(uint8_t code, Bytes &out)
         m_state = State::WriteAddress;
         m_need = kAddressFrame;
         break;
-    default:  // the erase command this chip speaks
-        m_state = code == kErase ? State::EraseData : State::ExtEraseData;
-        m_need = code == kErase ? 2 : 3;
+    case kErase:  // only the erase command this chip speaks gets here
+        m_state = State::EraseData;
+        m_need = 2;
+        break;
+    case kExtErase:
+        m_state = State::ExtEraseData;
+        m_need = 3;
         break;
     }
 }
