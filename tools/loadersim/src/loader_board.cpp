@@ -36,14 +36,13 @@ const char *bootModeName(BootMode mode)
 
 struct LoaderBoard::Impl {
     explicit Impl(const BoardOptions &o)
-        : gpio(o.root),
-          flash(o.flashBase, o.flashSize),
+        : flash(o.flashBase, o.flashSize),
           rom(flash, o.productId, o.eraseCode, o.romFaults),
           loader(flash, o.appBase, o.residentLoader == LoaderKind::HexText, o.loaderFaults)
     {
     }
     simcore::PseudoTerminal pty;
-    simcore::GpioKernel gpio;
+    std::unique_ptr<simcore::GpioKernel> gpio;  // made by start(), inside the root
     Flash flash;
     RomBootloader rom;
     ResidentLoader loader;
@@ -55,12 +54,7 @@ struct LoaderBoard::Impl {
     Clock::time_point firstAnswer{};
 };
 
-LoaderBoard::LoaderBoard(BoardOptions options) : m_options(std::move(options)), m_impl(new Impl(m_options))
-{
-    m_impl->gpio.setIdleLevel(kResetLine, 1);
-    m_impl->gpio.setIdleLevel(kBootSelectLine, 0);
-    m_impl->gpio.setIdleLevel(kUpdateFlagLine, 1);
-}
+LoaderBoard::LoaderBoard(BoardOptions options) : m_options(std::move(options)), m_impl(new Impl(m_options)) {}
 
 LoaderBoard::~LoaderBoard() { stop(); }
 
@@ -68,6 +62,18 @@ std::string LoaderBoard::devicePath() const { return m_options.root + m_options.
 
 bool LoaderBoard::start(std::string *errorText)
 {
+    if (m_options.root.empty() || m_options.root == "/") {
+        if (errorText != nullptr)
+            *errorText = "a test root is needed: the board replaces its device path";
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_impl->gpio = std::make_unique<simcore::GpioKernel>(m_options.root);
+        m_impl->gpio->setIdleLevel(kResetLine, 1);
+        m_impl->gpio->setIdleLevel(kBootSelectLine, 0);
+        m_impl->gpio->setIdleLevel(kUpdateFlagLine, 1);
+    }
     if (!m_impl->pty.open() || !m_impl->pty.linkAt(devicePath())) {
         if (errorText != nullptr)
             *errorText = m_impl->pty.errorText();
@@ -120,13 +126,13 @@ Clock::time_point LoaderBoard::firstAnswerAt() const
 int LoaderBoard::lineLevel(unsigned line) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_impl->gpio.level(line);
+    return m_impl->gpio ? m_impl->gpio->level(line) : -1;
 }
 
 bool LoaderBoard::lineExported(unsigned line) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_impl->gpio.exported(line);
+    return m_impl->gpio && m_impl->gpio->exported(line);
 }
 
 void LoaderBoard::run()
@@ -146,13 +152,13 @@ void LoaderBoard::run()
             s.lastGpioPoll = now;
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_options.emulateGpioExport)
-                s.gpio.poll();
-            if (s.gpio.level(kResetLine) == 0) {
+                s.gpio->poll();
+            if (s.gpio->level(kResetLine) == 0) {
                 s.mode = BootMode::Reset;
             } else if (s.mode == BootMode::Reset) {
-                if (s.gpio.level(kBootSelectLine) == 1)
+                if (s.gpio->level(kBootSelectLine) == 1)
                     s.mode = BootMode::RomBootloader;
-                else if (s.gpio.level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)
+                else if (s.gpio->level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)
                     s.mode = BootMode::ResidentLoader;
                 else
                     s.mode = BootMode::Firmware;

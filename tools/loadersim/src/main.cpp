@@ -65,6 +65,11 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    if (o.root.empty() || o.root == "/") {
+        // The simulator replaces the device path and writes GPIO files: never on the real system.
+        std::fprintf(stderr, "loadersim: give a test root (--root or TESSARO_ROOT)\n");
+        return 2;
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
