@@ -52,14 +52,17 @@ TEST_F(RomloaderTest, WritesAndVerifiesTheFileOfTheChipsIdentity)
         uint16_t productId;
         uint8_t eraseCode;
         std::set<uint8_t> refused;
+        bool nackSync;
         const Image *image;
         const char *marker;
         const char *supplierLine;
     };
     const Case cases[] = {
-        {"STM chip, extended erase", 0x0414, 0x44, {}, &gaps, "STM32", "Production Id isn't : 0410, supplier: STM/GD"},
-        {"HK chip, classic erase", 0x0410, 0x43, {}, &large, "HK32", "Production Id is: 0410, supplier: HK"},
-        {"Get refused: extended erase", 0x0414, 0x44, {0x00}, &gaps, "STM32", "supplier: STM/GD"},
+        {"STM chip, extended erase", 0x0414, 0x44, {}, false, &gaps, "STM32",
+         "Production Id isn't : 0410, supplier: STM/GD"},
+        {"HK chip, classic erase", 0x0410, 0x43, {}, false, &large, "HK32", "Production Id is: 0410, supplier: HK"},
+        {"Get refused: extended erase", 0x0414, 0x44, {0x00}, false, &gaps, "STM32", "supplier: STM/GD"},
+        {"sync answered by NACK", 0x0414, 0x44, {}, true, &gaps, "STM32", "Connected to board."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +73,7 @@ TEST_F(RomloaderTest, WritesAndVerifiesTheFileOfTheChipsIdentity)
         o.productId = c.productId;
         o.eraseCode = c.eraseCode;
         o.romFaults.refusedCommands = c.refused;
+        o.romFaults.nackSync = c.nackSync;
         startBoard(o);
         board->loadFlash(randomBytes(o.flashSize, 99));  // the old firmware
 

@@ -89,7 +89,7 @@ void RomBootloader::feed(const uint8_t *data, size_t len, Bytes &out)
         if (!m_synced) {
             if (b == kSync) {
                 m_synced = true;
-                out.push_back(kAck);
+                out.push_back(m_faults.nackSync ? kNack : kAck);
             }
             continue;
         }

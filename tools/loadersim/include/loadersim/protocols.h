@@ -15,6 +15,7 @@ using Bytes = std::vector<uint8_t>;
 // Faults a test can ask of the ROM bootloader.
 struct RomFaults {
     bool silent = false;                 // never answers, not even the sync byte
+    bool nackSync = false;               // answers the sync byte as if synchronised already
     std::set<uint8_t> refusedCommands;   // answered with NACK
     bool refuseEraseData = false;        // the erase command is taken, the erase refused
     int64_t corruptAddress = -1;         // flips a bit there after it is written
