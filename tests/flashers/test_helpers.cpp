@@ -14,6 +14,7 @@
 #include "flashers/hexfile.h"
 #include "flashers/memmap.h"
 #include "flashers/serial.h"
+#include "loadersim/protocols.h"
 #include "platform/timescale.h"
 #include "simcore/pty.h"
 
@@ -315,4 +316,40 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
     EXPECT_FALSE(gpio_exported(kResetLine));
     EXPECT_EQ(board->lineLevel(kResetLine), 1) << "a released line keeps its level";
     ::unsetenv("TESSARO_ROOT");
+}
+
+TEST(LoaderSimulators, AnswerTheSameHoweverTheInputIsSplit)
+{
+    // A ROM-bootloader session: sync, Get, write 4 bytes, read them back.
+    const std::vector<uint8_t> rom = {0x7F, 0x00, 0xFF, 0x31, 0xCE, 0x08, 0x00, 0x00, 0x10, 0x18, 0x03,
+                                      0xDE, 0xAD, 0xBE, 0xEF, 0x03 ^ 0xDE ^ 0xAD ^ 0xBE ^ 0xEF,
+                                      0x11, 0xEE, 0x08, 0x00, 0x00, 0x10, 0x18, 0x03, 0xFC};
+    // A resident-loader session in hex text: sync, one packet, the end.
+    flashers::MemoryMap map(kIapBlockSize);
+    const uint8_t nine[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    mmapPut(map, 0x08008000, 9, nine);
+    std::string text = "CC4D01000900";
+    for (size_t i = 0; i < 9; ++i)
+        text += "3" + std::to_string(i + 1);
+    text += std::string(1015 * 2, 'F') + "B740" + "04";
+
+    for (size_t step : {size_t(1), size_t(3), size_t(7), size_t(4096)}) {
+        SCOPED_TRACE(step);
+        loadersim::Flash romFlash(0x08000000, 64 * 1024), iapFlash(0x08000000, 64 * 1024);
+        loadersim::RomBootloader bootloader(romFlash, 0x0414, 0x44, {});
+        loadersim::ResidentLoader loader(iapFlash, 0x08008000, true, {});
+        loadersim::Bytes romOut, iapOut;
+        for (size_t i = 0; i < rom.size(); i += step)
+            bootloader.feed(rom.data() + i, std::min(step, rom.size() - i), romOut);
+        for (size_t i = 0; i < text.size(); i += step)
+            loader.feed(reinterpret_cast<const uint8_t *>(text.data()) + i, std::min(step, text.size() - i), iapOut);
+
+        std::vector<uint8_t> expectRom = {0x79, 0x79, 11, 0x31, 0x00, 0x01, 0x02, 0x11, 0x21, 0x31, 0x44,
+                                          0x63, 0x73, 0x82, 0x92, 0x79, 0x79, 0x79, 0x79,
+                                          0x79, 0x79, 0x79, 0xDE, 0xAD, 0xBE, 0xEF};
+        EXPECT_EQ(romOut, expectRom);
+        EXPECT_EQ(iapOut, (loadersim::Bytes{0x06, 0x06, 0x06}));
+        EXPECT_TRUE(loader.finished());
+        EXPECT_EQ(std::string(iapFlash.bytes.begin() + 0x8000, iapFlash.bytes.begin() + 0x8009), "123456789");
+    }
 }
