@@ -15,4 +15,7 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Deb
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
   -DTESSARO_SANITIZE=ON -DTESSARO_FUZZ=ON -DTESSARO_TESTS=ON -DTESSARO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
-(cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 600)
+# The fuzz targets run after the tests, so their load does not crowd the
+# tests that talk to simulated boards and servers.
+(cd "$build" && ctest -j "$jobs" -LE fuzz --output-on-failure --timeout 600)
+(cd "$build" && ctest -j "$jobs" -L fuzz --output-on-failure --timeout 600)
