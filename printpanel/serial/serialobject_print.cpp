@@ -40,10 +40,11 @@ QString withoutComment(const QString &line)
     return code;
 }
 
-// True when the reply shows the board took the line (its free-slot count).
+// True when the board took the line: only its replies carry the free-slot
+// count, none of the channel's failure texts holds a digit.
 bool accepted(const QString &reply)
 {
-    return reply.contains("ok") || reply.contains(QRegExp("[0-9]"));
+    return std::any_of(reply.begin(), reply.end(), [](QChar c) { return c.isDigit(); });
 }
 
 }  // namespace
@@ -255,17 +256,13 @@ void SerialObject::printingAdjustPlatformTemp(int temperature)
 
 QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &letter)
 {
-    const QByteArray source = (code + " ").toLocal8Bit();
-    const QByteArray start = letter.toLocal8Bit();
-    if (!code.contains(letter))
+    // The text from the first letter to the next blank (or the end of the code).
+    const int at = code.indexOf(letter);
+    if (at < 0 || letter.isEmpty())
         return QString();
-    // The room is as large as the line, so a long value is taken whole.
-    std::vector<char> room(static_cast<size_t>(source.size()) + 1, '\0');
-    if (pickStrEndStr(source.constData(), start.constData(), " ", room.data()) == nullptr) {
-        qDebug() << "pickXYZEF_fromCode: error";
-        return QString();
-    }
-    return QString::fromLocal8Bit(room.data());
+    const int from = at + letter.size();
+    const int blank = code.indexOf(' ', from);
+    return code.mid(from, blank < 0 ? -1 : blank - from);
 }
 
 void SerialObject::slo_printingPreHeating()

@@ -21,6 +21,7 @@ constexpr unsigned kLineBootSelect = 39;
 constexpr unsigned kLineBufferReady = 41;
 constexpr size_t kMaxFrame = 1024;      // a longer frame is dropped as line noise
 constexpr int kNoLineEndBytes = 512;
+constexpr int kResetCheckMs = 5;
 
 std::string firstWord(const std::string &code)
 {
@@ -361,6 +362,12 @@ void BoardSimulator::updateBusyLine()
 
 void BoardSimulator::checkReset()
 {
+    // The reset line is a file: look at it every few milliseconds, not after
+    // every frame, so the board's own overhead stays out of the measurements.
+    const auto now = Clock::now();
+    if (now - m_lastResetCheck < std::chrono::milliseconds(kResetCheckMs))
+        return;
+    m_lastResetCheck = now;
     int level = m_gpio.value(kLineReset);
     if (level == 0 && m_resetLevel != 0) {
         // The reset line is active low: the board restarts from scratch.

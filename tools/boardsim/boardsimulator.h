@@ -113,6 +113,7 @@ private:
     std::deque<std::string> m_queue;
     std::chrono::steady_clock::time_point m_nextDone;
     std::chrono::steady_clock::time_point m_lastHeat;
+    std::chrono::steady_clock::time_point m_lastResetCheck;
     std::vector<TraceEntry> m_trace;
     std::vector<std::string> m_codes;
     int m_overflows = 0;

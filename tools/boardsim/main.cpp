@@ -1,6 +1,7 @@
 // boardsim: runs the simulated motion-control board until SIGINT or SIGTERM.
 // Optional control socket for tests that drive printpanel as a subprocess.
 #include "boardsimulator.h"
+#include "platform/rootpath.h"
 
 #include <csignal>
 #include <cstdio>
@@ -102,8 +103,7 @@ int openControl(const std::string &path)
 int main(int argc, char **argv)
 {
     boardsim::Options opt;
-    if (const char *root = std::getenv("TESSARO_ROOT"))
-        opt.root = root;
+    opt.root = tessaro::rootPrefix();
     std::string controlPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -2,7 +2,7 @@
 #include "Files/autocalibrationswitchfile.h"
 #include "Files/nozzletempdifferentfile.h"
 #include "Files/selectExtruderFile.h"
-#include "boardsimulator.h"
+#include "boardchannel.h"
 #include "platform/timescale.h"
 #include "serial/printthread.h"
 #include "serial/serialobject.h"
@@ -21,36 +21,16 @@ namespace {
 
 using boardsim::Fault;
 
-TestRoot *g_root = nullptr;
-boardsim::BoardSimulator *g_board = nullptr;
-SerialObject *g_channel = nullptr;
-
-class BoardEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        g_root = new TestRoot();
-        std::filesystem::create_directories(*g_root / "/opt/quibb_vesk");
-        boardsim::Options o;
-        o.root = g_root->path();
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment(
+    [](boardsim::Options &o) {
         o.queueCapacity = 6;
         o.commandTimeUs = 100;
-        o.heatRatePerSecond = 0;
-        g_board = new boardsim::BoardSimulator(o);
-        ASSERT_TRUE(g_board->start()) << g_board->errorText();
-        tessaro::ScopedTimeScale fast(0.01);
-        g_channel = SerialObject::getInstance(QString::fromStdString(g_root->path() + "/dev/ttyS1"), 41);
+    },
+    [] {
         FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
         FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(10);
         FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
-    }
-    void TearDown() override
-    {
-        delete g_board;
-        delete g_root;
-    }
-};
-const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+    }));
 
 // Records the print signals; they are emitted on the print thread.
 struct SignalLog {

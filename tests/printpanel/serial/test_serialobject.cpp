@@ -1,5 +1,5 @@
 // The command channel against the simulated board over a real pseudo-terminal.
-#include "boardsimulator.h"
+#include "boardchannel.h"
 #include "platform/timescale.h"
 #include "serial/serialobject.h"
 #include "testroot.h"
@@ -15,33 +15,10 @@ namespace {
 
 using boardsim::Fault;
 
-// One board and one channel for the whole program: the channel is a process-wide singleton.
-TestRoot *g_root = nullptr;
-boardsim::BoardSimulator *g_board = nullptr;
-SerialObject *g_channel = nullptr;
-
-class BoardEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        g_root = new TestRoot();
-        boardsim::Options o;
-        o.root = g_root->path();
-        o.queueCapacity = 4;
-        o.commandTimeUs = 300;
-        o.heatRatePerSecond = 0;
-        g_board = new boardsim::BoardSimulator(o);
-        ASSERT_TRUE(g_board->start()) << g_board->errorText();
-        tessaro::ScopedTimeScale fast(0.01);
-        g_channel = SerialObject::getInstance(QString::fromStdString(g_root->path() + "/dev/ttyS1"), 41);
-    }
-    void TearDown() override
-    {
-        delete g_board;
-        delete g_root;
-    }
-};
-const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment([](boardsim::Options &o) {
+    o.queueCapacity = 4;
+    o.commandTimeUs = 300;
+}));
 
 class ChannelTest : public ::testing::Test {
 protected:
