@@ -1,0 +1,23 @@
+#pragma once
+// Owner of the one HotPlug; relays its mount error to the main window.
+#include "hotPlug/HotPlug.h"
+
+#include <QObject>
+
+class Monitor : public QObject {
+    Q_OBJECT
+public:
+    explicit Monitor(QObject *parent = nullptr);
+    ~Monitor() override;
+    void start();
+    HotPlug *hotPlug;
+
+signals:
+    void sig_eth0Up();
+    void sig_eth0Down();
+    void sig_usbError();
+
+public slots:
+    void ethNotifyEvent(QString dev, dev_action_t status);
+    void usbMountError();
+};
