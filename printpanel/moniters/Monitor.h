@@ -11,6 +11,9 @@ public:
     ~Monitor() override;
     void start();
     HotPlug *hotPlug;
+    // The one Monitor, made by the main window; null before. Screens reach the
+    // HotPlug through it to register their callbacks.
+    static Monitor *instMonitor;
 
 signals:
     void sig_eth0Up();
