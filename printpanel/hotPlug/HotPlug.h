@@ -61,6 +61,7 @@ private:
     friend void *hotPlugMonitor(void *);
     friend void *StartSearchUdisk(void *);
     void doNotify(QList<CallBackInfo> &list, pthread_mutex_t &mutex);
+    void monitorLoop(int socketFd);
 
     pthread_t m_monitorThread{};
     bool m_monitorRunning = false;
@@ -81,8 +82,8 @@ public:
     // 0 on success, -1 with errno set.
     virtual int mountVfat(const std::string &device, const std::string &mountPoint) = 0;
     virtual int unmount(const std::string &mountPoint) = 0;
-    // Device nodes of disks present now ("/dev/sda1"), as "fdisk -l" would list them.
-    virtual std::vector<std::string> presentDisks() = 0;
+    // The partition listing of the disks present now, as "fdisk -l" prints it.
+    virtual std::string listDisks() = 0;
     // True when something is mounted on the mount point.
     virtual bool isMounted(const std::string &mountPoint) = 0;
 };
