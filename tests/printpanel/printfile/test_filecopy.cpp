@@ -1,0 +1,110 @@
+// Verified copies: whole runs, failures named, no partial files, cancel.
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "fixtures.h"
+#include "printfile/filecopy.h"
+#include "printfile/storage.h"
+
+namespace {
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(i * 7 + i / 1024);
+    return b;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void waitFinished(FileCopyJob &job)
+{
+    for (int i = 0; i < 2000 && !job.finished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(job.finished());
+}
+
+TEST(FileCopy, RunCopiesEveryFileAndNamesTheFailures)
+{
+    QTemporaryDir src, dst;
+    const QByteArray a = pattern(5000), b = pattern(1024), empty;
+    ASSERT_TRUE(writeFile(src.path() + "/a.gx", a));
+    ASSERT_TRUE(writeFile(src.path() + "/b.g", b));
+    ASSERT_TRUE(writeFile(src.path() + "/e.gcode", empty));
+    ASSERT_TRUE(QDir(src.path()).mkdir("dir.g"));
+    ASSERT_TRUE(writeFile(dst.path() + "/a.gx", "old"));  // replaced
+    QList<CopyItem> items;
+    for (const char *n : {"a.gx", "dir.g", "missing.g", "b.g", "e.gcode"})
+        items.append({src.path() + "/" + n, dst.path() + "/" + n});
+    EXPECT_EQ(FileCopyJob::bytesNeeded(items), 5000 + 1024 - 3);
+    FileCopyJob job(items);
+    EXPECT_EQ(job.totalBytes(), 5000 + 1024);
+    job.start();
+    waitFinished(job);
+    job.join();
+    EXPECT_EQ(readAll(dst.path() + "/a.gx"), a);
+    EXPECT_EQ(readAll(dst.path() + "/b.g"), b);
+    EXPECT_TRUE(QFile::exists(dst.path() + "/e.gcode"));
+    EXPECT_EQ(job.copied(), QStringList({"a.gx", "b.g", "e.gcode"}));
+    const QList<CopyFailure> failures = job.failures();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].name, "dir.g");
+    EXPECT_EQ(failures[1].name, "missing.g");
+    // No partial or temporary file is left for the failures.
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"a.gx", "b.g", "e.gcode"}));
+}
+
+TEST(FileCopy, CancelLeavesNoPartialFileAndTheOldFileUntouchedUntilItsTurn)
+{
+    QTemporaryDir src, dst;
+    ASSERT_TRUE(writeFile(src.path() + "/big.g", pattern(8 << 20)));
+    ASSERT_TRUE(writeFile(src.path() + "/second.g", "G1\n"));
+    ASSERT_TRUE(writeFile(dst.path() + "/second.g", "keep"));
+    FileCopyJob job({{src.path() + "/big.g", dst.path() + "/big.g"},
+                     {src.path() + "/second.g", dst.path() + "/second.g"}});
+    job.start();
+    while (job.copiedBytes() == 0 && !job.finished())
+        std::this_thread::yield();
+    job.cancel();
+    waitFinished(job);
+    EXPECT_TRUE(job.cancelled());
+    EXPECT_EQ(job.failures().size(), 2);
+    EXPECT_FALSE(QFile::exists(dst.path() + "/big.g"));
+    EXPECT_EQ(readAll(dst.path() + "/second.g"), QByteArray("keep"));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"second.g"}));
+}
+
+TEST(FileCopy, DestructorStopsAndJoinsTheWorker)
+{
+    QTemporaryDir src, dst;
+    ASSERT_TRUE(writeFile(src.path() + "/big.g", pattern(16 << 20)));
+    {
+        FileCopyJob job({{src.path() + "/big.g", dst.path() + "/big.g"}});
+        job.start();
+    }
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(FileCopy, VanishingSourceFailsTheFile)
+{
+    QTemporaryDir src, dst;
+    ASSERT_TRUE(writeFile(src.path() + "/a.g", pattern(3000)));
+    QString error;
+    ASSERT_TRUE(copyFileVerified(src.path() + "/a.g", dst.path() + "/a.g", nullptr, nullptr, &error));
+    EXPECT_FALSE(copyFileVerified(src.path() + "/none.g", dst.path() + "/none.g", nullptr, nullptr, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(copyFileVerified(src.path() + "/a.g", dst.path() + "/nodir/a.g", nullptr, nullptr, &error));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The gx header, the suffix rule and the thumbnail range.
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "printfile/printfileheader.h"
+
+namespace {
+
+struct ThumbCase {
+    const char *what;
+    GxSpec spec;
+    QColor expected;  // invalid: no thumbnail
+};
+
+TEST(PrintFileHeader, ThumbnailTakesTheRightImageOrNone)
+{
+    const QByteArray red = pngBytes(20, 10, Qt::red);
+    const QByteArray blue = pngBytes(10, 10, Qt::blue);
+    std::vector<ThumbCase> cases;
+    {
+        GxSpec s;
+        s.firstImage = red;
+        cases.push_back({"one image: the first", s, Qt::red});
+    }
+    {
+        GxSpec s;
+        s.firstImage = red;
+        s.secondImage = blue;
+        cases.push_back({"two images: the second", s, Qt::blue});
+    }
+    {
+        GxSpec s;
+        cases.push_back({"empty range", s, QColor()});
+    }
+    {
+        GxSpec s;
+        s.firstImage = red;
+        s.firstOffset = 0x7fffffff;  // negative length
+        cases.push_back({"negative range", s, QColor()});
+    }
+    {
+        GxSpec s;
+        s.firstImage = QByteArray(100, 'x');
+        cases.push_back({"bytes that do not decode", s, QColor()});
+    }
+    {
+        GxSpec s;
+        s.firstImage = red;
+        s.gcode.clear();
+        s.firstOffset = 0;  // the range is the whole file
+        cases.push_back({"range as long as the file", s, QColor()});
+    }
+    QTemporaryDir dir;
+    for (const ThumbCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.path() + "/part.gx";
+        ASSERT_TRUE(writeFile(path, gxBytes(c.spec)));
+        const QImage image = readThumbnail(path, 42, 42);
+        if (!c.expected.isValid()) {
+            EXPECT_TRUE(image.isNull());
+            continue;
+        }
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(QColor(image.pixel(0, 0)), c.expected);
+        EXPECT_LE(image.width(), 42);
+        EXPECT_LE(image.height(), 42);
+        EXPECT_TRUE(image.width() == 42 || image.height() == 42);
+    }
+}
+
+TEST(PrintFileHeader, FieldsAreLittleEndianAndShortFilesRefused)
+{
+    GxSpec s;
+    s.timeUsed = -5;
+    s.materialUsed = 0x01020304;
+    QByteArray bytes = gxBytes(s);
+    bytes[50] = char(0x20);
+    bytes[51] = char(0x03);
+    Header h;
+    ASSERT_TRUE(h.parse(reinterpret_cast<const unsigned char *>(bytes.constData()), 60));
+    EXPECT_EQ(h.timeUsed, -5);
+    EXPECT_EQ(h.materialUsed, 0x01020304);
+    EXPECT_EQ(h.thumbnailGate, 800);
+    EXPECT_EQ(h.gcodeOffset, 60u);
+    EXPECT_FALSE(h.parse(reinterpret_cast<const unsigned char *>(bytes.constData()), 59));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.path() + "/short.gx", bytes.left(59)));
+    EXPECT_FALSE(h.read(dir.path() + "/short.gx"));
+    EXPECT_TRUE(readThumbnail(dir.path() + "/short.gx", 92, 92).isNull());
+    EXPECT_TRUE(readThumbnail(dir.path() + "/missing.gx", 92, 92).isNull());
+}
+
+TEST(PrintFileHeader, SuffixRule)
+{
+    struct Case {
+        const char *path;
+        const char *suffix;
+        bool container;
+        bool listed;
+    } cases[] = {
+        {"/data/part.gx", "gx", true, true},
+        {"/data/part.g3drem", "g3drem", true, false},
+        {"/data/part.g", "g", false, true},
+        {"/data/part.gcode ", "gcode", false, true},
+        {"/data/part.GX", "GX", false, false},
+        {"/data/part.GCODE", "GCODE", false, false},
+        {"/data/dir.gx/part", "part", false, false},
+        {"/data/a.b.gcode", "gcode", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString suffix = printFileSuffix(c.path);
+        EXPECT_EQ(suffix, QString(c.suffix));
+        EXPECT_EQ(isContainerSuffix(suffix), c.container);
+        EXPECT_EQ(isListedSuffix(suffix), c.listed);
+    }
+}
+
+}  // namespace
