@@ -1,0 +1,121 @@
+#include "UI/printing/copyrunner.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
+
+#include "Dialog/nobuttondialog.h"
+#include "Dialog/onebuttondialog.h"
+#include "UI/printing/printinghost.h"
+#include "platform/timescale.h"
+#include "printfile/storage.h"
+
+namespace {
+const char kLog[] = "UI/copyrunner";
+constexpr int kPrintCopyAttempts = 3;
+constexpr int kTickMs = 1000;
+constexpr int kMinTickMs = 10;
+}  // namespace
+
+CopyRunner::CopyRunner(QObject *parent) : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, &CopyRunner::tick);
+}
+
+CopyRunner::~CopyRunner()
+{
+    m_timer.stop();
+    m_job.reset();  // cancels and joins
+}
+
+void CopyRunner::start(const QList<CopyItem> &items, int attemptsPerFile)
+{
+    if (m_job)
+        return;
+    m_job = std::make_unique<FileCopyJob>(items, attemptsPerFile);
+    m_total = m_job->totalBytes();
+    m_job->start();
+    m_timer.start(int(qMax<int64_t>(kMinTickMs, tessaro::scaledMs(kTickMs))));
+}
+
+void CopyRunner::stop()
+{
+    if (!m_job)
+        return;
+    m_job->cancel();
+    m_job->join();
+    finish();
+}
+
+void CopyRunner::tick()
+{
+    if (!m_job)
+        return;
+    emit progress(m_job->copiedBytes(), m_total);
+    // A receiver of progress may have stopped the run already.
+    if (m_job && m_job->finished())
+        finish();
+}
+
+void CopyRunner::finish()
+{
+    m_timer.stop();
+    std::unique_ptr<FileCopyJob> job = std::move(m_job);
+    job->join();
+    emit progress(job->copiedBytes(), m_total);
+    emit finished(job->copied(), job->failures(), job->cancelled());
+}
+
+QString CopyRunner::describe(const QList<CopyFailure> &failures)
+{
+    QStringList lines;
+    for (const CopyFailure &f : failures)
+        lines << f.name + QStringLiteral(": ") + f.reason;
+    return lines.join(QLatin1Char('\n'));
+}
+
+PrintFromUsb::PrintFromUsb(QObject *parent) : QObject(parent)
+{
+    connect(&m_runner, &CopyRunner::finished, this, &PrintFromUsb::copyFinished);
+}
+
+bool PrintFromUsb::start(const QString &usbFilePath)
+{
+    if (m_runner.running())
+        return false;
+    const QString name = usbFilePath.section(QLatin1Char('/'), -1);
+    m_destination = storageChildPath(internalStorageDir(), internalStorageDir(), name);
+    if (m_destination.isEmpty() || !isInsideStorage(usbStorageDir(), usbFilePath) ||
+        !QFileInfo(usbFilePath).isFile()) {
+        qCritical() << kLog << "start" << "refused" << usbFilePath;
+        showNotice(tr("Please retry"));
+        return false;
+    }
+    if (!NoButtonDialog::instNoButtonDialog)
+        new NoButtonDialog(tr("Copy File"), tr("Waiting..."));
+    NoButtonDialog::instNoButtonDialog->show();
+    m_runner.start({{usbFilePath, m_destination}}, kPrintCopyAttempts);
+    return true;
+}
+
+void PrintFromUsb::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled)
+{
+    Q_UNUSED(cancelled);
+    if (NoButtonDialog::instNoButtonDialog) {
+        NoButtonDialog::instNoButtonDialog->close();
+        NoButtonDialog::instNoButtonDialog = nullptr;
+    }
+    if (!copied.isEmpty() && failures.isEmpty()) {
+        PrintingHost::instance()->requestPrint(m_destination);
+        return;
+    }
+    showNotice(tr("Please retry") + QLatin1Char('\n') + CopyRunner::describe(failures));
+}
+
+void showNotice(const QString &text)
+{
+    if (OneButtonDialog::instOneButtonDialog)
+        OneButtonDialog::instOneButtonDialog->setLabelText(text);
+    else
+        new OneButtonDialog(QString(), text, QString());
+    OneButtonDialog::instOneButtonDialog->show();
+}
