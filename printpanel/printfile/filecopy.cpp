@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 #include "printfile/filemanager.h"
 #include "printfile/storage.h"
@@ -16,7 +17,9 @@
 namespace {
 
 const char kLog[] = "printfile/filecopy";
-constexpr unsigned kCopyBlockBytes = 1024;
+// Large blocks: 1 KiB blocks cost a verified copy twice the time of cp and
+// md5sum; cancel still answers within one block.
+constexpr unsigned kCopyBlockBytes = 64 * 1024;
 constexpr mode_t kFileMode = 0664;
 
 QString tr(const char *text)
@@ -69,7 +72,8 @@ bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bo
         return false;
     }
     QCryptographicHash hash(QCryptographicHash::Md5);
-    char buffer[kCopyBlockBytes];
+    std::vector<char> block(kCopyBlockBytes);
+    char *buffer = block.data();
     while (true) {
         if (cancel && cancel->load()) {
             *error = tr("cancelled");

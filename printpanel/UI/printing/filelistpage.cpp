@@ -180,8 +180,9 @@ void FileListPage::showList()
     if (clickMode == 1 && !allItems.isEmpty()) {
         allSelected = std::all_of(allItems.begin(), allItems.end(),
                                   [](const ItemInfo &i) { return i.type != 2 || i.selected == 1; });
-        ui->selectAllBtn->setStyleSheet(buttonStyle(allSelected ? QStringLiteral("Select_h.png")
-                                                                : QStringLiteral("Select.png")));
+        ui->selectAllBtn->setStyleSheet(
+            QStringLiteral("QToolButton{border:0px;background:transparent;image:url(%1%2);}")
+                .arg(ICON_PATH, allSelected ? QStringLiteral("Select_h.png") : QStringLiteral("Select.png")));
     }
     const int rows = clickMode == 0 ? kShortRows : kLongRows;
     ui->label->setText(QStringLiteral("%1/%2").arg(currentPage() + 1).arg(pageCount(rows)));
