@@ -56,10 +56,12 @@ QStringList names(const FileListPage &page)
 
 QString labelText(QWidget *w, const char *name) { return child<QLabel>(w, name)->text(); }
 
-void press(QWidget *w, const char *name)
+// Presses a button through its slot; by default waits past the button guard's window.
+void press(QWidget *w, const char *name, bool settle = true)
 {
     QMetaObject::invokeMethod(w, (QByteArray("on_") + name + "_pressed").constData());
-    QTest::qWait(120);  // past the button guard's window
+    if (settle)
+        QTest::qWait(120);
 }
 
 class StorageScreens : public ::testing::Test {
@@ -169,7 +171,7 @@ TEST_F(StorageScreens, UnplugDuringCopyStopsAndLeavesNoPartialFile)
     list->show();
     ASSERT_EQ(names(*list), QStringList({"huge.gcode"}));
     press(list, "selectAllBtn");
-    press(list, "copyBtn");
+    press(list, "copyBtn", false);  // the disk leaves while the copy runs
     ASSERT_TRUE(list->copying());
     fx.unplug();
     ASSERT_TRUE(waitFor([] { return ShowUDisk::instShowUDisk == nullptr; }));
@@ -262,7 +264,7 @@ TEST_F(StorageScreens, ClosingTheFilePageStopsItsCopy)
     makeFile(fx.data + "/huge.g", big(48 << 20));
     auto *page = new BuildFileManage(fx.data + "/huge.g");
     page->show();
-    press(page, "copyFile");
+    press(page, "copyFile", false);
     ASSERT_TRUE(page->copying());
     page->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -279,6 +281,26 @@ TEST_F(StorageScreens, FilePageOfADiskFileClosesWhenTheDiskLeaves)
     EXPECT_TRUE(page->onUsbDisk);
     fx.unplug();
     ASSERT_TRUE(waitFor([] { return BuildFileManage::instBuildFileManage == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StorageScreens, ClosingTheProgressDialogCancelsWithoutAPartialFile)
+{
+    fx.usbMounted = true;
+    makeFile(fx.data + "/huge.g", big(48 << 20));
+    auto *list = new ShowTFCard();
+    list->show();
+    press(list, "selectAllBtn");
+    press(list, "copyBtn", false);
+    ASSERT_TRUE(list->copying());
+    ASSERT_NE(ProgressDialog::instProgressDialog, nullptr);
+    ProgressDialog::instProgressDialog->close();  // its button: the user's cancel
+    ASSERT_TRUE(waitFor([&] { return !list->copying(); }));
+    EXPECT_EQ(noticeText(), "");
+    EXPECT_EQ(QDir(fx.media).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 }  // namespace
