@@ -22,7 +22,7 @@ const char kLog[] = "printfile/filecopy";
 constexpr unsigned kCopyBlockBytes = 64 * 1024;
 constexpr mode_t kFileMode = 0664;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("FileCopy", text);
 }
@@ -61,13 +61,13 @@ bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bo
 {
     Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
-        *error = tr("cannot open the source: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot open the source: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
         qCritical() << kLog << "copyBlocks" << "open sourse file error." << source;
         return false;
     }
     Fd out(::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
     if (out.get() < 0) {
-        *error = tr("cannot create the copy: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot create the copy: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
         qCritical() << kLog << "copyBlocks" << "open destination file error." << temp;
         return false;
     }
@@ -76,18 +76,18 @@ bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bo
     char *buffer = block.data();
     while (true) {
         if (cancel && cancel->load()) {
-            *error = tr("cancelled");
+            *error = translated(QT_TRANSLATE_NOOP("FileCopy", "cancelled"));
             qCritical() << kLog << "copyBlocks" << "cancel copy " << temp;
             return false;
         }
         const int n = FileManager::readFile(in.get(), buffer, kCopyBlockBytes);
         if (n < 0) {
-            *error = tr("read error: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            *error = translated(QT_TRANSLATE_NOOP("FileCopy", "read error: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
             qCritical() << kLog << "copyBlocks" << "read sourse file error: " << source;
             return false;
         }
         if (n > 0 && FileManager::writeFile(out.get(), buffer, unsigned(n)) < 0) {
-            *error = tr("write error: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            *error = translated(QT_TRANSLATE_NOOP("FileCopy", "write error: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
             qCritical() << kLog << "copyBlocks" << "write error" << temp;
             return false;
         }
@@ -98,7 +98,7 @@ bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bo
             break;
     }
     if (::fsync(out.get()) != 0 || out.close() != 0) {
-        *error = tr("write error: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = translated(QT_TRANSLATE_NOOP("FileCopy", "write error: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     *sourceMd5 = hash.result().toHex();
@@ -118,20 +118,20 @@ bool copyFileVerified(const QString &source, const QString &destination,
     if (ok) {
         QString readError;
         if (!fileMd5(temp, &copyMd5, &readError)) {
-            reason = tr("cannot read the copy back: %1").arg(readError);
+            reason = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot read the copy back: %1")).arg(readError);
             qCritical() << kLog << "copyFileVerified" << "read dst file error:" << readError;
             ok = false;
         } else {
             qDebug() << kLog << "copyFileVerified" << "srcFileMd5Str=" << sourceMd5
                      << "dstFileMd5Str=" << copyMd5;
             if (copyMd5 != sourceMd5) {
-                reason = tr("the copy differs from the source");
+                reason = translated(QT_TRANSLATE_NOOP("FileCopy", "the copy differs from the source"));
                 ok = false;
             }
         }
     }
     if (ok && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(destination).constData()) != 0) {
-        reason = tr("cannot rename the copy: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        reason = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot rename the copy: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
         ok = false;
     }
     if (!ok) {
@@ -198,7 +198,7 @@ void FileCopyJob::run()
 {
     for (const CopyItem &item : m_items) {
         const QString name = QFileInfo(item.destination).fileName();
-        QString error = tr("cancelled");
+        QString error = translated(QT_TRANSLATE_NOOP("FileCopy", "cancelled"));
         bool ok = false;
         for (int attempt = 0; attempt < m_attempts && !m_cancel.load(); ++attempt) {
             const qint64 before = m_copiedBytes.load();
