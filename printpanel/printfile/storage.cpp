@@ -58,18 +58,24 @@ QString storageChildPath(const QString &root, const QString &dir, const QString 
 
 StorageCapacity measureStorage(const QString &path)
 {
-    StorageCapacity cap;
     struct statfs fs {};
     if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
-        return cap;
+        return StorageCapacity();
+    return capacityFrom(fs.f_blocks, fs.f_bavail, quint64(fs.f_bsize));
+}
+
+StorageCapacity capacityFrom(quint64 blocks, quint64 availableBlocks, quint64 blockSize)
+{
+    StorageCapacity cap;
     cap.measured = true;
     // A file system without blocks (pseudo or broken) has no used share.
-    if (fs.f_blocks == 0)
+    if (blocks == 0)
         return cap;
     cap.available = true;
-    cap.usedPercent = int((1.0f - float(fs.f_bavail) / float(fs.f_blocks)) * 100.0f);
+    // Reserved blocks count as used: the share is of what users cannot have.
+    cap.usedPercent = int((1.0f - float(availableBlocks) / float(blocks)) * 100.0f);
     cap.usedPercent = qBound(0, cap.usedPercent, 100);
-    cap.availableBytes = qint64(fs.f_bavail) * qint64(fs.f_bsize);
+    cap.availableBytes = qint64(availableBlocks * blockSize);
     const double gigabytes = double(float(cap.availableBytes) / float(kBytesPerGigabyte));
     cap.availableText = QString::number(gigabytes, 'f', 2) + QStringLiteral("GB");
     return cap;

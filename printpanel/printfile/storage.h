@@ -27,6 +27,8 @@ struct StorageCapacity {
     QString availableText;   // "3.52GB" (decimal gigabytes)
 };
 StorageCapacity measureStorage(const QString &path);
+// The figures from statfs's counts (all blocks, blocks available to users, block size).
+StorageCapacity capacityFrom(quint64 blocks, quint64 availableBlocks, quint64 blockSize);
 // Bytes an unprivileged user may still write below path; -1 when unknown.
 qint64 freeSpace(const QString &path);
 

@@ -69,3 +69,32 @@ TEST(Storage, CapacityAndMd5)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Storage, CapacityFigures)
+{
+    struct Case {
+        quint64 blocks, available, size;
+        bool shown;
+        int used;
+        const char *text;
+    } cases[] = {
+        {10, 7, 4096, true, 30, "0.00GB"},
+        {10, 10, 4096, true, 0, "0.00GB"},
+        {1000, 701, 4096, true, 29, "0.00GB"},          // 29.9 per cent, cut
+        {1000, 1000, 1000000, true, 0, "1.00GB"},       // 10^9 bytes
+        {2048, 1024, 1048576, true, 50, "1.07GB"},      // 2^30 bytes
+        {4000000, 860000, 4096, true, 78, "3.52GB"},
+        {0, 0, 4096, false, 0, ""},                     // no blocks: unavailable
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.blocks);
+        const StorageCapacity cap = capacityFrom(c.blocks, c.available, c.size);
+        EXPECT_EQ(cap.available, c.shown);
+        EXPECT_EQ(cap.usedPercent, c.used);
+        EXPECT_EQ(cap.availableText, QString(c.text));
+    }
+}
+
+}  // namespace

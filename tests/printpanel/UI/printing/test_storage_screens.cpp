@@ -10,6 +10,7 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/progressdialog.h"
@@ -301,6 +302,31 @@ TEST_F(StorageScreens, ClosingTheProgressDialogCancelsWithoutAPartialFile)
     ASSERT_TRUE(waitFor([&] { return !list->copying(); }));
     EXPECT_EQ(noticeText(), "");
     EXPECT_EQ(QDir(fx.media).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+}  // namespace
+
+
+namespace {
+
+// The USB disk as a small file system of its own: a refused copy keeps the
+// disk's file of the same name.
+TEST_F(StorageScreens, NotEnoughSpaceRemovesNothing)
+{
+    if (::mount("tmpfs", fx.media.toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no tmpfs mount here";
+    fx.usbMounted = true;
+    makeFile(fx.media + "/big.g", "the disk's own copy");
+    makeFile(fx.data + "/big.g", big(1 << 20));
+    auto *list = new ShowTFCard();
+    list->show();
+    press(list, "selectAllBtn");
+    press(list, "copyBtn");
+    EXPECT_FALSE(list->copying());
+    EXPECT_EQ(noticeText(), "Storage space is not enough");
+    EXPECT_EQ(readAll(fx.media + "/big.g"), QByteArray("the disk's own copy"));
+    closeAllScreens();
+    ::umount(fx.media.toLocal8Bit().constData());
 }
 
 }  // namespace
