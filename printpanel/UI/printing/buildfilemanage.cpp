@@ -6,7 +6,6 @@
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
-#include <climits>
 #include <unistd.h>
 
 #include "Dialog/progressdialog.h"
@@ -62,7 +61,6 @@ BuildFileManage::BuildFileManage(QString path, QWidget *parent)
     totalPrintFileTimeShow();
     thumbnailShow();
 
-    connect(&copyRun, &CopyRunner::progress, this, &BuildFileManage::copyProgress);
     connect(&copyRun, &CopyRunner::finished, this, &BuildFileManage::copyFinished);
     if (HotPlug *hotPlug = printingHotPlug()) {
         hotPlug->registerUSBDownCallBack(FIND_BUILDFILEMANAGE, buildfilemanagerUsbDown, this);
@@ -189,34 +187,13 @@ void BuildFileManage::on_copyFile_pressed()
         showNotice(tr("Storage space is not enough"));
         return;
     }
-    if (!ProgressDialog::instProgressDialog)
-        new ProgressDialog(QString(), tr("Copying..."));
-    unplugged = false;
-    copyRun.start({{filePath, copyDestination}});
-    qDebug() << kLog << "on_copyFile_pressed" << "allCopyBytes=" << copyRun.totalBytes();
-    progressUnit = copyRun.totalBytes() > INT_MAX ? 1024 : 1;
-    ProgressDialog::instProgressDialog->setMax(int(copyRun.totalBytes() / progressUnit));
-    ProgressDialog::instProgressDialog->setValue(0);
-    ProgressDialog::instProgressDialog->show();
+    copyRun.startWithProgress({{filePath, copyDestination}});
 }
 
-void BuildFileManage::copyProgress(qint64 copiedBytes, qint64 totalBytes)
-{
-    Q_UNUSED(totalBytes);
-    if (ProgressDialog::instProgressDialog)
-        ProgressDialog::instProgressDialog->setValue(int(copiedBytes / progressUnit));
-    else
-        copyRun.stop();  // the user closed the dialog: cancel
-}
-
-void BuildFileManage::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled)
+void BuildFileManage::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled)
 {
     qDebug() << kLog << "copyFinished" << "copy end" << copied << CopyRunner::describe(failures);
-    if (ProgressDialog::instProgressDialog) {
-        ProgressDialog::instProgressDialog->close();
-        ProgressDialog::instProgressDialog = nullptr;
-    }
-    if (cancelled && !unplugged)
+    if (userCancelled)
         return;
     if (failures.isEmpty() && !copied.isEmpty()) {
         copyDestination.clear();
@@ -260,10 +237,7 @@ void BuildFileManage::on_back_pressed()
 void BuildFileManage::usbDown()
 {
     qCritical() << kLog << "usbDown";
-    if (copyRun.running()) {
-        unplugged = true;
-        copyRun.stop();
-    }
+    copyRun.stopForUnplug();
     printCopy.stop();
     if (onUsbDisk) {
         if (TwoButtonDialog::instTwoButtonDialog) {

@@ -46,8 +46,7 @@ public slots:
     void usbUp();
 
 private slots:
-    void copyProgress(qint64 copiedBytes, qint64 totalBytes);
-    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled);
+    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled);
 
 private:
     // The file lies inside the storage it claims to.
@@ -58,8 +57,6 @@ private:
     Ui::BuildFileManage *ui;
     CopyRunner copyRun;
     PrintFromUsb printCopy;
-    bool unplugged = false;
-    qint64 progressUnit = 1;
 };
 
 void buildfilemanagerUsbDown(void *page);

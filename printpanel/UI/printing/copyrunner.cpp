@@ -2,9 +2,11 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
+#include <climits>
 
 #include "Dialog/nobuttondialog.h"
 #include "Dialog/onebuttondialog.h"
+#include "Dialog/progressdialog.h"
 #include "UI/printing/printinghost.h"
 #include "platform/timescale.h"
 #include "printfile/storage.h"
@@ -13,6 +15,7 @@ namespace {
 const char kLog[] = "UI/copyrunner";
 constexpr int kPrintCopyAttempts = 3;
 constexpr int kTickMs = 1000;
+constexpr qint64 kLargeProgressUnit = 1024;
 constexpr int kMinTickMs = 10;
 }  // namespace
 
@@ -37,6 +40,21 @@ void CopyRunner::start(const QList<CopyItem> &items, int attemptsPerFile)
     m_timer.start(int(qMax<int64_t>(kMinTickMs, tessaro::scaledMs(kTickMs))));
 }
 
+void CopyRunner::startWithProgress(const QList<CopyItem> &items)
+{
+    if (m_job)
+        return;
+    if (!ProgressDialog::instProgressDialog)
+        new ProgressDialog(QString(), tr("Copying..."));
+    m_withProgress = true;
+    start(items);
+    qDebug() << kLog << "startWithProgress" << "allCopyBytes=" << m_total;
+    m_progressUnit = m_total > INT_MAX ? kLargeProgressUnit : 1;
+    ProgressDialog::instProgressDialog->setMax(int(m_total / m_progressUnit));
+    ProgressDialog::instProgressDialog->setValue(0);
+    ProgressDialog::instProgressDialog->show();
+}
+
 void CopyRunner::stop()
 {
     if (!m_job)
@@ -46,11 +64,25 @@ void CopyRunner::stop()
     finish();
 }
 
+void CopyRunner::stopForUnplug()
+{
+    if (!m_job)
+        return;
+    m_unplugged = true;
+    stop();
+}
+
 void CopyRunner::tick()
 {
     if (!m_job)
         return;
     emit progress(m_job->copiedBytes(), m_total);
+    if (m_withProgress && m_job) {
+        if (ProgressDialog::instProgressDialog)
+            ProgressDialog::instProgressDialog->setValue(int(m_job->copiedBytes() / m_progressUnit));
+        else
+            stop();  // the user closed the dialog: cancel
+    }
     // A receiver of progress may have stopped the run already.
     if (m_job && m_job->finished())
         finish();
@@ -62,7 +94,14 @@ void CopyRunner::finish()
     std::unique_ptr<FileCopyJob> job = std::move(m_job);
     job->join();
     emit progress(job->copiedBytes(), m_total);
-    emit finished(job->copied(), job->failures(), job->cancelled());
+    if (m_withProgress && ProgressDialog::instProgressDialog) {
+        ProgressDialog::instProgressDialog->close();
+        ProgressDialog::instProgressDialog = nullptr;
+    }
+    const bool userCancelled = job->cancelled() && !m_unplugged;
+    m_withProgress = false;
+    m_unplugged = false;
+    emit finished(job->copied(), job->failures(), userCancelled);
 }
 
 QString CopyRunner::describe(const QList<CopyFailure> &failures)
@@ -97,9 +136,9 @@ bool PrintFromUsb::start(const QString &usbFilePath)
     return true;
 }
 
-void PrintFromUsb::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled)
+void PrintFromUsb::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled)
 {
-    Q_UNUSED(cancelled);
+    Q_UNUSED(userCancelled);
     if (NoButtonDialog::instNoButtonDialog) {
         NoButtonDialog::instNoButtonDialog->close();
         NoButtonDialog::instNoButtonDialog = nullptr;

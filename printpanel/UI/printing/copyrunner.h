@@ -16,9 +16,15 @@ public:
     ~CopyRunner() override;
 
     void start(const QList<CopyItem> &items, int attemptsPerFile = 1);
+    // The same with the "Copying..." progress dialog; closing the dialog
+    // (its button) cancels the run, and the run's end closes the dialog.
+    void startWithProgress(const QList<CopyItem> &items);
     bool running() const { return m_job != nullptr; }
     // Stops the run after its current block and waits for the worker.
     void stop();
+    // The disk under the copy left: stop; the files not copied are reported
+    // as failures, not as the user's cancel.
+    void stopForUnplug();
     qint64 totalBytes() const { return m_total; }
 
     // "a.gx: read error" lines for a notice.
@@ -26,7 +32,8 @@ public:
 
 signals:
     void progress(qint64 copiedBytes, qint64 totalBytes);
-    void finished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled);
+    // userCancelled: the user stopped the run; nothing is to be reported.
+    void finished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled);
 
 private slots:
     void tick();
@@ -37,6 +44,9 @@ private:
     std::unique_ptr<FileCopyJob> m_job;
     QTimer m_timer;
     qint64 m_total = 0;
+    bool m_withProgress = false;
+    bool m_unplugged = false;
+    qint64 m_progressUnit = 1;  // bytes per step of the (int) progress bar
 };
 
 // A USB file is printed only from a verified copy in "/data": shows the
@@ -50,10 +60,10 @@ public:
     bool start(const QString &usbFilePath);
     bool running() const { return m_runner.running(); }
     // The disk left: stop; the failure is reported like any other.
-    void stop() { m_runner.stop(); }
+    void stop() { m_runner.stopForUnplug(); }
 
 private slots:
-    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled);
+    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled);
 
 private:
     CopyRunner m_runner;

@@ -5,7 +5,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QHeaderView>
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <unistd.h>
 
@@ -81,7 +80,6 @@ FileListPage::FileListPage(const char *source, QString root, QString target, QWi
     table->setIconSize(QSize(50, kRowHeight));
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
 
-    connect(&copyRun, &CopyRunner::progress, this, &FileListPage::copyProgress);
     connect(&copyRun, &CopyRunner::finished, this, &FileListPage::copyFinished);
     connect(table, SIGNAL(itemClicked(QTableWidgetItem *)), this, SLOT(itemDoClicked(QTableWidgetItem *)));
     connect(table, SIGNAL(itemLongClicked(QTableWidgetItem *)), this, SLOT(itemDoLongClicked(QTableWidgetItem *)));
@@ -386,37 +384,17 @@ void FileListPage::on_copyBtn_pressed()
         oneButtonDialogShow(tr("Storage space is not enough"));
         return;
     }
-    if (!ProgressDialog::instProgressDialog)
-        new ProgressDialog(QString(), tr("Copying..."));
-    unplugged = false;
-    copyRun.start(items);
-    progressUnit = copyRun.totalBytes() > INT_MAX ? 1024 : 1;
-    ProgressDialog::instProgressDialog->setMax(int(copyRun.totalBytes() / progressUnit));
-    ProgressDialog::instProgressDialog->setValue(0);
-    ProgressDialog::instProgressDialog->show();
+    copyRun.startWithProgress(items);
     relist();
 }
 
-void FileListPage::copyProgress(qint64 copiedBytes, qint64 totalBytes)
-{
-    Q_UNUSED(totalBytes);
-    if (ProgressDialog::instProgressDialog)
-        ProgressDialog::instProgressDialog->setValue(int(copiedBytes / progressUnit));
-    else
-        copyRun.stop();  // the user closed the dialog: cancel
-}
-
-void FileListPage::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled)
+void FileListPage::copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled)
 {
     qCritical() << logSource << "copyFinished" << copied << CopyRunner::describe(failures);
-    if (ProgressDialog::instProgressDialog) {
-        ProgressDialog::instProgressDialog->close();
-        ProgressDialog::instProgressDialog = nullptr;
-    }
     emit sig_successfulcopyfile();
     const QList<CopyFailure> all = refused + failures;
     refused.clear();
-    if (cancelled && !unplugged)
+    if (userCancelled)
         return;
     if (all.isEmpty())
         oneButtonDialogShow(tr("Copy completed"));
@@ -424,13 +402,7 @@ void FileListPage::copyFinished(const QStringList &copied, const QList<CopyFailu
         oneButtonDialogShow(tr("Copy failed:") + QLatin1Char('\n') + CopyRunner::describe(all));
 }
 
-void FileListPage::stopCopyForUnplug()
-{
-    if (!copyRun.running())
-        return;
-    unplugged = true;
-    copyRun.stop();
-}
+void FileListPage::stopCopyForUnplug() { copyRun.stopForUnplug(); }
 
 void FileListPage::oneButtonDialogShow(const QString &text)
 {

@@ -87,16 +87,13 @@ protected:
     bool allSelected = false;
 
 private slots:
-    void copyProgress(qint64 copiedBytes, qint64 totalBytes);
-    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool cancelled);
+    void copyFinished(const QStringList &copied, const QList<CopyFailure> &failures, bool userCancelled);
 
 private:
     int pageCount(int rows) const;
     CopyRunner copyRun;
     PrintFromUsb printCopy;
     QList<CopyFailure> refused;
-    bool unplugged = false;
-    qint64 progressUnit = 1;
 
     friend class ShowUDisk;
 };

@@ -19,3 +19,7 @@ struct GxSpec {
 QByteArray pngBytes(int width, int height, const QColor &color);
 QByteArray gxBytes(const GxSpec &spec);
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The whole file, or empty when it cannot be read.
+QByteArray readFileBytes(const QString &path);
+// Bytes that differ from block to block, so a misplaced block shows.
+QByteArray patternBytes(int size);

@@ -12,20 +12,6 @@
 
 namespace {
 
-QByteArray pattern(int size)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(i * 7 + i / 1024);
-    return b;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void waitFinished(FileCopyJob &job)
 {
     for (int i = 0; i < 2000 && !job.finished(); ++i)
@@ -36,7 +22,7 @@ void waitFinished(FileCopyJob &job)
 TEST(FileCopy, RunCopiesEveryFileAndNamesTheFailures)
 {
     QTemporaryDir src, dst;
-    const QByteArray a = pattern(5000), b = pattern(1024), empty;
+    const QByteArray a = patternBytes(5000), b = patternBytes(1024), empty;
     ASSERT_TRUE(writeFile(src.path() + "/a.gx", a));
     ASSERT_TRUE(writeFile(src.path() + "/b.g", b));
     ASSERT_TRUE(writeFile(src.path() + "/e.gcode", empty));
@@ -51,8 +37,8 @@ TEST(FileCopy, RunCopiesEveryFileAndNamesTheFailures)
     job.start();
     waitFinished(job);
     job.join();
-    EXPECT_EQ(readAll(dst.path() + "/a.gx"), a);
-    EXPECT_EQ(readAll(dst.path() + "/b.g"), b);
+    EXPECT_EQ(readFileBytes(dst.path() + "/a.gx"), a);
+    EXPECT_EQ(readFileBytes(dst.path() + "/b.g"), b);
     EXPECT_TRUE(QFile::exists(dst.path() + "/e.gcode"));
     EXPECT_EQ(job.copied(), QStringList({"a.gx", "b.g", "e.gcode"}));
     const QList<CopyFailure> failures = job.failures();
@@ -67,7 +53,7 @@ TEST(FileCopy, RunCopiesEveryFileAndNamesTheFailures)
 TEST(FileCopy, CancelLeavesNoPartialFileAndTheOldFileUntouchedUntilItsTurn)
 {
     QTemporaryDir src, dst;
-    ASSERT_TRUE(writeFile(src.path() + "/big.g", pattern(8 << 20)));
+    ASSERT_TRUE(writeFile(src.path() + "/big.g", patternBytes(8 << 20)));
     ASSERT_TRUE(writeFile(src.path() + "/second.g", "G1\n"));
     ASSERT_TRUE(writeFile(dst.path() + "/second.g", "keep"));
     FileCopyJob job({{src.path() + "/big.g", dst.path() + "/big.g"},
@@ -80,7 +66,7 @@ TEST(FileCopy, CancelLeavesNoPartialFileAndTheOldFileUntouchedUntilItsTurn)
     EXPECT_TRUE(job.cancelled());
     EXPECT_EQ(job.failures().size(), 2);
     EXPECT_FALSE(QFile::exists(dst.path() + "/big.g"));
-    EXPECT_EQ(readAll(dst.path() + "/second.g"), QByteArray("keep"));
+    EXPECT_EQ(readFileBytes(dst.path() + "/second.g"), QByteArray("keep"));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"second.g"}));
 }
@@ -88,7 +74,7 @@ TEST(FileCopy, CancelLeavesNoPartialFileAndTheOldFileUntouchedUntilItsTurn)
 TEST(FileCopy, DestructorStopsAndJoinsTheWorker)
 {
     QTemporaryDir src, dst;
-    ASSERT_TRUE(writeFile(src.path() + "/big.g", pattern(16 << 20)));
+    ASSERT_TRUE(writeFile(src.path() + "/big.g", patternBytes(16 << 20)));
     {
         FileCopyJob job({{src.path() + "/big.g", dst.path() + "/big.g"}});
         job.start();
@@ -99,7 +85,7 @@ TEST(FileCopy, DestructorStopsAndJoinsTheWorker)
 TEST(FileCopy, VanishingSourceFailsTheFile)
 {
     QTemporaryDir src, dst;
-    ASSERT_TRUE(writeFile(src.path() + "/a.g", pattern(3000)));
+    ASSERT_TRUE(writeFile(src.path() + "/a.g", patternBytes(3000)));
     QString error;
     ASSERT_TRUE(copyFileVerified(src.path() + "/a.g", dst.path() + "/a.g", nullptr, nullptr, &error));
     EXPECT_FALSE(copyFileVerified(src.path() + "/none.g", dst.path() + "/none.g", nullptr, nullptr, &error));

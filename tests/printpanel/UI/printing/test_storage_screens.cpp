@@ -33,20 +33,6 @@ void makeFile(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray big(int size)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(i * 13 + i / 4096);
-    return b;
-}
-
 QStringList names(const FileListPage &page)
 {
     QStringList out;
@@ -148,7 +134,7 @@ TEST_F(StorageScreens, InternalListOrderPagingAndLongPress)
 TEST_F(StorageScreens, InternalListCopiesSelectionToTheDiskVerified)
 {
     fx.usbMounted = true;
-    const QByteArray one = big(300000), two = big(5000);
+    const QByteArray one = patternBytes(300000), two = patternBytes(5000);
     makeFile(fx.data + "/one.gx", one, 10);
     makeFile(fx.data + "/two.gcode", two, 20);
     makeFile(fx.media + "/two.gcode", "an older file");
@@ -159,14 +145,14 @@ TEST_F(StorageScreens, InternalListCopiesSelectionToTheDiskVerified)
     ASSERT_TRUE(waitFor([&] { return !list->copying(); }));
     EXPECT_EQ(noticeText(), "Copy completed");
     EXPECT_EQ(ProgressDialog::instProgressDialog, nullptr);
-    EXPECT_EQ(readAll(fx.media + "/one.gx"), one);
-    EXPECT_EQ(readAll(fx.media + "/two.gcode"), two);
+    EXPECT_EQ(readFileBytes(fx.media + "/one.gx"), one);
+    EXPECT_EQ(readFileBytes(fx.media + "/two.gcode"), two);
 }
 
 TEST_F(StorageScreens, UnplugDuringCopyStopsAndLeavesNoPartialFile)
 {
     fx.plug();
-    makeFile(fx.media + "/huge.gcode", big(48 << 20));
+    makeFile(fx.media + "/huge.gcode", patternBytes(48 << 20));
     makeFile(fx.data + "/huge.gcode", "kept until the copy starts");
     auto *list = new ShowUDisk();
     list->show();
@@ -185,7 +171,7 @@ TEST_F(StorageScreens, UsbListWalksDirectoriesAndPrintsFromAVerifiedCopy)
 {
     fx.plug();
     QDir(fx.media).mkpath("models/inner");
-    makeFile(fx.media + "/models/ring.gcode", big(20000));
+    makeFile(fx.media + "/models/ring.gcode", patternBytes(20000));
     makeFile(fx.media + "/top.g", "G1\n");
     auto *list = new ShowUDisk();
     list->show();
@@ -198,7 +184,7 @@ TEST_F(StorageScreens, UsbListWalksDirectoriesAndPrintsFromAVerifiedCopy)
     list->itemDoClicked(table->item(2, 4));  // the start icon
     ASSERT_TRUE(waitFor([&] { return prints.count() == 1; }));
     EXPECT_EQ(prints.at(0).at(0).toString(), fx.data + "/ring.gcode");
-    EXPECT_EQ(readAll(fx.data + "/ring.gcode"), readAll(fx.media + "/models/ring.gcode"));
+    EXPECT_EQ(readFileBytes(fx.data + "/ring.gcode"), readFileBytes(fx.media + "/models/ring.gcode"));
 
     list->itemDoClicked(table->item(0, 3));  // ".." back to the root
     EXPECT_EQ(list->directory(), fx.media);
@@ -243,7 +229,7 @@ TEST_F(StorageScreens, FilePageShowsHeaderValuesAndCopies)
     press(page, "copyFile");
     ASSERT_TRUE(waitFor([&] { return !page->copying(); }));
     EXPECT_EQ(noticeText(), "Copy completed");
-    EXPECT_EQ(readAll(fx.media + "/part.gx"), readAll(fx.data + "/part.gx"));
+    EXPECT_EQ(readFileBytes(fx.media + "/part.gx"), readFileBytes(fx.data + "/part.gx"));
 
     QSignalSpy prints(PrintingHost::instance(), &PrintingHost::printRequested);
     press(page, "buildPrint");
@@ -262,7 +248,7 @@ TEST_F(StorageScreens, FilePageShowsHeaderValuesAndCopies)
 TEST_F(StorageScreens, ClosingTheFilePageStopsItsCopy)
 {
     fx.usbMounted = true;
-    makeFile(fx.data + "/huge.g", big(48 << 20));
+    makeFile(fx.data + "/huge.g", patternBytes(48 << 20));
     auto *page = new BuildFileManage(fx.data + "/huge.g");
     page->show();
     press(page, "copyFile", false);
@@ -291,7 +277,7 @@ namespace {
 TEST_F(StorageScreens, ClosingTheProgressDialogCancelsWithoutAPartialFile)
 {
     fx.usbMounted = true;
-    makeFile(fx.data + "/huge.g", big(48 << 20));
+    makeFile(fx.data + "/huge.g", patternBytes(48 << 20));
     auto *list = new ShowTFCard();
     list->show();
     press(list, "selectAllBtn");
@@ -317,14 +303,14 @@ TEST_F(StorageScreens, NotEnoughSpaceRemovesNothing)
         GTEST_SKIP() << "no tmpfs mount here";
     fx.usbMounted = true;
     makeFile(fx.media + "/big.g", "the disk's own copy");
-    makeFile(fx.data + "/big.g", big(1 << 20));
+    makeFile(fx.data + "/big.g", patternBytes(1 << 20));
     auto *list = new ShowTFCard();
     list->show();
     press(list, "selectAllBtn");
     press(list, "copyBtn");
     EXPECT_FALSE(list->copying());
     EXPECT_EQ(noticeText(), "Storage space is not enough");
-    EXPECT_EQ(readAll(fx.media + "/big.g"), QByteArray("the disk's own copy"));
+    EXPECT_EQ(readFileBytes(fx.media + "/big.g"), QByteArray("the disk's own copy"));
     closeAllScreens();
     ::umount(fx.media.toLocal8Bit().constData());
 }
