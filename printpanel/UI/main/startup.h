@@ -1,0 +1,47 @@
+#pragma once
+// The entry of printpanel and its start-up steps, in the order that binds:
+// log, message handler, camera power, codecs, font, serial link with the board
+// check, translation, levelling defaults, then the main window.
+#include <QtCore/QString>
+
+class QApplication;
+
+// The application's own version, written to the log at start.
+constexpr const char *kFirmwareVersionText = "1.3.7 20230725";
+// Fixed paths of the device (formed through tessaro::rootPath).
+constexpr const char *kToolkitPluginDir = "/opt/qt-4.8.6/plugins";
+constexpr const char *kSerialDevice = "/dev/ttyS1";
+constexpr const char *kScrewFlagFile = "/opt/screwflag";
+constexpr const char *kLanguageFileName = "language-config";
+
+// Start-up failure codes shown to the user.
+constexpr int kFontFailed = 1;
+constexpr int kFontError = 2;
+constexpr int kTranslationFailed = 3;
+constexpr int kTranslationError = 4;
+constexpr int kSerialFailed = 4098;
+
+// Waits of the serial step (through the time scale).
+constexpr int kFirstCommandsSettleMs = 500;
+constexpr int kStartupTuneMs = 3000;
+constexpr float kUnmeasuredPoint = -1.0f;
+
+// The whole program: returns its exit status.
+int printPanelMain(int argc, char **argv);
+
+// The level that the first argument asks for (0 debug .. 3 fatal; 2 otherwise).
+int logLevelFromArgument(const QString &argument);
+
+// The steps, each callable on its own.
+void initFont(QApplication &app);
+QString initLangFile();
+void initTranslator();
+void initSerialAndMachine();
+void settleLevellingDefaults();
+
+// A modal notice with one button (title, text, button text), logged first.
+void showStartupNotice(const QString &title, const QString &text, const QString &buttonText = QString());
+// The code of a failed step in a modal notice.
+void showStartupFailure(int code);
+// The code, then "Machine stoppage" left on the screen; the process then ends with 0.
+[[noreturn]] void stopMachine(int code);

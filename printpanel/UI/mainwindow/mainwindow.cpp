@@ -1,0 +1,691 @@
+// The home screen: construction, the timed start-up stages, the one-second
+// status tick and the machine-wide getters.
+#include "UI/mainwindow/mainwindow.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
+
+#include <arpa/inet.h>
+#include <cstdio>
+#include <cstring>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Dialog/dynamicwaitingdialog.h"
+#include "Dialog/onebuttondialog.h"
+#include "Execute/executegetserialobject.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/settingsfiles.h"
+#include "moniters/Monitor.h"
+#include "platform/process.h"
+#include "platform/rootpath.h"
+#include "platform/timescale.h"
+#include "resources/resources.h"
+#include "ui_mainwindow.h"
+
+MainWindow *MainWindow::instMainWindow = nullptr;
+std::atomic<int> MainWindow::machineConnectState{1};
+bool (*MainWindow::printPageOpen)() = [] {
+    SerialObject *serial = ExecuteGetSerialObject()->serial();
+    return serial != nullptr && serial->isPrinterPrinting();
+};
+
+namespace {
+
+constexpr const char *kSource = "UI/mainwindow";
+constexpr const char *kScannerDevice = "/dev/input/event1";
+constexpr const char *kMacFile = "/etc/MAC";
+constexpr int kMacFileMaxBytes = 32;
+constexpr int kMacTextMinBytes = 17;
+constexpr int kInterfaceNameMax = 15;
+constexpr const char *kHotspotAddress = "10.10.100.254";
+constexpr const char *kWifiInterface = "apcli0";
+constexpr const char *kEthernetInterface = "eth0";
+constexpr const char *kHotspotInterface = "br-lan";
+constexpr const char *kNetworkInitScript = "/etc/init.d/network";
+constexpr const char *kWifiTool = "/sbin/wifi";
+constexpr const char *kSwitchTool = "/sbin/swconfig";
+constexpr const char *kIconStyle = "border: 0px;background-image: url(:/Resource/icon/%1);";
+constexpr const char *kCloudIconStyle = "border:0px;background-image:url(:/Resource/icon/%1);";
+
+// RAII for the window's POSIX mutexes.
+class Locked {
+public:
+    explicit Locked(pthread_mutex_t &m) : m_m(m) { pthread_mutex_lock(&m_m); }
+    ~Locked() { pthread_mutex_unlock(&m_m); }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
+
+private:
+    pthread_mutex_t &m_m;
+};
+
+bool isOn(const QString &value)
+{
+    return value == QLatin1String("ON");
+}
+
+// Runs an OpenWrt tool by its argument vector; a missing tool is only logged.
+tessaro::ProcessResult runTool(const std::vector<std::string> &argv, int timeoutMs, bool capture = false)
+{
+    tessaro::ProcessOptions options;
+    options.captureOutput = capture;
+    options.searchPath = false;
+    tessaro::ProcessResult r = tessaro::runProcess(argv, timeoutMs, options);
+    // A missing tool is reported once, not on every tick.
+    static QSet<QString> reported;
+    const QString tool = QString::fromStdString(argv.front());
+    if (!r.started && !reported.contains(tool)) {
+        reported.insert(tool);
+        qCritical() << kSource << "runTool" << QString::fromStdString(argv.front())
+                    << QString::fromStdString(r.errorText);
+    }
+    return r;
+}
+
+}  // namespace
+
+int networkModeFromSwitches(const QString &hotspot, const QString &wifi, const QString &ethernet)
+{
+    if (isOn(hotspot))
+        return NETWORK_HOTSPOT;
+    if (isOn(wifi))
+        return NETWORK_WIFI;
+    if (isOn(ethernet))
+        return NETWORK_ETHERNET;
+    return NETWORK_NONE;
+}
+
+void mainWindowUsbUp(void *context)
+{
+    qCritical() << kSource << "usbUp";
+    static_cast<MainWindow *>(context)->usbUp();
+}
+
+void mainWindowUsbDown(void *context)
+{
+    qCritical() << kSource << "usbDown";
+    static_cast<MainWindow *>(context)->usbDown();
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    qCritical() << kSource << "MainWindow";
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    instMainWindow = this;
+    ui->test->hide();
+    initViewWindow();
+
+    serialObject = ExecuteGetSerialObject()->serial();
+    if (serialObject != nullptr)
+        endstopText = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+
+    for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
+                               &internetReachableMutex, &recheckMutex})
+        pthread_mutex_init(m, nullptr);
+    machineConnectState = 1;
+
+    statusTimer = new QTimer();
+
+    const bool ledOn = isOn(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus());
+    if (serialObject != nullptr)
+        serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
+
+    if (QFileInfo::exists(QString::fromStdString(tessaro::rootPath(kScannerDevice)))) {
+        QTimer::singleShot(kFirstStageMs, this, &MainWindow::startScan);
+        return;
+    }
+    QTimer::singleShot(kFirstStageMs, this, &MainWindow::showLoadingDialog);
+    artMachine();
+}
+
+MainWindow::~MainWindow()
+{
+    qCritical() << kSource << "~MainWindow";
+    if (monitor != nullptr)
+        monitor->hotPlug->unregisterCallBack(FIND_MAINWINDOW);
+    for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
+                               &internetReachableMutex, &recheckMutex})
+        pthread_mutex_destroy(m);
+    delete ui;
+}
+
+void MainWindow::initViewWindow()
+{
+    QPalette palette;
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(ICON_PATH + "bg1.png")));
+    setPalette(palette);
+    usbInserted = false;
+    ui->preheat_status->hide();
+    ui->upan_status->hide();
+    ui->wifi_status->hide();
+}
+
+void MainWindow::initView()
+{
+    ui->showBuild->setText(tr("Build"));
+    ui->showFilament->setText(tr("Filament"));
+    ui->showTool->setText(tr("Tools"));
+}
+
+void MainWindow::artMachine()
+{
+    qCritical() << kSource << "artMachine";
+    if (m_artMachineDone)
+        return;  // the stages start once per process
+    m_artMachineDone = true;
+    QTimer::singleShot(kNetworkStartMs, this, &MainWindow::startNetwork);
+    usbMonitorInit();
+    statusTimer->start(kStatusTickMs);
+    connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
+    QTimer::singleShot(int(tessaro::scaledMs(kLoadingDialogMs)), this, &MainWindow::hideDynamicWaitingDialog);
+}
+
+void MainWindow::startScan()
+{
+    // The serial-number scanner page joins with the settings pages; until then
+    // the machine starts as without a scanner.
+    qCritical() << kSource << "startScan" << "no scanner page";
+    artMachine();
+}
+
+void MainWindow::showLoadingDialog()
+{
+    showDynamicWaitingDialog(tr("Loading..."));
+}
+
+void MainWindow::showDynamicWaitingDialog(QString text)
+{
+    if (DynamicWaitingDialog::instDynamicWaitingDialog != nullptr) {
+        DynamicWaitingDialog::instDynamicWaitingDialog->setLabelText(text);
+        return;
+    }
+    auto *dialog = new DynamicWaitingDialog(text, nullptr);
+    dialog->show();
+}
+
+void MainWindow::hideDynamicWaitingDialog()
+{
+    if (DynamicWaitingDialog::instDynamicWaitingDialog == nullptr)
+        return;
+    DynamicWaitingDialog::instDynamicWaitingDialog->close();
+    DynamicWaitingDialog::instDynamicWaitingDialog = nullptr;
+}
+
+void MainWindow::usbMountErrorDialogShow()
+{
+    qCritical() << kSource << "usbMountErrorDialogShow";
+    auto *dialog = new OneButtonDialog(QString(), tr("USB Disk mount error!\nPlease try again."), QString(), this);
+    dialog->exec();
+}
+
+void MainWindow::startNetwork()
+{
+    auto *switches = FILESNAMESPACE::WIFISwitchFile();
+    networkMode = networkModeFromSwitches(switches->getHotspotSwitch(), switches->getWIFISwitch(),
+                                          switches->getEthetnetSwitch());
+    switch (networkMode) {
+    case NETWORK_HOTSPOT:
+        // The radio is switched by the Wi-Fi controller, which joins with the network screens.
+        qCritical() << kSource << "starthostpot";
+        break;
+    case NETWORK_WIFI:
+        qCritical() << kSource << "startWIFI";
+        break;
+    case NETWORK_ETHERNET:
+        qCritical() << kSource << "startethetnet";
+        runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+        QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::closeWIFIAp()
+{
+    runTool({tessaro::rootPath(kWifiTool), "down"}, -1);
+}
+
+void MainWindow::usbMonitorInit()
+{
+    monitor = new Monitor();
+    monitor->hotPlug->registerUSBDownCallBack(FIND_MAINWINDOW, mainWindowUsbDown, this);
+    monitor->hotPlug->registerUSBUpCallBack(FIND_MAINWINDOW, mainWindowUsbUp, this);
+    connect(monitor, &Monitor::sig_usbError, this, &MainWindow::usbMountErrorDialogShow);
+    monitor->start();
+}
+
+void MainWindow::usbUp()
+{
+    usbCameraIconState = 0;
+    usbInserted = true;
+}
+
+void MainWindow::usbDown()
+{
+    usbInserted = false;
+    int shown = usbCameraIconState.load();
+    // The camera icon wins over the USB disk.
+    while (shown != 1 && !usbCameraIconState.compare_exchange_weak(shown, 2)) {
+    }
+}
+
+bool MainWindow::guardedPress(QToolButton *button, const char *tag)
+{
+    if (OneTimesClicked()->isHasClicked())
+        return false;
+    OneTimesClicked()->setOneTimesClicked(button, QString::fromLatin1(tag));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The pages behind the home buttons join with the printing, machine and
+// settings screens; the guard already applies.
+void MainWindow::on_showBuild_pressed()
+{
+    qCritical() << kSource << "on_showBuild_pressed";
+    guardedPress(ui->showBuild, "MAINWINDOW_SHOWBUILD");
+}
+
+void MainWindow::on_showFilament_pressed()
+{
+    qCritical() << kSource << "on_showFilament_pressed";
+    guardedPress(ui->showFilament, "MAINWINDOW_SHOWFILAMENT");
+}
+
+void MainWindow::on_showTool_pressed()
+{
+    qCritical() << kSource << "on_showTool_pressed";
+    guardedPress(ui->showTool, "MAINWINDOW_SHOWTOOL");
+}
+
+// ---- Getters ----
+
+int MainWindow::getCurrentExtruderTemp()
+{
+    Locked l(temperatureMutex);
+    return currentNozzleTemp;
+}
+
+int MainWindow::getTargetExtruderTemp()
+{
+    Locked l(temperatureMutex);
+    return targetNozzleTemp;
+}
+
+int MainWindow::getCurrentPlatformTemp()
+{
+    Locked l(temperatureMutex);
+    return currentPlatformTemp;
+}
+
+int MainWindow::getTargetPlatformTemp()
+{
+    Locked l(temperatureMutex);
+    return targetPlatformTemp;
+}
+
+bool MainWindow::getNetworkConnectedStatus()
+{
+    Locked l(networkConnectedMutex);
+    return networkConnected;
+}
+
+void MainWindow::setCloudConnectState(Cloud_Connect_state state)
+{
+    Locked l(cloudStateMutex);
+    cloudConnectState = state;
+}
+
+Cloud_Connect_state MainWindow::getCloudConnectState()
+{
+    Locked l(cloudStateMutex);
+    return cloudConnectState;
+}
+
+float MainWindow::getPrintProgressValue()
+{
+    Locked l(progressMutex);
+    return serialObject != nullptr ? serialObject->printingPersent() : 0.0f;
+}
+
+bool MainWindow::filamentCheckStatu()
+{
+    if (serialObject == nullptr)
+        return false;
+    return readFilamentPresent(serialObject->serialCheckCode(QStringLiteral("M113")));
+}
+
+QString MainWindow::getMacAdderss()
+{
+    QFile file(QString::fromStdString(tessaro::rootPath(kMacFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.read(kMacFileMaxBytes);
+    if (bytes.size() < kMacTextMinBytes)
+        return QString();
+    return QString::fromLatin1(bytes).trimmed();
+}
+
+int MainWindow::getLocalMac(std::string ifname, std::string &mac)
+{
+    mac.clear();
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        std::printf("get mac address socket creat error\n");
+        return -1;
+    }
+    struct ifreq req {};
+    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
+    const int ret = ::ioctl(fd, SIOCGIFHWADDR, &req);
+    ::close(fd);
+    if (ret < 0) {
+        std::printf("get mac address error\n");
+        return -1;
+    }
+    const auto *b = reinterpret_cast<const unsigned char *>(req.ifr_hwaddr.sa_data);
+    char text[18];
+    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
+    mac = text;
+    return 0;
+}
+
+int MainWindow::getLocalIp(std::string ifname, std::string &ip)
+{
+    ip.clear();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        std::printf("socket error\n");
+        return -1;
+    }
+    struct ifreq req {};
+    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
+    const int ret = ::ioctl(fd, SIOCGIFADDR, &req);
+    ::close(fd);
+    if (ret < 0)
+        return -1;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto *addr = reinterpret_cast<const sockaddr_in *>(&req.ifr_addr);
+    if (::inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text) == nullptr)
+        return -1;
+    ip = text;
+    return 0;
+}
+
+QString MainWindow::getWifiIp()
+{
+    std::lock_guard<std::mutex> l(addressMutex);
+    return wifiIp;
+}
+
+QString MainWindow::getEthernetIp()
+{
+    std::lock_guard<std::mutex> l(addressMutex);
+    return ethernetIp;
+}
+
+void MainWindow::setInternetReachable(bool reachable)
+{
+    Locked l(internetReachableMutex);
+    internetReachable = reachable;
+}
+
+bool MainWindow::takeRecheckRequest()
+{
+    Locked l(recheckMutex);
+    const bool requested = recheckRequested;
+    recheckRequested = false;
+    return requested;
+}
+
+void MainWindow::setWiFiAndHotspotHide()
+{
+    ui->wifi_status->hide();
+}
+
+void MainWindow::setCloudHide()
+{
+    ui->cloud_status->hide();
+}
+
+void MainWindow::clearIpAddr()
+{
+    std::lock_guard<std::mutex> l(addressMutex);
+    wifiIp.clear();
+    ethernetIp.clear();
+}
+
+void MainWindow::cancelUpdateStatus()
+{
+    statusTimer->stop();
+    disconnect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
+}
+
+QString MainWindow::statusIcon(const QString &objectName) const
+{
+    auto *button = findChild<QToolButton *>(objectName);
+    if (button == nullptr || button->isHidden())
+        return QString();
+    return button->property("iconFile").toString();
+}
+
+void MainWindow::showStyledIcon(QToolButton *button, const QString &file, bool cloudStyle)
+{
+    button->setStyleSheet(QString::fromLatin1(cloudStyle ? kCloudIconStyle : kIconStyle).arg(file));
+    button->setProperty("iconFile", file);
+    button->show();
+}
+
+void MainWindow::showButtonIcon(QToolButton *button, const QString &file)
+{
+    button->setIcon(QIcon(ICON_PATH + file));
+    button->setProperty("iconFile", file);
+    button->show();
+}
+
+// ---- The one-second tick ----
+
+void MainWindow::updateStatus()
+{
+    if (serialObject == nullptr)
+        return;
+    // 1. Filament edge: the cloud report hears only of changes.
+    const bool present = filamentCheckStatu();
+    const int absent = present ? 0 : 1;
+    if (absent != lastFilamentAbsent) {
+        lastFilamentAbsent = absent;
+        emit sig_filamentStateChanged(present);
+    }
+
+    // 2. Temperatures, as one group.
+    const QString reply = serialObject->hostHeartCheckTemperature();
+    const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+    int nozzle;
+    {
+        Locked l(temperatureMutex);
+        const TemperatureReading t = readTemperatures(reply, offset);
+        currentNozzleTemp = t.currentNozzle;
+        targetNozzleTemp = t.targetNozzle;
+        currentPlatformTemp = t.currentPlatform;
+        targetPlatformTemp = t.targetPlatform;
+        nozzle = currentNozzleTemp;
+    }
+
+    // 3. End-stops while a slicer holds the LAN link.
+    if (machineConnectState == 0) {
+        const QString text = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+        if (!text.isEmpty())
+            endstopText = text;
+    }
+
+    // 4. Preheat icon.
+    showStyledIcon(ui->preheat_status, preheatIconName(nozzle));
+
+    // 5. Filament accounting while printing, the fan while idle.
+    if (printPageOpen()) {
+        m_filament.printingTick(readExtruderPosition(serialObject->serialCheckCode(QStringLiteral("M114"))));
+    } else {
+        serialObject->serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
+        const int used = m_filament.idleTick();
+        if (used != 0) {
+            FILESNAMESPACE::FilamentCumutive()->setFilamentCumutive(used);
+            m_filamentAddedTotal += used;
+        }
+    }
+
+    // 6 to 8. Network state, first online, address changes.
+    updateNetworkStatus();
+    if (!firstOnlineDone && !(getWifiIp().isEmpty() && getEthernetIp().isEmpty())) {
+        bool reachable;
+        {
+            Locked l(internetReachableMutex);
+            reachable = internetReachable;
+        }
+        if (reachable) {
+            firstOnlineDone = true;
+            emit sig_firstConnectedNetwork();
+        }
+    }
+    updateAddress();
+
+    // 9. Cloud icon.
+    static const char *const kCloudIcons[] = {"top_plimmcloud.png", "top_polarcloud.png", "top_myminifactory.png"};
+    const Cloud_Connect_state cloud = getCloudConnectState();
+    if (cloud == CLOUD_NONE)
+        ui->cloud_status->hide();
+    else if (cloud >= CLOUD_PLIMM && cloud <= CLOUD_MYMINIFACTORY)
+        showStyledIcon(ui->cloud_status, QString::fromLatin1(kCloudIcons[cloud - 1]), true);
+
+    // 10. USB disk or camera.
+    switch (usbCameraIconState.load()) {
+    case 0:
+        showStyledIcon(ui->upan_status, QStringLiteral("top_USB.png"));
+        break;
+    case 1:
+        showStyledIcon(ui->upan_status, QStringLiteral("top_camera.png"));
+        break;
+    case 2:
+        ui->upan_status->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::updateNetworkStatus()
+{
+    auto setFlags = [this](bool connected, bool reachable) {
+        {
+            Locked l(networkConnectedMutex);
+            networkConnected = connected;
+        }
+        Locked l(internetReachableMutex);
+        internetReachable = reachable;
+    };
+    auto reachable = [this] {
+        Locked l(internetReachableMutex);
+        return internetReachable;
+    };
+    auto addressOf = [this](const char *ifname, QString &target, QString &other) {
+        std::string ip;
+        const bool found = getLocalIp(ifname, ip) == 0;
+        std::lock_guard<std::mutex> l(addressMutex);
+        other.clear();
+        target = found ? QString::fromStdString(ip) : QString();
+        return found;
+    };
+    switch (networkMode) {
+    case NETWORK_NONE:
+        ui->wifi_status->hide();
+        clearIpAddr();
+        setFlags(false, false);
+        break;
+    case NETWORK_WIFI:
+    case NETWORK_ETHERNET: {
+        const bool wifi = networkMode == NETWORK_WIFI;
+        const bool found = wifi ? addressOf(kWifiInterface, wifiIp, ethernetIp)
+                                : addressOf(kEthernetInterface, ethernetIp, wifiIp);
+        if (!found) {
+            ui->wifi_status->hide();
+            setFlags(false, false);
+            break;
+        }
+        const bool online = reachable();
+        {
+            Locked l(networkConnectedMutex);
+            networkConnected = online;
+        }
+        const char *icon = wifi ? (online ? "top_WiFi.png" : "top_WiFiNoNetwork.png")
+                                : (online ? "top_Ethernet.png" : "top_EthernetNoNetwork.png");
+        showButtonIcon(ui->wifi_status, QString::fromLatin1(icon));
+        if (!wifi)
+            checkEthernetPort();
+        break;
+    }
+    case NETWORK_HOTSPOT:
+        showButtonIcon(ui->wifi_status, QStringLiteral("top_Hotspot.png"));
+        setFlags(false, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::checkEthernetPort()
+{
+    // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
+    const tessaro::ProcessResult r =
+        runTool({tessaro::rootPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+    if (!r.started || r.timedOut)
+        return;
+    for (const QString &line : QString::fromStdString(r.output).split('\n')) {
+        if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
+            runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+            return;
+        }
+    }
+}
+
+void MainWindow::updateAddress()
+{
+    QString address, interfaceName;
+    {
+        std::lock_guard<std::mutex> l(addressMutex);
+        if (!ethernetIp.isEmpty()) {
+            address = ethernetIp;
+            interfaceName = kEthernetInterface;
+        } else if (!wifiIp.isEmpty()) {
+            address = wifiIp;
+            interfaceName = kWifiInterface;
+        }
+    }
+    if (!address.isEmpty()) {
+        currentIp = address;
+        if (address != lastAnnouncedIp) {
+            lastAnnouncedIp = address;
+            emit sig_addressChanged(interfaceName);
+            Locked l(recheckMutex);
+            recheckRequested = true;
+        }
+        return;
+    }
+    if (networkMode == NETWORK_HOTSPOT) {
+        if (currentIp != QLatin1String(kHotspotAddress)) {
+            currentIp = kHotspotAddress;
+            emit sig_addressChanged(QString::fromLatin1(kHotspotInterface));
+        }
+        return;
+    }
+    lastAnnouncedIp.clear();
+    currentIp.clear();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The home screen and hub of printpanel: three home buttons under the status
+// strip, the timed start-up stages, the one-second status tick, and the
+// machine-wide state that every other screen reads through its getters.
+#include <QtCore/QString>
+#include <QtWidgets/QMainWindow>
+
+#include <atomic>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+
+#include "UI/mainwindow/statushub.h"
+
+class Monitor;
+class QTimer;
+class QToolButton;
+class SerialObject;
+namespace Ui {
+class MainWindow;
+}
+
+// Which cloud service is connected (selects the cloud icon).
+enum Cloud_Connect_state { CLOUD_NONE = 0, CLOUD_PLIMM = 1, CLOUD_POLAR = 2, CLOUD_MYMINIFACTORY = 3 };
+
+// Network modes of the printer.
+enum NetworkMode { NETWORK_NONE = 0, NETWORK_WIFI = 1, NETWORK_HOTSPOT = 2, NETWORK_ETHERNET = 3 };
+// The mode the "wifi-switch" settings ask for: hotspot before Wi-Fi before Ethernet.
+int networkModeFromSwitches(const QString &hotspot, const QString &wifi, const QString &ethernet);
+
+// USB-disk callbacks registered with the hot-plug monitor under flag 0; they
+// only set plain state, so they may run on the hot-plug thread.
+void mainWindowUsbUp(void *context);
+void mainWindowUsbDown(void *context);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    static MainWindow *instMainWindow;
+    // 1 while no slicer holds LAN control, 0 once one took it.
+    static std::atomic<int> machineConnectState;
+    // Whether a print page is open; the printing screens install their test.
+    // Until then a running print loop counts.
+    static bool (*printPageOpen)();
+
+    // Fixed waits of the start-up stages (ms).
+    static constexpr int kFirstStageMs = 1;
+    static constexpr int kNetworkStartMs = 100;
+    static constexpr int kStatusTickMs = 1000;
+    static constexpr int kLoadingDialogMs = 6000;
+    static constexpr int kRadioOffMs = 10000;
+    static constexpr int kPortCheckTimeoutMs = 30000;
+
+    // Machine-wide state (see the getters for the locked ones).
+    std::atomic<int> machineStatus{0};
+    std::atomic<int> moveMode{0};
+    int cloudPrintState = 0;
+    int lastFilamentAbsent = 0;
+    std::atomic<int> usbCameraIconState{2};
+    QString endstopText;
+    std::atomic<bool> usbInserted{false};
+    std::atomic<bool> printFileIsGx{false};
+    std::atomic<int> printFilamentUsed{0};
+    std::atomic<int> printTimeUsed{0};
+    std::atomic<int> printBuildTime{0};
+    int networkMode = NETWORK_NONE;
+    QString currentIp, lastAnnouncedIp;
+    Monitor *monitor = nullptr;
+
+    // Getters and setters of the other subsystems (any thread).
+    int getCurrentExtruderTemp();
+    int getTargetExtruderTemp();
+    int getCurrentPlatformTemp();
+    int getTargetPlatformTemp();
+    bool getNetworkConnectedStatus();
+    void setCloudConnectState(Cloud_Connect_state state);
+    Cloud_Connect_state getCloudConnectState();
+    float getPrintProgressValue();
+    bool filamentCheckStatu();
+    QString getMacAdderss();
+    static int getLocalMac(std::string ifname, std::string &mac);
+    static int getLocalIp(std::string ifname, std::string &ip);
+    QString getWifiIp();
+    QString getEthernetIp();
+    void setInternetReachable(bool reachable);
+    bool takeRecheckRequest();
+    void setprintFileIsGxFile(bool gx) { printFileIsGx = gx; }
+    void setPrintFilamentUsed(int mm) { printFilamentUsed = mm; }
+    void setPrintTimeUsed(int s) { printTimeUsed = s; }
+    void setPrintBuildTime(int s) { printBuildTime = s; }
+    int cumulativeFilamentAdded() const { return m_filamentAddedTotal; }
+    const FilamentAccount &filamentAccount() const { return m_filament; }
+
+    // GUI thread.
+    void setWiFiAndHotspotHide();
+    void setCloudHide();
+    void clearIpAddr();
+    void cancelUpdateStatus();
+    void usbMonitorInit();
+    void usbUp();
+    void usbDown();
+    void initViewWindow();
+    // The status strip's icons, for tests and screenshots: the picture shown, or empty when hidden.
+    QString statusIcon(const QString &objectName) const;
+
+public slots:
+    void artMachine();
+    void initView();
+    void showDynamicWaitingDialog(QString text);
+    void hideDynamicWaitingDialog();
+    void usbMountErrorDialogShow();
+
+signals:
+    // Seams for the services that join later: the filament state for the
+    // cloud report, the address on which LAN discovery restarts, and the first
+    // time the internet is reached.
+    void sig_filamentStateChanged(bool present);
+    void sig_addressChanged(QString interfaceName);
+    void sig_firstConnectedNetwork();
+
+private slots:
+    void updateStatus();
+    void startScan();
+    void showLoadingDialog();
+    void startNetwork();
+    void closeWIFIAp();
+    void on_showBuild_pressed();
+    void on_showFilament_pressed();
+    void on_showTool_pressed();
+
+private:
+    void showStyledIcon(QToolButton *button, const QString &file, bool cloudStyle = false);
+    void showButtonIcon(QToolButton *button, const QString &file);
+    void updateNetworkStatus();
+    void checkEthernetPort();
+    void updateAddress();
+    bool guardedPress(QToolButton *button, const char *tag);
+
+    Ui::MainWindow *ui;
+    SerialObject *serialObject = nullptr;
+    QTimer *statusTimer = nullptr;
+    bool m_artMachineDone = false;
+
+    int currentNozzleTemp = 0, targetNozzleTemp = 0, currentPlatformTemp = 0, targetPlatformTemp = 0;
+    FilamentAccount m_filament;
+    int m_filamentAddedTotal = 0;
+    QString wifiIp, ethernetIp;
+    std::mutex addressMutex;  // wifiIp and ethernetIp, read by other threads
+    bool networkConnected = false;
+    bool internetReachable = false;
+    bool recheckRequested = false;
+    bool firstOnlineDone = false;
+    Cloud_Connect_state cloudConnectState = CLOUD_NONE;
+
+    pthread_mutex_t progressMutex, cloudStateMutex, temperatureMutex, networkConnectedMutex,
+        internetReachableMutex, recheckMutex;
+};

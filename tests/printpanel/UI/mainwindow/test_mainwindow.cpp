@@ -1,0 +1,205 @@
+// The main window against the simulated board: what it sends at construction,
+// what one status tick sends and keeps, and how the icons follow.
+#include <QtCore/QDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Files/settingsfiles.h"
+#include "UI/mainwindow/mainwindow.h"
+#include "boardchannel.h"
+#include "moniters/Monitor.h"
+
+// Readable QStrings in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+bool g_printing = false;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        g_board->clearTrace();
+        window = new MainWindow(nullptr);
+        window->show();
+        constructionCodes = g_board->receivedCodes();
+        MainWindow::printPageOpen = [] { return g_printing; };
+    }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override
+    {
+        g_printing = false;
+        g_board->setFilament(true);
+        g_board->setTemperatures(25, 25);
+        g_channel->serialSendCode("M104 S0");
+        g_channel->serialSendCode("M140 S0");
+        tick();  // settle the edge-triggered state of earlier tests
+        g_board->clearTrace();
+    }
+
+    static void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus")); }
+    static std::vector<std::string> codes() { return g_board->receivedCodes(); }
+
+    static MainWindow *window;
+    static std::vector<std::string> constructionCodes;
+};
+MainWindow *MainWindowTest::window = nullptr;
+std::vector<std::string> MainWindowTest::constructionCodes;
+
+TEST_F(MainWindowTest, ConstructionReadsTheEndstopsAndSetsTheLight)
+{
+    ASSERT_GE(constructionCodes.size(), 2u);
+    EXPECT_EQ(constructionCodes[0], "M119");
+    EXPECT_EQ(constructionCodes[1], "M145");  // the light setting as first created is "ON"
+    EXPECT_EQ(window->endstopText, "Endstop: X-max:0 Y-max:0 Z-max:0");
+    EXPECT_EQ(MainWindow::instMainWindow, window);
+    EXPECT_EQ(MainWindow::machineConnectState.load(), 1);
+    ASSERT_NE(window->monitor, nullptr);
+    EXPECT_EQ(window->monitor->hotPlug->upCallBackCount(), 1);
+}
+
+TEST_F(MainWindowTest, IdleTickReadsTemperaturesAndDrivesTheFan)
+{
+    const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+    struct Case {
+        int nozzle, target, bed, bedTarget;
+        const char *fan, *icon;
+        int wantNozzle, wantTarget;
+    } cases[] = {
+        {50, 0, 25, 0, "M107", "top_Preheat_1.png", 50, 0},
+        {51, 0, 25, 0, "M106", "top_Preheat_2.png", 51, 0},
+        {190, 200, 60, 60, "M106", "top_Preheat_3.png", 190 + offset, 200 + offset},
+    };
+    for (const Case &c : cases) {
+        g_channel->serialSendCode(QString("M104 S%1").arg(c.target));
+        g_channel->serialSendCode(QString("M140 S%1").arg(c.bedTarget));
+        g_board->setTemperatures(c.nozzle, c.bed);
+        g_board->clearTrace();
+        tick();
+        EXPECT_EQ(codes(), (std::vector<std::string>{"M113", "M105", c.fan})) << c.nozzle;
+        EXPECT_EQ(window->getCurrentExtruderTemp(), c.wantNozzle) << c.nozzle;
+        EXPECT_EQ(window->getTargetExtruderTemp(), c.wantTarget) << c.nozzle;
+        EXPECT_EQ(window->getCurrentPlatformTemp(), c.bed);
+        EXPECT_EQ(window->getTargetPlatformTemp(), c.bedTarget);
+        EXPECT_EQ(window->statusIcon("preheat_status"), QLatin1String(c.icon)) << c.nozzle;
+    }
+}
+
+TEST_F(MainWindowTest, FilamentStateIsReportedOnChangeOnly)
+{
+    QSignalSpy spy(window, &MainWindow::sig_filamentStateChanged);
+    g_board->setFilament(false);
+    tick();
+    tick();
+    g_board->setFilament(true);
+    tick();
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_FALSE(spy.at(0).at(0).toBool());
+    EXPECT_TRUE(spy.at(1).at(0).toBool());
+}
+
+TEST_F(MainWindowTest, PrintFilamentIsAddedToTheCounterOnceAfterThePrint)
+{
+    const int before = FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive();
+    g_printing = true;
+    for (const char *move : {"G92 E0", "G1 E15", "G1 E30", "G1 E75.5"}) {
+        g_channel->serialSendCode(move);
+        QTest::qWait(20);
+        tick();
+    }
+    EXPECT_NE(std::find(codes().begin(), codes().end(), "M114"), codes().end());
+    EXPECT_FLOAT_EQ(window->filamentAccount().usedMm, 75.5f);
+    g_printing = false;
+    tick();
+    tick();
+    EXPECT_EQ(FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive(), before + 75);
+    EXPECT_FLOAT_EQ(window->filamentAccount().usedMm, 0.0f);
+}
+
+TEST_F(MainWindowTest, UsbAndCameraIcon)
+{
+    struct Case {
+        int stateBefore;
+        void (*callback)(void *);
+        int stateAfter;
+        bool inserted;
+        const char *icon;
+    } cases[] = {
+        {2, mainWindowUsbUp, 0, true, "top_USB.png"},
+        {1, mainWindowUsbUp, 0, true, "top_USB.png"},     // a disk replaces the camera icon
+        {1, mainWindowUsbDown, 1, false, "top_camera.png"},  // removing it leaves the camera
+        {0, mainWindowUsbDown, 2, false, ""},
+    };
+    for (const Case &c : cases) {
+        window->usbCameraIconState = c.stateBefore;
+        c.callback(window);
+        EXPECT_EQ(window->usbCameraIconState.load(), c.stateAfter);
+        EXPECT_EQ(window->usbInserted.load(), c.inserted);
+        tick();
+        EXPECT_EQ(window->statusIcon("upan_status"), QLatin1String(c.icon));
+    }
+}
+
+TEST_F(MainWindowTest, CloudAndHotspotIcons)
+{
+    window->setCloudConnectState(CLOUD_POLAR);
+    tick();
+    EXPECT_EQ(window->statusIcon("cloud_status"), "top_polarcloud.png");
+    window->setCloudConnectState(CLOUD_NONE);
+    tick();
+    EXPECT_EQ(window->statusIcon("cloud_status"), "");
+
+    QSignalSpy announced(window, &MainWindow::sig_addressChanged);
+    window->networkMode = NETWORK_HOTSPOT;
+    window->clearIpAddr();  // as the network screens do when they switch the mode
+    tick();
+    tick();
+    EXPECT_EQ(window->statusIcon("wifi_status"), "top_Hotspot.png");
+    EXPECT_EQ(window->currentIp, "10.10.100.254");
+    ASSERT_EQ(announced.count(), 1);  // discovery restarts once, on the bridge
+    EXPECT_EQ(announced.at(0).at(0).toString(), "br-lan");
+    EXPECT_FALSE(window->getNetworkConnectedStatus());
+
+    window->networkMode = NETWORK_NONE;
+    tick();
+    EXPECT_EQ(window->statusIcon("wifi_status"), "");
+    EXPECT_TRUE(window->currentIp.isEmpty());
+}
+
+TEST_F(MainWindowTest, SlicerControlRereadsTheEndstops)
+{
+    MainWindow::machineConnectState = 0;
+    tick();
+    MainWindow::machineConnectState = 1;
+    const auto sent = codes();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "M119"), sent.end());
+}
+
+TEST_F(MainWindowTest, HomeScreenPicture)
+{
+    window->usbCameraIconState = 0;
+    window->setCloudConnectState(CLOUD_PLIMM);
+    g_board->setTemperatures(120, 40);
+    tick();
+    QTest::qWait(50);
+    const QByteArray build = qgetenv("TESSARO_BINARY_DIR");
+    const QString dir = (build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build)) +
+                        QStringLiteral("/screenshots/mainwindow");
+    QDir().mkpath(dir);
+    const QPixmap shot = window->grab();
+    EXPECT_EQ(shot.size(), QSize(240, 320));
+    EXPECT_TRUE(shot.save(dir + "/home.png"));
+    window->setCloudConnectState(CLOUD_NONE);
+}
+
+}  // namespace
