@@ -209,12 +209,7 @@ void BuildFileManage::on_deleteFile_pressed()
         return;
     ui->deleteFile->setStyleSheet(deleteStyle("model_delete_c.png"));
     QPointer<BuildFileManage> self(this);
-    auto *confirm = new TwoButtonDialog(tr("Are you sure to delete"), tr("Are you sure\n to delete the file?"),
-                                        tr("OK"), tr("Cancel"));
-    const int answer = confirm->exec();
-    if (!self)
-        return;
-    if (answer == 1) {
+    if (confirmDelete(this)) {
         if (pathAllowed()) {
             qDebug() << kLog << "on_deleteFile_pressed" << "remove file: " << filePath;
             QFile::remove(filePath);
@@ -224,7 +219,8 @@ void BuildFileManage::on_deleteFile_pressed()
         emit upanUpdate(QStringLiteral("dev"), usbStorageDir());
         close();
     }
-    ui->deleteFile->setStyleSheet(deleteStyle("model_delete.png"));
+    if (self)
+        ui->deleteFile->setStyleSheet(deleteStyle("model_delete.png"));
 }
 
 void BuildFileManage::on_back_pressed()

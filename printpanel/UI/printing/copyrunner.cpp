@@ -2,11 +2,13 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <climits>
 
 #include "Dialog/nobuttondialog.h"
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/progressdialog.h"
+#include "Dialog/twobuttondialog.h"
 #include "UI/printing/printinghost.h"
 #include "platform/timescale.h"
 #include "printfile/storage.h"
@@ -157,4 +159,18 @@ void showNotice(const QString &text)
     else
         new OneButtonDialog(QString(), text, QString());
     OneButtonDialog::instOneButtonDialog->show();
+}
+
+bool confirmDelete(QObject *page)
+{
+    if (TwoButtonDialog::instTwoButtonDialog) {
+        TwoButtonDialog::instTwoButtonDialog->close();
+        TwoButtonDialog::instTwoButtonDialog = nullptr;
+    }
+    QPointer<QObject> asker(page);
+    auto *confirm = new TwoButtonDialog(PrintFromUsb::tr("Are you sure to delete"),
+                                        PrintFromUsb::tr("Are you sure\n to delete the file?"),
+                                        PrintFromUsb::tr("OK"), PrintFromUsb::tr("Cancel"));
+    const int answer = confirm->exec();
+    return asker && answer == 1;
 }

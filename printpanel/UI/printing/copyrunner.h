@@ -72,3 +72,6 @@ private:
 
 // A notice: relabels the open OneButtonDialog or opens one (not modal).
 void showNotice(const QString &text);
+// The delete confirmation, run modally (an open one is closed first). True
+// for "OK" while the page that asked still exists.
+bool confirmDelete(QObject *page);

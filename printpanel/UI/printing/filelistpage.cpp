@@ -325,18 +325,9 @@ void FileListPage::on_delectBtn_pressed()
     for (const ItemInfo &i : allItems)
         if (i.selected == 1 && i.type == 2)
             workList.append(i);
+    QPointer<FileListPage> self(this);
     if (!workList.isEmpty()) {
-        if (TwoButtonDialog::instTwoButtonDialog) {
-            TwoButtonDialog::instTwoButtonDialog->close();
-            TwoButtonDialog::instTwoButtonDialog = nullptr;
-        }
-        QPointer<FileListPage> self(this);
-        auto *confirm = new TwoButtonDialog(tr("Are you sure to delete"), tr("Are you sure\n to delete the file?"),
-                                            tr("OK"), tr("Cancel"));
-        const int answer = confirm->exec();
-        if (!self)
-            return;
-        if (answer == 1) {
+        if (confirmDelete(this)) {
             for (const ItemInfo &i : workList) {
                 const QString path = rowPath(i);
                 if (path.isEmpty()) {
@@ -353,7 +344,8 @@ void FileListPage::on_delectBtn_pressed()
             relist();
         }
     }
-    ui->delectBtn->setStyleSheet(buttonStyle(QStringLiteral("delete.png")));
+    if (self)
+        ui->delectBtn->setStyleSheet(buttonStyle(QStringLiteral("delete.png")));
 }
 
 void FileListPage::on_copyBtn_pressed()

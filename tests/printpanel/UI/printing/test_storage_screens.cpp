@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -14,6 +15,7 @@
 
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/progressdialog.h"
+#include "Dialog/twobuttondialog.h"
 #include "UI/printing/build.h"
 #include "UI/printing/buildfilemanage.h"
 #include "UI/printing/printinghost.h"
@@ -313,6 +315,50 @@ TEST_F(StorageScreens, NotEnoughSpaceRemovesNothing)
     EXPECT_EQ(readFileBytes(fx.media + "/big.g"), QByteArray("the disk's own copy"));
     closeAllScreens();
     ::umount(fx.media.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the delete confirmation once it runs: 1 for "OK", 0 for "Cancel".
+void answerConfirmation(int answer)
+{
+    QTimer::singleShot(50, [answer] {
+        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog)
+            d->done(answer);
+    });
+}
+
+TEST_F(StorageScreens, DeleteAsksAndRemovesOnlyTheSelection)
+{
+    makeFile(fx.data + "/keep.g", "G1\n", 10);
+    makeFile(fx.data + "/drop.g", "G1\n", 20);
+    auto *list = new ShowTFCard();
+    list->show();
+    QSignalSpy deleted(list, &ShowTFCard::sig_successfuldeletefile);
+    auto *table = child<QTableWidget>(list, "tableWidget");
+    list->itemDoLongClicked(table->item(1, 3));  // drop.g, the older one
+    answerConfirmation(0);
+    press(list, "delectBtn");
+    EXPECT_TRUE(QFile::exists(fx.data + "/drop.g"));
+    EXPECT_EQ(deleted.count(), 0);
+    answerConfirmation(1);
+    press(list, "delectBtn");
+    EXPECT_FALSE(QFile::exists(fx.data + "/drop.g"));
+    EXPECT_TRUE(QFile::exists(fx.data + "/keep.g"));
+    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(names(*list), QStringList({"keep.g"}));
+    EXPECT_FALSE(list->multiSelect());
+
+    // The file page: a file already gone is no error; the page closes.
+    auto *page = new BuildFileManage(fx.data + "/gone.g");
+    page->show();
+    answerConfirmation(1);
+    press(page, "deleteFile");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BuildFileManage::instBuildFileManage, nullptr);
+    EXPECT_EQ(noticeText(), "");
 }
 
 }  // namespace
