@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>مساحة التخزين غير كافية</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>جارٍ النسخ...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>اكتمل النسخ</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>تأكيد الحذف</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>هل أنت متأكد
- من حذف الملف؟</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>Copying...</source>
+        <translation>جارٍ النسخ...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>تأكيد الحذف</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>هل أنت متأكد
- من حذف الملف؟</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>مرفوض: الاسم يؤدي إلى خارج وحدة التخزين</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>مساحة التخزين غير كافية</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>جارٍ النسخ...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>تأكيد الحذف</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>هل أنت متأكد
+ من حذف الملف؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

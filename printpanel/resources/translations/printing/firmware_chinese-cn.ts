@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>存储空间不足</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>正在复制...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>复制完成</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>确定删除</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>确定
-删除该文件吗？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Copying...</source>
+        <translation>正在复制...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>确定删除</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>确定
-删除该文件吗？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>已拒绝：名称指向存储区之外</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>存储空间不足</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>正在复制...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>确定删除</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>确定
+删除该文件吗？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Onvoldoende opslagruimte</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Kopiëren...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Kopiëren voltooid</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Verwijderen bevestigen</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Weet u zeker dat u
- het bestand wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>Copying...</source>
+        <translation>Kopiëren...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Verwijderen bevestigen</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Weet u zeker dat u
- het bestand wilt verwijderen?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>geweigerd: de naam leidt buiten de opslag</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Onvoldoende opslagruimte</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Kopiëren...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Verwijderen bevestigen</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Weet u zeker dat u
+ het bestand wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

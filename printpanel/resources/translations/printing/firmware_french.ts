@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,37 +51,22 @@
         <translation>Espace de stockage insuffisant</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Copie en cours...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Copie terminée</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Voulez-vous vraiment
- supprimer le fichier ?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Copying...</source>
+        <translation>Copie en cours...</translation>
     </message>
 </context>
 <context>
     <name>FileCopy</name>
     <message>
         <source>cannot open the source: %1</source>
-        <translation>impossible d'ouvrir la source : %1</translation>
+        <translation>impossible d&apos;ouvrir la source : %1</translation>
     </message>
     <message>
         <source>cannot create the copy: %1</source>
@@ -97,7 +82,7 @@
     </message>
     <message>
         <source>write error: %1</source>
-        <translation>erreur d'écriture : %1</translation>
+        <translation>erreur d&apos;écriture : %1</translation>
     </message>
     <message>
         <source>cannot read the copy back: %1</source>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Voulez-vous vraiment
- supprimer le fichier ?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>refusé : le nom sort du stockage</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Espace de stockage insuffisant</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Copie en cours...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Voulez-vous vraiment
+ supprimer le fichier ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

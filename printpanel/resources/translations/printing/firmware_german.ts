@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Nicht genügend Speicherplatz</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Kopieren...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Kopieren abgeschlossen</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Wirklich löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Möchten Sie die Datei
- wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Copying...</source>
+        <translation>Kopieren...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Wirklich löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Möchten Sie die Datei
- wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>abgelehnt: der Name führt aus dem Speicher hinaus</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Nicht genügend Speicherplatz</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Kopieren...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Möchten Sie die Datei
+ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="hu" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Nincs elég tárhely</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Másolás...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>A másolás kész</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Törlés megerősítése</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Biztosan törli
- a fájlt?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
+        <source>Copying...</source>
+        <translation>Másolás...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Törlés megerősítése</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Biztosan törli
- a fájlt?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>elutasítva: a név a tárolón kívülre mutat</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Nincs elég tárhely</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Másolás...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Törlés megerősítése</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Biztosan törli
+ a fájlt?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>

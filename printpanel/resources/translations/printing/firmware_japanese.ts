@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>ストレージの空き容量が不足しています</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>コピー中...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>コピー完了</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>削除の確認</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>このファイルを
-削除しますか？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Copying...</source>
+        <translation>コピー中...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>削除の確認</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>このファイルを
-削除しますか？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>拒否：名前が保存領域の外を指しています</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>ストレージの空き容量が不足しています</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>コピー中...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>削除の確認</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>このファイルを
+削除しますか？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ko" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>저장 공간이 부족합니다</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>복사 중...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>복사 완료</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>삭제 확인</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>파일을
- 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Copying...</source>
+        <translation>복사 중...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>삭제 확인</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>파일을
- 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>거부됨: 이름이 저장소 밖을 가리킵니다</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>저장 공간이 부족합니다</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>복사 중...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>파일을
+ 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

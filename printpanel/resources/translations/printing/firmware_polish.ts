@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Za mało miejsca</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Kopiowanie...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Kopiowanie zakończone</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Potwierdź usunięcie</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Czy na pewno
- usunąć plik?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Copying...</source>
+        <translation>Kopiowanie...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Potwierdź usunięcie</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Czy na pewno
- usunąć plik?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>odrzucono: nazwa prowadzi poza pamięć</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Za mało miejsca</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Kopiowanie...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Potwierdź usunięcie</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Czy na pewno
+ usunąć plik?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

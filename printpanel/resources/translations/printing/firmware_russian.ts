@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Недостаточно места</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Копирование...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Копирование завершено</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Подтвердите удаление</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Вы уверены, что хотите
- удалить файл?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>Copying...</source>
+        <translation>Копирование...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Подтвердите удаление</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Вы уверены, что хотите
- удалить файл?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>отклонено: имя ведёт за пределы хранилища</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Недостаточно места</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Копирование...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Подтвердите удаление</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Вы уверены, что хотите
+ удалить файл?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Espacio de almacenamiento insuficiente</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Copiando...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Copia completada</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>¿Seguro que desea
- eliminar el archivo?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Copying...</source>
+        <translation>Copiando...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>¿Seguro que desea
- eliminar el archivo?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>rechazado: el nombre sale del almacenamiento</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Espacio de almacenamiento insuficiente</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Copiando...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>¿Seguro que desea
+ eliminar el archivo?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="th" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>กำลังคัดลอก...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>คัดลอกเสร็จสิ้น</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>ยืนยันการลบ</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>คุณแน่ใจหรือไม่
- ว่าต้องการลบไฟล์?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
+        <source>Copying...</source>
+        <translation>กำลังคัดลอก...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>ยืนยันการลบ</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>คุณแน่ใจหรือไม่
- ว่าต้องการลบไฟล์?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>ปฏิเสธ: ชื่อชี้ออกนอกที่จัดเก็บ</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>พื้นที่จัดเก็บไม่เพียงพอ</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>กำลังคัดลอก...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>ยืนยันการลบ</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>คุณแน่ใจหรือไม่
+ ว่าต้องการลบไฟล์?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name>Build</name>
     <message>
@@ -51,30 +51,15 @@
         <translation>Depolama alanı yetersiz</translation>
     </message>
     <message>
-        <source>Copying...</source>
-        <translation>Kopyalanıyor...</translation>
-    </message>
-    <message>
         <source>Copy completed</source>
         <translation>Kopyalama tamamlandı</translation>
     </message>
+</context>
+<context>
+    <name>CopyRunner</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Silmeyi onayla</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Dosyayı silmek
- istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
+        <source>Copying...</source>
+        <translation>Kopyalanıyor...</translation>
     </message>
 </context>
 <context>
@@ -115,34 +100,12 @@
 <context>
     <name>FileListPage</name>
     <message>
-        <source>Are you sure to delete</source>
-        <translation>Silmeyi onayla</translation>
-    </message>
-    <message>
-        <source>Are you sure
- to delete the file?</source>
-        <translation>Dosyayı silmek
- istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
         <source>refused: the name leads out of the storage</source>
         <translation>reddedildi: ad depolama alanının dışına çıkıyor</translation>
     </message>
     <message>
         <source>Storage space is not enough</source>
         <translation>Depolama alanı yetersiz</translation>
-    </message>
-    <message>
-        <source>Copying...</source>
-        <translation>Kopyalanıyor...</translation>
     </message>
     <message>
         <source>Copy completed</source>
@@ -166,6 +129,24 @@
     <message>
         <source>Waiting...</source>
         <translation>Lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete</source>
+        <translation>Silmeyi onayla</translation>
+    </message>
+    <message>
+        <source>Are you sure
+ to delete the file?</source>
+        <translation>Dosyayı silmek
+ istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
