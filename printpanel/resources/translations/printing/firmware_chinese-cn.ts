@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>h</source>
-        <translation>小时</translation>
+        <translation>时</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>分钟</translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>M</source>

@@ -4,6 +4,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QTableWidget>
@@ -118,6 +119,28 @@ TEST_F(Screenshots, StorageScreens)
     shoot(page, "file_page_plain");
     page->close();
     build->close();
+}
+
+// The texts in two scripts beside Latin, to see that the panel's font has them.
+TEST_F(Screenshots, TranslatedTexts)
+{
+    for (const char *key : {"chinese-cn", "russian"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(TRANSLATION_PATH + "firmware_" + key));
+        QCoreApplication::installTranslator(&translator);
+        fx.usbMounted = false;
+        auto *build = new Build();
+        shoot(build, QString("chooser_no_usb_%1").arg(key));
+        GxSpec gx;
+        gx.firstImage = preview(QColor(120, 200, 90));
+        ASSERT_TRUE(writeFile(fx.data + "/ring_green.gx", gxBytes(gx)));
+        auto *page = new BuildFileManage(fx.data + "/ring_green.gx");
+        shoot(page, QString("file_page_%1").arg(key));
+        page->close();
+        build->close();
+        closeAllScreens();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace
