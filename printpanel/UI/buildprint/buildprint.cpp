@@ -1,0 +1,793 @@
+// The printing page and its state machine (start, heating, homing, streaming,
+// pause, resume, cancel and end).
+#include "UI/buildprint/buildprint.h"
+
+#include "Dialog/onebuttondialog.h"
+#include "Dialog/onelabledialog.h"
+#include "Dialog/twobuttondialog.h"
+#include "Execute/executegetserialobject.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/settingsfiles.h"
+#include "UI/buildprint/buildsettingdialog.h"
+#include "UI/buildprint/printdetail.h"
+#include "UI/buildprint/printjob.h"
+#include "UI/buildprint/printjobhost.h"
+#include "buzzer/buzzerplay.h"
+#include "calibration/calibrationalgorithm.h"
+#include "platform/timescale.h"
+#include "printfile/printfilecheck.h"
+#include "printfile/printfileheader.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_buildprint.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+
+namespace {
+constexpr const char *kSource = "UI/build";
+constexpr int kThumbSize = 92;
+constexpr int kNameWidth = 320;
+constexpr int kLoopMs = 1000;
+constexpr int kMovePollMs = 500;
+constexpr int kAfterHomingMs = 1000;
+constexpr int kQuitPollMs = 1000;
+constexpr int kParkedWaitMs = 3000;
+constexpr int kRunoutWaitMs = 2000;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kTargetFloor = 10;  // board targets at or below this are not the job's
+const char kGuardTag[] = "TOOLBUTTON_R25_STYLE";
+
+SerialObject *link() { return ExecuteGetSerialObject()->serial(); }
+PrintJobHost *host() { return PrintJobHost::instance(); }
+
+template <typename F>
+void report(F f)
+{
+    if (PrintJobReports *r = PrintJobReports::instance())
+        f(r);
+}
+}  // namespace
+
+BuildPrint *BuildPrint::instBuildPrint = nullptr;
+
+BuildPrint::BuildPrint(QString path, QWidget *parent)
+    : QDialog(parent), filePathName(path), ui(new Ui::BuildPrint), m_streamPath(path)
+{
+    qCritical() << kSource << "BuildPrint" << path;
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(0, 30);
+    setWindowBackground(this);
+    pthread_mutex_init(&buildTimeMutex, nullptr);
+    initData();
+
+    if (OneLableDialog::instOneLableDialog == nullptr) {
+        auto *wait = new OneLableDialog(QString());
+        wait->hide();
+    }
+    m_wait = OneLableDialog::instOneLableDialog;
+
+    if (!getPrintFileParam() || !singleExtruderFile) {
+        refuseFile();
+        return;
+    }
+
+    const int highest = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
+    if (highest < m_buildFileNozzleTemp) {
+        auto *question = new TwoButtonDialog(tr("Confirm"), tr("Extruder temperature out\nof range, continue printing?"),
+                                             tr("Yes"), tr("No"));
+        const int answer = question->exec();
+        QCoreApplication::processEvents();
+        if (answer != 1) {
+            close();
+            return;
+        }
+        m_buildFileNozzleTemp = highest;
+    }
+
+    initView();
+
+    serial = link();
+    serial->serialSendCode(QStringLiteral("M18"));
+    serial->stopStelvoIIHeating();
+    serial->setInitPrintingPersent();
+    serial->slo_printCtlInit();
+
+    connect(serial, &SerialObject::sendPrintPersent, this, &BuildPrint::showPrintProgress);
+    connect(serial, &SerialObject::printOver, this, &BuildPrint::slot_printOver);
+    connect(serial, &SerialObject::printPause, this, &BuildPrint::slot_printPause);
+    connect(serial, &SerialObject::printResume, this, &BuildPrint::slot_printResume);
+    connect(serial, &SerialObject::printQuit, this, &BuildPrint::slot_printQuit);
+    connect(serial, &SerialObject::readM25, this, &BuildPrint::slot_readM25);
+    connect(serial, &SerialObject::printStart, this, &BuildPrint::slot_printStart);
+    connect(serial, &SerialObject::printError, this, &BuildPrint::slot_printError);
+
+    report([&](PrintJobReports *r) { r->started(filePathName); });
+    QTimer::singleShot(1, this, &BuildPrint::doorOpenProcess);
+}
+
+void BuildPrint::initData()
+{
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    limitX = v.limitX();
+    limitY = v.limitY();
+    limitZ = v.limitZ();
+    host()->setMachineState(3, 2);
+    // The preheat page's state (idle) belongs to the machine-operation screens.
+}
+
+bool BuildPrint::getPrintFileParam()
+{
+    PrintFileLimits limits;
+    limits.limitX = static_cast<float>(limitX);
+    limits.limitY = static_cast<float>(limitY);
+    limits.limitZ = static_cast<float>(limitZ);
+    const PrintFileCheck check = checkPrintFile(filePathName, limits);
+    isGxFile = check.isGxFile;
+    printTime = check.printTime;
+    filamentLength = check.filamentLength;
+    m_buildFileNozzleTemp = check.nozzleTemp;
+    m_buildFilePlatformTemp = check.platformTemp;
+    singleExtruderFile = check.singleExtruderFile;
+    if (isGxFile)
+        host()->setPrintTimeUsed(printTime);
+    host()->setPrintFilamentUsed(filamentLength);
+    host()->setprintFileIsGxFile(isGxFile);
+    qCritical() << kSource << "getPrintFileParam" << "outcome" << check.outcome << "nozzle" << m_buildFileNozzleTemp
+                << "platform" << m_buildFilePlatformTemp;
+    return check.accepted();
+}
+
+void BuildPrint::refuseFile()
+{
+    qCritical() << kSource << "refuseFile" << filePathName;
+    report([](PrintJobReports *r) { r->refused(); });
+    showNotice(tr("File format error"), tr("File format error"), true);
+    repaint();
+    QCoreApplication::processEvents();
+    close();
+}
+
+void BuildPrint::initView() const
+{
+    ui->buildTimelabel->hide();
+    ui->buildTimeHours->hide();
+    ui->buildTimeHoursSign->hide();
+    ui->buildTimeMinutes->hide();
+    ui->buildTimeMinutesSign->hide();
+    ui->stop->setEnabled(false);
+    ui->play_pause->setEnabled(false);
+    ui->buildSetting->setEnabled(false);
+    if (m_wait)
+        m_wait->hide();
+
+    const QString name = QFileInfo(filePathName).fileName().trimmed();
+    ui->printFileName->setText(
+        QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, kNameWidth));
+
+    const QPixmap fallback = QPixmap(ICON_PATH + QStringLiteral("G_File.png"))
+                                 .scaled(kThumbSize, kThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (isGxFile) {
+        ui->buildTimelabel->setText(tr("Time Remaining"));
+        const QImage thumb = readThumbnail(filePathName, kThumbSize, kThumbSize);
+        ui->thumbNails->setPixmap(thumb.isNull() ? fallback : QPixmap::fromImage(thumb));
+    } else {
+        ui->buildTimelabel->setText(tr("Build time"));
+        ui->thumbNails->setPixmap(fallback);
+    }
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    ui->progressBar->repaint();
+    ui->extruderTemp->setText(QString::number(host()->getCurrentExtruderTemp()));
+    ui->platformTemp->setText(QString::number(host()->getCurrentPlatformTemp()));
+}
+
+void BuildPrint::later(int ms, void (BuildPrint::*slot)())
+{
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(ms)), this, slot);
+}
+
+float BuildPrint::zReference() const
+{
+    if (FILESNAMESPACE::AutoCalibrationSwitchFile()->getAutoCalibrationSwitch() == QLatin1String("ON")) {
+        CalibrationAlgorithm mesh;
+        return mesh.getMaximumDeviation();
+    }
+    return FILESNAMESPACE::AutoExtruderCalFile()->getExtruderCalibrationPoint5();
+}
+
+void BuildPrint::playTune(int tune)
+{
+    if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() != QLatin1String("ON"))
+        return;
+    buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+    buzzer->start();
+    buzzer->play(static_cast<buzzerPlay::TuneId>(tune));
+}
+
+void BuildPrint::showNotice(const QString &title, const QString &text, bool reuseOpen)
+{
+    if (reuseOpen && OneButtonDialog::instOneButtonDialog != nullptr) {
+        OneButtonDialog::instOneButtonDialog->setLabelText(text);
+        OneButtonDialog::instOneButtonDialog->show();
+        return;
+    }
+    auto *notice = new OneButtonDialog(title, text, QString());
+    notice->show();
+}
+
+// ---- Heating and homing ----
+
+void BuildPrint::doorOpenProcess()
+{
+    qCritical() << kSource << "doorOpenProcess";
+    serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
+    showExtruderTemp();
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+    setButtons(true);
+}
+
+void BuildPrint::checkReturnHomeDone()
+{
+    qCritical() << kSource << "checkReturnHomeDone";
+    ExecuteReturnHome()->setObject(nullptr);
+    const float d = zReference();
+    qCritical() << kSource << "======maximumDeviation======" << d;
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    serial->serialCheckCode(QStringLiteral("M112"));
+    serial->serialSendCode(QStringLiteral("G90"));
+    serial->serialSendCode(QStringLiteral("G92 X%1 Y-%2 Z%3 A0 B0")
+                               .arg(v.homeX())
+                               .arg(v.half())
+                               .arg(printjob::fixed2(static_cast<double>(v.z) - static_cast<double>(d))));
+    if (m_printStatus == Paused) {
+        serial->stopStelvoIIHeating();
+        serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()));
+        serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
+    } else {
+        m_printStatus = Printing;
+        serial->serialSendCode(QStringLiteral("G1 X-%1 Y%1 F2000").arg(v.parkXY()));
+        serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.half()));
+    }
+    tessaro::scaledSleepMs(kAfterHomingMs);
+    checkSpecifiedLocationMove();
+}
+
+void BuildPrint::checkSpecifiedLocationMove()
+{
+    if (printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
+        qCritical() << kSource << "checkSpecifiedLocationMove" << "F";
+        startPositionReached = true;
+        return;
+    }
+    later(kMovePollMs, &BuildPrint::checkSpecifiedLocationMove);
+}
+
+void BuildPrint::showExtruderTemp()
+{
+    if (!cameraHandled && host()->getNetworkConnectedStatus()) {
+        if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && !host()->getCameraOpenStatus())
+            host()->openCamera();
+        cameraHandled = true;
+    }
+
+    const int s = printjob::shownSeconds(isGxFile, printTime, progress, getPrintBuildTime());
+    ui->buildTimeHours->setText(QString::number(s / 3600));
+    ui->buildTimeMinutes->setText(QString::number((s % 3600) / 60));
+
+    if (m_printStatus == Printing && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
+        !host()->filamentCheckStatu()) {
+        QPointer<BuildPrint> self(this);
+        auto *notice = new OneButtonDialog(tr("Filament Check"), tr("Filament Error"), QString());
+        notice->show();
+        QCoreApplication::processEvents();
+        playTune(buzzerPlay::tune_filament_start);
+        tessaro::scaledSleepMs(kRunoutWaitMs);
+        if (!self)
+            return;
+        on_play_pause_pressed();
+    }
+
+    const int n = host()->getCurrentExtruderTemp();
+    if (streamStarted == 0) {
+        const int nozzleTarget = host()->getTargetExtruderTemp();
+        const int platformTarget = host()->getTargetPlatformTemp();
+        const PrintJobPages &pages = PrintJobPages::instance();
+        const bool changingFilament = pages.changeFilamentOpen && pages.changeFilamentOpen();
+        // The board holds the job's target less the nozzle offset; only a target
+        // changed on the board (print details) becomes the job's, offset added back,
+        // so that the offset is not taken off twice.
+        const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+        if (nozzleTarget != m_buildFileNozzleTemp - offset && nozzleTarget > kTargetFloor && !changingFilament) {
+            qCritical() << kSource << "m_buildFileNozzleTemp" << m_buildFileNozzleTemp << "tmpExtruderTargetTemp"
+                        << nozzleTarget;
+            m_buildFileNozzleTemp = nozzleTarget + offset;
+        }
+        if (platformTarget != m_buildFilePlatformTemp && platformTarget > kTargetFloor) {
+            qCritical() << kSource << "m_buildFilePlatformTemp" << m_buildFilePlatformTemp << "tmpPlatformTargetTemp"
+                        << platformTarget;
+            m_buildFilePlatformTemp = platformTarget;
+        }
+        ui->extruderTemp->setText(QString::number(n));
+        ui->platformTemp->setText(QString::number(host()->getCurrentPlatformTemp()));
+        printFileNoSendProcess(n);
+        if (m_loopStopped)
+            return;  // the job ended while starting the stream
+    } else {
+        printFileHasSendProcess();
+    }
+
+    if (n < printjob::kOverTemperature) {
+        later(kLoopMs, &BuildPrint::showExtruderTemp);
+        return;
+    }
+    qCritical() << kSource << "showExtruderTemp" << n;
+    m_loopStopped = true;
+    playTune(buzzerPlay::tune_error);
+    showNotice(QString(), tr("Abnormally print.\nPlease check the extruder."), true);
+    repaint();
+    update();
+    QCoreApplication::processEvents();
+    stopJob(true);
+}
+
+void BuildPrint::printFileNoSendProcess(int nozzleTemp)
+{
+    // The board heats to the job's target less the nozzle offset.
+    const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+    if (!startPositionReached || nozzleTemp < m_buildFileNozzleTemp - offset - printjob::kHeatedMargin)
+        return;
+    if (m_buildFilePlatformTemp > 0 &&
+        host()->getCurrentPlatformTemp() < m_buildFilePlatformTemp - printjob::kHeatedMargin)
+        return;
+    if (m_printStatus != Printing)
+        return;
+    streamStarted = 1;
+    if (!startPrintThread()) {
+        qCritical() << kSource << "printFileNoSendProcess" << __LINE__ << "create pthread error";
+        // A job that cannot stream cannot go on: end it rather than keep the heaters on.
+        endWithError(tr("Print failed:\ncannot start the print."));
+    }
+}
+
+bool BuildPrint::startPrintThread()
+{
+    if (pthread_create(&printThread, nullptr, startPrintPthread, static_cast<PrintSource *>(this)) != 0)
+        return false;
+    m_threadRunning = true;
+    return true;
+}
+
+void BuildPrint::endWithError(const QString &text)
+{
+    m_printStatus = Ending;
+    m_loopStopped = true;
+    serial->serialCheckCode(QStringLiteral("M112"));
+    serial->stopStelvoIIHeating();
+    report([&](PrintJobReports *r) { r->failed(text); });
+    hideWait();
+    showNotice(tr("Print failed"), text, true);
+    close();
+}
+
+void BuildPrint::slot_printStart()
+{
+    qCritical() << kSource << "slot_printStart";
+    ui->buildTimelabel->show();
+    ui->buildTimeHours->show();
+    ui->buildTimeHoursSign->show();
+    ui->buildTimeMinutes->show();
+    ui->buildTimeMinutesSign->show();
+    ui->showExtruderTempBtn->hide();
+    ui->extruderTemp->hide();
+    ui->tempSignLabel_2->hide();
+    ui->showPlatformTempBtn->hide();
+    ui->platformTemp->hide();
+    ui->tempSignLabel->hide();
+}
+
+// ---- Running ----
+
+void BuildPrint::showPrintProgress(float p)
+{
+    const printjob::Progress shown = printjob::clampProgress(p);
+    progress = shown.value;
+    ui->progressBar->setValue(shown.percent);
+    ui->progressBar->repaint();
+}
+
+void BuildPrint::printFileHasSendProcess()
+{
+    if (m_printStatus != Printing)
+        return;
+    int seconds = 0;
+    pthread_mutex_lock(&buildTimeMutex);
+    seconds = ++buildTime;
+    pthread_mutex_unlock(&buildTimeMutex);
+    host()->setPrintBuildTime(seconds);
+    if (++secondCount >= kSecondsPerMinute) {
+        secondCount = 0;
+        FILESNAMESPACE::PrintTotalMinutes()->setPrintTotalMinutes(1);
+    }
+}
+
+int BuildPrint::getPrintBuildTime()
+{
+    pthread_mutex_lock(&buildTimeMutex);
+    const int seconds = buildTime;
+    pthread_mutex_unlock(&buildTimeMutex);
+    return seconds;
+}
+
+void BuildPrint::on_play_pause_pressed()
+{
+    qCritical() << kSource << "on_play_pause_pressed";
+    if (m_printStatus == Ending)
+        return;
+    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)))
+        return;
+    resumeOrPause(true);
+}
+
+void BuildPrint::slot_readM25()
+{
+    // The file's own pause is not a touch: no guard, and only while printing,
+    // since the loop waits after the line until it is paused or told to quit.
+    qCritical() << kSource << "slot_readM25";
+    if (m_printStatus != Printing)
+        return;
+    m_printStatus = Paused;
+    printPlayPauseDo();
+}
+
+void BuildPrint::resumeOrPause(bool fromButton)
+{
+    if (m_printStatus == Printing) {
+        m_printStatus = Paused;
+    } else if (m_printStatus == Initial || m_printStatus == Paused) {
+        if (fromButton && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
+            !host()->filamentCheckStatu()) {
+            if (OneButtonDialog::instOneButtonDialog == nullptr)
+                showNotice(tr("Filament Check"), tr("Filament Error"), false);
+            return;
+        }
+        m_printStatus = Printing;
+    }
+    printPlayPauseDo();
+}
+
+void BuildPrint::printPause()
+{
+    qCritical() << kSource << "printPause";
+    if (m_printStatus == Paused || m_printStatus == Ending)
+        return;
+    m_printStatus = Paused;
+    printPlayPauseDo();
+}
+
+void BuildPrint::printContinue()
+{
+    qCritical() << kSource << "printContinue";
+    if (m_printStatus == Printing || m_printStatus == Ending)
+        return;
+    m_printStatus = Printing;
+    printPlayPauseDo();
+}
+
+void BuildPrint::printPlayPauseDo()
+{
+    qCritical() << kSource << "printPlayPauseDo" << "m_printStatus=" << m_printStatus;
+    if (m_printStatus == Printing) {
+        host()->setMachineState(3, 2);
+        setPlayPauseLook(true);
+        if (streamStarted != 0) {
+            ui->buildSetting->setEnabled(false);
+            showWait(tr("Prepare to resume..."));
+            ui->play_pause->setEnabled(false);
+            ui->stop->setEnabled(false);
+            serial->slo_printingContinue();
+        } else {
+            serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
+            report([](PrintJobReports *r) { r->resumed(); });
+            hideWait();
+            setButtons(true);
+            setPlayPauseLook(true);
+        }
+    } else if (m_printStatus == Paused) {
+        host()->setMachineState(3, 1);
+        ui->buildSetting->setEnabled(false);
+        showWait(tr("Pausing...\nplease wait..."));
+        ui->play_pause->setEnabled(false);
+        setPlayPauseLook(false);
+        ui->stop->setEnabled(false);
+        if (streamStarted != 0) {
+            serial->slo_printingPause();
+        } else {
+            report([](PrintJobReports *r) { r->pauseRequested(); });
+            serial->stopStelvoIIHeating();
+            const printjob::BuildVolume v = printjob::parseBuildVolume();
+            serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 Z%2").arg(v.parkXY()).arg(v.z));
+            later(kMovePollMs, &BuildPrint::checkMove);
+        }
+    }
+}
+
+void BuildPrint::slot_printPause()
+{
+    qCritical() << kSource << "slot_printPause";
+    m_printStatus = Paused;
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
+    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.half()));
+    later(kMovePollMs, &BuildPrint::checkMove);
+}
+
+void BuildPrint::checkMove()
+{
+    if (!printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
+        later(kMovePollMs, &BuildPrint::checkMove);
+        return;
+    }
+    qCritical() << kSource << "checkMove" << "F" << m_printStatus;
+    playTune(buzzerPlay::tune_pause);
+    if (m_printStatus == Paused) {
+        ui->buildSetting->setEnabled(true);
+        hideWait();
+        ui->play_pause->setEnabled(true);
+        ui->stop->setEnabled(true);
+        report([](PrintJobReports *r) { r->paused(); });
+        emit sendPrintPauseToHome();
+    } else if (m_printStatus == Ending) {
+        report([](PrintJobReports *r) { r->cancelled(); });
+        serial->serialCheckCode(QStringLiteral("G90"));
+        serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
+        tessaro::scaledSleepMs(kParkedWaitMs);
+        close();
+    }
+}
+
+void BuildPrint::slot_printResume()
+{
+    qCritical() << kSource << "slot_printResume";
+    host()->setMachineState(3, 2);
+    m_printStatus = Printing;
+    hideWait();
+    setButtons(true);
+    setPlayPauseLook(true);
+}
+
+// ---- Cancel and end ----
+
+void BuildPrint::on_stop_pressed()
+{
+    qCritical() << kSource << "on_stop_pressed";
+    if (OneTimesClicked()->isHasClicked())
+        return;
+    OneTimesClicked()->setOneTimesClicked(nullptr, QLatin1String(kGuardTag));
+    if (m_printStatus == Ending)
+        return;
+    ui->stop->setStyleSheet(QStringLiteral("QToolButton{border: none; border-radius: 17px; "
+                                           "background-image: url(:/Resource/icon/Abort_c.png);}"));
+    QCoreApplication::processEvents();
+    QPointer<BuildPrint> self(this);
+    if (TwoButtonDialog::instTwoButtonDialog == nullptr) {
+        auto *confirm = new TwoButtonDialog(tr("Cancel print job"), tr("Are you sure to\n cancel print job?"),
+                                            tr("YES"), tr("NO"));
+        const int answer = confirm->exec();
+        // The over-temperature stop may have ended the job meanwhile.
+        if (!self)
+            return;
+        if (answer == 1)
+            printStop();
+    }
+    if (!self)
+        return;
+    ui->stop->setStyleSheet(QStringLiteral("QToolButton{border: none; border-radius: 17px; "
+                                           "background-image: url(:/Resource/icon/Abort.png);}"));
+}
+
+void BuildPrint::printStop()
+{
+    qCritical() << kSource << "printStop";
+    // A remote cancel during the user's own confirmation is dropped: the user decides.
+    if (TwoButtonDialog::instTwoButtonDialog != nullptr)
+        return;
+    stopJob(false);
+}
+
+void BuildPrint::stopJob(bool overTemperature)
+{
+    if (m_printStatus == Ending)
+        return;
+    if (overTemperature) {
+        // Safety first: heaters off now, and an open confirmation answered "no".
+        serial->stopStelvoIIHeating();
+        if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
+            TwoButtonDialog::instTwoButtonDialog = nullptr;
+            open->reject();
+            open->close();
+        }
+    }
+    m_printStatus = Ending;
+    showWait(tr("Cancelling Build..."));
+    if (streamStarted != 0 && m_threadRunning) {
+        slot_printAbort();
+        ui->buildSetting->setEnabled(false);
+        showWait(tr("Cancelling Build..."));
+        ui->play_pause->setEnabled(false);
+        ui->stop->setEnabled(false);
+        QCoreApplication::processEvents();
+        return;
+    }
+    serial->serialCheckCode(QStringLiteral("M112"));
+    serial->stopStelvoIIHeating();
+    report([](PrintJobReports *r) { r->cancelled(); });
+    close();
+}
+
+void BuildPrint::slot_printAbort()
+{
+    qCritical() << kSource << "slot_printAbort";
+    serial->slo_printingQuit();
+}
+
+void BuildPrint::slot_printQuit()
+{
+    qCritical() << kSource << "slot_printQuit";
+    m_printStatus = Ending;
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    serial->serialCheckCode(QStringLiteral("M112"));
+    serial->stopStelvoIIHeating();
+    serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
+    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()));
+    ui->buildSetting->setEnabled(false);
+    showWait(tr("Cancelling Build..."));
+    ui->play_pause->setEnabled(false);
+    ui->stop->setEnabled(false);
+    QCoreApplication::processEvents();
+    later(kQuitPollMs, &BuildPrint::checkMove);
+}
+
+void BuildPrint::slot_printOver()
+{
+    qCritical() << kSource << "slot_printOver";
+    m_printStatus = Ending;
+    serial->stopStelvoIIHeating();
+    serial->serialSendCode(QStringLiteral("M50 S0"));
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.x));
+    checkPrintOverMove();
+}
+
+void BuildPrint::slot_printError(const QString &reason)
+{
+    // The loop gave up (unreadable file, board not taking lines): an error, never a finished print.
+    qCritical() << kSource << "slot_printError" << reason;
+    endWithError(tr("Print failed:\n%1").arg(reason));
+}
+
+void BuildPrint::checkPrintOverMove()
+{
+    if (!printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
+        later(kMovePollMs, &BuildPrint::checkPrintOverMove);
+        return;
+    }
+    const float d = zReference();
+    playTune(buzzerPlay::tune_startup);
+    qCritical() << kSource << "checkPrintOverMove" << "buildTime=" << getPrintBuildTime() << "  maximumDeviation:" << d;
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    serial->serialCheckCode(QStringLiteral("G90"));
+    serial->serialSendCode(QStringLiteral("G92 X%1 Y-%2 Z%3")
+                               .arg(v.homeX())
+                               .arg(v.half())
+                               .arg(printjob::fixed2(static_cast<double>(v.half()) - static_cast<double>(d))));
+    serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
+    tessaro::scaledSleepMs(kParkedWaitMs);
+    serial->serialSendCode(QStringLiteral("M50 S0"));
+    if (filamentLength > 0)
+        FILESNAMESPACE::FilamentCumutive()->setFilamentCumutive(filamentLength);
+    auto *done = new OneButtonDialog(tr("Build Completed"), tr("Build completed!"), QString());
+    done->show();
+    QCoreApplication::processEvents();
+    report([](PrintJobReports *r) { r->completed(); });
+    close();
+}
+
+// ---- Look ----
+
+void BuildPrint::showWait(const QString &text)
+{
+    if (!m_wait)
+        return;
+    m_wait->setLabelText(text);
+    m_wait->show();
+}
+
+void BuildPrint::hideWait()
+{
+    if (m_wait)
+        m_wait->hide();
+}
+
+void BuildPrint::setButtons(bool enabled)
+{
+    ui->buildSetting->setEnabled(enabled);
+    ui->play_pause->setEnabled(enabled);
+    ui->stop->setEnabled(enabled);
+}
+
+void BuildPrint::setPlayPauseLook(bool pauseLook)
+{
+    const QString normal = pauseLook ? QStringLiteral("Pause.png") : QStringLiteral("Resume.png");
+    const QString pressed = pauseLook ? QStringLiteral("Pause_c.png") : QStringLiteral("Resume_c.png");
+    ui->play_pause->setStyleSheet(
+        QStringLiteral("QToolButton{border: none; border-radius: 17px; background-image: url(%1%2);}"
+                       "QToolButton:pressed{background-image: url(%1%3);}")
+            .arg(ICON_PATH, normal, pressed));
+}
+
+void BuildPrint::on_buildSetting_pressed()
+{
+    qCritical() << kSource << "on_buildSetting_pressed";
+    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)))
+        return;
+    if (BuildSettingDialog::instbuildSettingDialog != nullptr)
+        return;
+    BuildSettingDialog::instbuildSettingDialog =
+        new BuildSettingDialog(m_printStatus == Paused, isGxFile, filamentLength, nullptr);
+    BuildSettingDialog::instbuildSettingDialog->show();
+}
+
+BuildPrint::~BuildPrint()
+{
+    qCritical() << kSource << "~BuildPrint";
+    if (instBuildPrint == this)
+        instBuildPrint = nullptr;
+    if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && host()->getCameraOpenStatus())
+        host()->closeCamera();
+    if (singleExtruderFile) {
+        ExecuteReturnHome()->setObject(nullptr);
+        if (serial != nullptr) {
+            serial->serialSendCode(QStringLiteral("M18"));
+            serial->serialSendCode(QStringLiteral("M50 S0"));
+            serial->serialCheckCode(QStringLiteral("M112"));
+            serial->serialSendCode(QStringLiteral("M17 Y"));
+            serial->serialSendCode(QStringLiteral("G92 E0"));
+        }
+    }
+    host()->setMachineState(0, 0);
+    if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
+        TwoButtonDialog::instTwoButtonDialog = nullptr;
+        open->close();
+    }
+    if (BuildSettingDialog *menu = BuildSettingDialog::instbuildSettingDialog) {
+        BuildSettingDialog::instbuildSettingDialog = nullptr;
+        menu->close();
+    }
+    if (OneLableDialog *wait = OneLableDialog::instOneLableDialog) {
+        OneLableDialog::instOneLableDialog = nullptr;
+        wait->close();
+    }
+    if (PrintDetail *details = PrintDetail::instPrintDetail) {
+        PrintDetail::instPrintDetail = nullptr;
+        details->close();
+    }
+    const PrintJobPages &pages = PrintJobPages::instance();
+    if (pages.pausePromptOpen && pages.pausePromptOpen() && pages.closePausePrompt)
+        pages.closePausePrompt();
+    if (m_threadRunning) {
+        // Never cancelled: the loop may hold the link's lock. It polls the quit request.
+        serial->slo_printingQuit();
+        pthread_join(printThread, nullptr);
+        m_threadRunning = false;
+    }
+    delete ui;
+    pthread_mutex_destroy(&buildTimeMutex);
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The printing page: one object per print job, from the file check through
+// heating, homing, the start move, streaming, pause, resume and cancel to the
+// end codes. Openers construct it without a parent, store it in instBuildPrint
+// and show it; it deletes itself when the job has ended.
+#include "Execute/executereturnhome.h"
+#include "serial/printthread.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+#include <pthread.h>
+
+namespace Ui {
+class BuildPrint;
+}
+class SerialObject;
+class OneLableDialog;
+
+class BuildPrint : public QDialog, public ReturnHomeListener, public PrintSource {
+    Q_OBJECT
+public:
+    // The print states (m_printStatus).
+    enum PrintStatus { Initial = 0, Printing = 1, Paused = 2, Ending = 3 };
+
+    explicit BuildPrint(QString filePathName, QWidget *parent = nullptr);
+    ~BuildPrint() override;
+
+    static BuildPrint *instBuildPrint;
+
+    void checkReturnHomeDone() override;
+    QString printFilePath() const override { return m_streamPath; }
+
+    // Seconds printed so far, read under buildTimeMutex (any thread).
+    int getPrintBuildTime();
+
+    // Read by the slicer link and the clouds through instBuildPrint.
+    QString filePathName;
+
+    int printStatus() const { return m_printStatus; }
+    bool isStreamStarted() const { return streamStarted != 0; }
+    bool isStartPositionReached() const { return startPositionReached; }
+    bool isGx() const { return isGxFile; }
+    int filament() const { return filamentLength; }
+    int nozzleTarget() const { return m_buildFileNozzleTemp; }
+    int platformTarget() const { return m_buildFilePlatformTemp; }
+
+signals:
+    // A pause has parked the head (the change-filament prompt moves on).
+    void sendPrintPauseToHome();
+
+public slots:
+    // Requests of the slicer, the clouds and the filament prompt.
+    void printPause();
+    void printContinue();
+    void printStop();
+
+private slots:
+    void doorOpenProcess();
+    void checkSpecifiedLocationMove();
+    void showExtruderTemp();
+    void printFileNoSendProcess(int nozzleTemp);
+    void slot_printStart();
+    void showPrintProgress(float p);
+    void printFileHasSendProcess();
+    void on_play_pause_pressed();
+    void slot_readM25();
+    void printPlayPauseDo();
+    void slot_printPause();
+    void checkMove();
+    void slot_printResume();
+    void on_stop_pressed();
+    void slot_printAbort();
+    void slot_printQuit();
+    void slot_printOver();
+    void slot_printError(const QString &reason);
+    void checkPrintOverMove();
+    void on_buildSetting_pressed();
+
+protected:
+    // Starts the streaming thread; false when it cannot be created.
+    virtual bool startPrintThread();
+
+private:
+    void initData();
+    void initView() const;
+    bool getPrintFileParam();
+    void refuseFile();
+    void resumeOrPause(bool fromButton);
+    void stopJob(bool overTemperature);
+    void showWait(const QString &text);
+    void hideWait();
+    void setButtons(bool enabled);
+    void setPlayPauseLook(bool pauseLook);
+    void showNotice(const QString &title, const QString &text, bool reuseOpen);
+    void playTune(int tune);
+    float zReference() const;
+    void later(int ms, void (BuildPrint::*slot)());
+    void endWithError(const QString &text);
+
+    Ui::BuildPrint *ui;
+    SerialObject *serial = nullptr;
+    const QString m_streamPath;  // the copy the streaming thread reads
+    int m_printStatus = Initial;
+    int streamStarted = 0;
+    pthread_t printThread{};
+    bool m_threadRunning = false;
+    pthread_mutex_t buildTimeMutex;
+    int buildTime = 0;
+    int secondCount = 0;
+    float progress = 0.0f;
+    bool startPositionReached = false;
+    bool isGxFile = false;
+    bool singleExtruderFile = true;
+    bool cameraHandled = false;
+    int m_buildFileNozzleTemp = 0;
+    int m_buildFilePlatformTemp = 0;
+    int printTime = 0;
+    int filamentLength = 0;
+    int limitX = 75, limitY = 75, limitZ = 150;
+    bool m_loopStopped = false;  // the one-second loop ended (over-temperature)
+    QPointer<OneLableDialog> m_wait;
+};

@@ -1,0 +1,84 @@
+// The homing page.
+#include "UI/buildprint/home.h"
+
+#include "Execute/executegetserialobject.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/autoextrudercalfile.h"
+#include "Files/buzzerstatussavefile.h"
+#include "UI/buildprint/printjob.h"
+#include "UI/buildprint/printjobhost.h"
+#include "buzzer/buzzerplay.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_home.h"
+
+#include <QtCore/QDebug>
+
+namespace {
+constexpr const char *kSource = "UI/home";
+}
+
+Home *Home::instHome = nullptr;
+void (*Home::printerReady)() = nullptr;
+
+Home::Home(QWidget *parent) : QDialog(parent), ui(new Ui::Home)
+{
+    qCritical() << kSource << "Home";
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowBackground(this);
+    move(0, 30);
+    ui->label->setText(tr("Homing, please wait..."));
+    ui->yes->setEnabled(false);
+    serialObject = ExecuteGetSerialObject()->serial();
+    if (serialObject != nullptr)
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+}
+
+Home::~Home()
+{
+    qCritical() << kSource << "~Home";
+    ExecuteReturnHome()->setObject(nullptr);
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    if (printerReady != nullptr)
+        printerReady();
+    PrintJobHost::instance()->setMachineState(0, 0);
+    if (instHome == this)
+        instHome = nullptr;
+    delete ui;
+}
+
+void Home::checkReturnHomeDone()
+{
+    qCritical() << kSource << "checkReturnHomeDone";
+    const printjob::BuildVolume v = printjob::parseBuildVolume();
+    const float z = static_cast<float>(v.z) - FILESNAMESPACE::AutoExtruderCalFile()->getExtruderCalibrationPoint5();
+    if (serialObject != nullptr) {
+        serialObject->serialSendCode(QStringLiteral("G90"));
+        serialObject->serialSendCode(
+            QStringLiteral("G92 X%1 Y-%2 Z%3").arg(v.homeX()).arg(v.half()).arg(printjob::fixed2(z)));
+    }
+    ui->label->setText(tr("Homing completed"));
+    ui->yes->setStyleSheet(QStringLiteral(
+        "font: 14px;color: rgb(57, 147, 250);border-radius:18px;border:1px solid rgba(57, 147, 250,127);"));
+    ui->yes->setEnabled(true);
+    if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
+        buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+        buzzer->start();
+        buzzer->play(buzzerPlay::tune_startup);
+    }
+}
+
+void Home::on_yes_pressed()
+{
+    qCritical() << kSource << "on_yes_pressed";
+    if (!acceptGuardedPress(nullptr, QStringLiteral("TOOLBUTTON_R25_STYLE")))
+        return;
+    close();
+}

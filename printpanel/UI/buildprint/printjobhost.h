@@ -1,0 +1,116 @@
+#pragma once
+// What the print job needs of the rest of the application, as small seams:
+// the main window's machine state and getters (PrintJobHost), the reports to
+// the cloud clients (PrintJobReports) and the filament and temperature pages
+// reached from a print (PrintJobPages). The main window installs its own; until
+// it does, a host that asks the board directly serves the screens.
+#include <QtCore/QString>
+#include <functional>
+
+class SerialObject;
+
+class PrintJobHost {
+public:
+    virtual ~PrintJobHost() = default;
+
+    // The main window's machineStatus and moveMode.
+    virtual void setMachineState(int machineStatus, int moveMode) = 0;
+    virtual int machineStatus() const = 0;
+    virtual int moveMode() const = 0;
+
+    virtual int getCurrentExtruderTemp() = 0;
+    virtual int getCurrentPlatformTemp() = 0;
+    virtual int getTargetExtruderTemp() = 0;
+    virtual int getTargetPlatformTemp() = 0;
+    virtual float getPrintProgressValue() = 0;
+    // True when filament is present ("M113").
+    virtual bool filamentCheckStatu() = 0;
+    virtual bool getNetworkConnectedStatus() = 0;
+
+    // Print statistics handed to the main window.
+    virtual void setPrintBuildTime(int seconds) = 0;
+    virtual void setPrintTimeUsed(int seconds) = 0;
+    virtual void setPrintFilamentUsed(int millimetres) = 0;
+    virtual void setprintFileIsGxFile(bool gx) = 0;
+
+    // The camera, owned by the main window; without one these do nothing.
+    virtual bool getCameraOpenStatus() { return false; }
+    virtual void openCamera() {}
+    virtual void closeCamera() {}
+
+    // The installed host; a ChannelPrintJobHost on the board link until one is installed.
+    static PrintJobHost *instance();
+    // Installs a host (not owned); null returns to the built-in one.
+    static void install(PrintJobHost *host);
+};
+
+// The built-in host: temperatures and targets from "M105", filament from
+// "M113", state kept in itself, camera and network absent.
+class ChannelPrintJobHost : public PrintJobHost {
+public:
+    explicit ChannelPrintJobHost(SerialObject *channel = nullptr);
+
+    void setMachineState(int machineStatus, int moveMode) override;
+    int machineStatus() const override { return m_machineStatus; }
+    int moveMode() const override { return m_moveMode; }
+    int getCurrentExtruderTemp() override;
+    int getCurrentPlatformTemp() override;
+    int getTargetExtruderTemp() override;
+    int getTargetPlatformTemp() override;
+    float getPrintProgressValue() override;
+    bool filamentCheckStatu() override;
+    bool getNetworkConnectedStatus() override { return false; }
+    void setPrintBuildTime(int seconds) override { m_buildTime = seconds; }
+    void setPrintTimeUsed(int seconds) override { m_timeUsed = seconds; }
+    void setPrintFilamentUsed(int millimetres) override { m_filamentUsed = millimetres; }
+    void setprintFileIsGxFile(bool gx) override { m_gx = gx; }
+
+    // The four numbers of an "M105" reply "T:<n> /<target> B:<b> /<target>";
+    // false, and nothing changed, when the reply does not have that form.
+    static bool parseTemperatures(const QString &reply, int &nozzle, int &nozzleTarget, int &bed, int &bedTarget);
+
+private:
+    SerialObject *channel();
+    void refresh();
+
+    SerialObject *m_channel;
+    int m_machineStatus = 0;
+    int m_moveMode = 0;
+    int m_nozzle = 0, m_nozzleTarget = 0, m_bed = 0, m_bedTarget = 0;
+    qint64 m_lastPollMs = -1;
+    int m_buildTime = 0, m_timeUsed = 0, m_filamentUsed = 0;
+    bool m_gx = false;
+};
+
+// The job's steps as the three cloud clients hear of them. Nothing is reported
+// until the main window installs its reports.
+class PrintJobReports {
+public:
+    virtual ~PrintJobReports() = default;
+    virtual void started(const QString &path) = 0;   // file accepted
+    virtual void refused() = 0;                      // file refused (code 3)
+    virtual void pauseRequested() = 0;               // pause before streaming
+    virtual void paused() = 0;                       // pause completed, head parked
+    virtual void resumed() = 0;                      // resume before streaming
+    virtual void cancelled() = 0;                    // cancel done
+    virtual void completed() = 0;                    // printed to the end, parked
+    virtual void failed(const QString &reason) = 0;  // the print loop ended with an error
+
+    static PrintJobReports *instance();
+    static void install(PrintJobReports *reports);
+};
+
+// The filament pages and the temperature adjustment, which belong to the
+// machine-operation screens; an empty hook means the page is not available.
+struct PrintJobPages {
+    std::function<bool()> changeFilamentOpen;       // the change-filament page is open
+    std::function<void()> openChangeFilament;
+    std::function<bool()> pausePromptOpen;          // the "pause first" prompt is open
+    std::function<void()> openPausePrompt;
+    std::function<void()> closePausePrompt;
+    std::function<bool()> tempAdjustOpen;           // the adjustment dialog is open
+    std::function<void(const QString &kind)> openTempAdjust;  // "Nozzle" or "Platform"
+    std::function<void()> closeTempAdjust;
+
+    static PrintJobPages &instance();
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The status page: nozzle and platform temperatures and the filament state,
+// refreshed every second, and the head's position read once at opening.
+#include <QtWidgets/QDialog>
+
+namespace Ui {
+class Status;
+}
+class SerialObject;
+
+class Status : public QDialog {
+    Q_OBJECT
+public:
+    explicit Status(QWidget *parent = nullptr);
+    ~Status() override;
+
+    static Status *instStatus;
+
+    // X, Y and Z of a position reply ("ok X:10.5 Y:-3 Z:0.2 ..."): pieces 2, 4
+    // and 6 of the reply split at spaces and colons; missing or bad pieces read 0.
+    struct Position {
+        double x, y, z;
+    };
+    static Position parsePosition(const QString &reply);
+
+    static constexpr int kRefreshMs = 1000;
+
+public slots:
+    void showTemperature();
+    void showCoordinate();
+
+private slots:
+    void on_back_pressed();
+
+private:
+    Ui::Status *ui;
+    SerialObject *serialObject;
+};

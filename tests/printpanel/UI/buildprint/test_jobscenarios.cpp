@@ -1,0 +1,297 @@
+// Print jobs through the printing page against the simulated board: start to
+// end with a real slicer file, pauses, resume refused without filament, cancel,
+// over-temperature, the minute counter and the error endings.
+#include "jobsupport.h"
+
+#include "Dialog/onelabledialog.h"
+#include "Files/settingsfiles.h"
+
+#include <QtCore/QMetaObject>
+#include <cstdlib>
+
+namespace {
+
+using namespace jobtest;
+
+const std::vector<std::string> kHoming = {
+    "G1 Z1000 F300", "M112", "G1 Z-1000 F300", "M112", "G1 Z1000 F300", "M112",
+    "G1 X1000 F2000", "M112", "G1 X-1000 F1000", "M112", "G1 X1000 F1000", "M112",
+    "G1 Y-1000 F2000", "M112", "G1 Y1000 F1000", "M112", "G1 Y-1000 F1000", "M112"};
+const std::vector<std::string> kEndCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The command part of every line of a file, as the print loop sends it.
+std::vector<std::string> fileCommands(const std::string &path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string code = line.substr(0, line.find(';'));
+        while (!code.empty() && (code.back() == ' ' || code.back() == '\r'))
+            code.pop_back();
+        if (!code.empty())
+            out.push_back(code);
+    }
+    return out;
+}
+
+TEST_F(JobTest, RealSlicerFileFromStartToEndCodes)
+{
+    const char *dir = std::getenv("TESSARO_FIXTURE_DIR");
+    ASSERT_NE(dir, nullptr);
+    const std::string path = *g_root / "/data/ring.gcode";
+    std::filesystem::copy_file(std::string(dir) + "/ring.gcode", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    const int minutesBefore = FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes();
+    tessaro::ScopedTimeScale patient(0.05);
+
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_FALSE(closed(page));
+    EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 3);
+    ASSERT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
+    ASSERT_TRUE(waitFor([&] { return closed(page); }, 180000));
+    EXPECT_EQ(noticeText(), "Build completed!");
+    EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "completed"}));
+
+    const std::vector<std::string> expected =
+        std::vector<std::string>{"M18", "M140 S0", "M104 S0 T0", "M140 S0", "M104 S190 T0"} + kHoming +
+        std::vector<std::string>{"M112", "G90", "G92 X80 Y-75 Z149.65 A0 B0", "G1 X-70 Y70 F2000", "G1 Z75 F300",
+                                 "M104 S190 T0", "M140 S0"} +
+        fileCommands(path) +
+        std::vector<std::string>{"M107", "M140 S0", "M104 S0 T0", "M50 S0", "G1 X150 Y-150 F2000", "G90",
+                                 "G92 X80 Y-75 Z74.65", "G1 Y50 F3000", "M50 S0"} +
+        kEndCodes;
+    const std::vector<std::string> got = commands();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], expected[i]) << "at " << i;
+    EXPECT_GE(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes(), minutesBefore);
+}
+
+TEST_F(JobTest, PauseBeforeStreamingParksAfterHomingAndResumesFromThere)
+{
+    const std::string path = plainJob("early.gcode", 20);
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return commands().size() > 6; }));  // heating sent, homing under way
+    page->printPause();
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    ASSERT_TRUE(waitFor([&] { return page->isStartPositionReached(); }));
+    ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    EXPECT_FALSE(page->isStreamStarted());
+    EXPECT_TRUE(inOrder(commands(), {"M140 S0", "M104 S0 T0", "G1 X70 Y-70 Z150", "M112", "G90",
+                                     "G92 X80 Y-75 Z149.65 A0 B0", "M140 S0", "M104 S0 T0", "G1 X70 Y-70 F2000",
+                                     "G1 Z150 F300"}));
+    EXPECT_FALSE(inOrder(commands(), {"G1 X-70 Y70 F2000"}));
+    EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+    QTest::qWait(50);
+    EXPECT_FALSE(page->isStreamStarted());
+
+    // A resume heats again; the file then starts from the park position.
+    press(page, "play_pause");
+    EXPECT_EQ(page->printStatus(), BuildPrint::Printing);
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(inOrder(commands(), {"G1 Z150 F300", "M140 S60", "M104 S190 T0", "G1 X0 Y0 F3000", "M107"}))
+        << joined(commands());
+    EXPECT_EQ(reports.steps,
+              (std::vector<std::string>{"started", "pauseRequested", "paused", "resumed", "completed"}));
+}
+
+TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
+{
+    // A gx container whose header names 1234 mm of filament.
+    std::string header(60, '\0');
+    auto put = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    put(24, 60);    // G-code offset
+    put(28, 600);   // seconds
+    put(32, 1234);  // filament, mm
+    std::string body = "M104 S200\nM140 S60\nG90\n";
+    for (int i = 0; i < 30; ++i)
+        body += (i == 15 ? std::string("M25\n") : std::string()) + "G1 X" + std::to_string(i) + " F3000\n";
+    const std::string path = writeFile("paused.gx", header + body);
+    FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("ON");
+    const int filamentBefore = FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive();
+
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    EXPECT_TRUE(inOrder(commands(), {"G1 X14 F3000", "G1 Z150 F300", "G1 X75 Y-75 F2000"}));
+    EXPECT_FALSE(inOrder(commands(), {"G1 X15 F3000"}));
+
+    // Paused seconds do not count.
+    const int minutes = FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes();
+    const int seconds = page->getPrintBuildTime();
+    for (int i = 0; i < 300; ++i)
+        QMetaObject::invokeMethod(page, "printFileHasSendProcess");
+    EXPECT_EQ(page->getPrintBuildTime(), seconds);
+    EXPECT_EQ(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes(), minutes);
+
+    // No filament: the resume is refused with the notice, twice without a second notice.
+    g_board->setFilament(false);
+    press(page, "play_pause");
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    EXPECT_EQ(noticeText(), "Filament Error");
+    OneButtonDialog *first = OneButtonDialog::instOneButtonDialog;
+    press(page, "play_pause");
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, first);
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    closeNotices();
+
+    g_board->setFilament(true);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(inOrder(commands(), {"G1 X75 Y-75 F2000", "G1 X15 F3000", "G1 X29 F3000", "M107", "G92 E0"}));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "completed"}));
+    EXPECT_EQ(FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive(), filamentBefore + 1234);
+}
+
+TEST_F(JobTest, PauseFromThePageWhileStreamingThenCancel)
+{
+    const std::string path = plainJob("cancel.gcode", 400);
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    g_board->setCommandTimeUs(5000);
+    ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 X5 Y5 F3000"}); }));
+
+    // Printed seconds count into whole minutes of the stored total.
+    const int minutes = FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes();
+    const int seconds = page->getPrintBuildTime();
+    for (int i = 0; i < 150; ++i)
+        QMetaObject::invokeMethod(page, "printFileHasSendProcess");
+    EXPECT_EQ(page->getPrintBuildTime(), seconds + 150);
+    EXPECT_EQ(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes() - minutes, (seconds + 150) / 60 - seconds / 60);
+
+    press(page, "play_pause");
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
+    EXPECT_TRUE(inOrder(commands(), {"G1 Z150 F300", "G1 X75 Y-75 F2000"}));
+    g_board->setCommandTimeUs(100);
+
+    answerConfirmation("ok");
+    press(page, "stop");
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"G1 X75 Y-75 F2000", "M107", "M112", "M140 S0",
+                                                             "M104 S0 T0", "G1 Z150 F300", "G1 X70 Y-70 F2000",
+                                                             "G90", "G1 Y50 F3000"} + kEndCodes));
+    EXPECT_FALSE(inOrder(commands(), {"G1 X49 Y39 F3000", "G1 X49 Y39 F3000", "G1 X49 Y39 F3000"}));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "cancelled"}));
+    EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
+}
+
+TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
+{
+    const std::string path = plainJob("hot.gcode", 400);
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    g_board->setCommandTimeUs(5000);
+
+    // While the user looks at the stop confirmation, the nozzle runs away.
+    bool confirmationSeen = false;
+    QTimer::singleShot(100, [&] {
+        confirmationSeen = TwoButtonDialog::instTwoButtonDialog != nullptr;
+        g_board->setCommandTimeUs(100);
+        g_channel->serialCheckCode("M104 S300");
+    });
+    press(page, "stop");
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(confirmationSeen);
+    EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
+    EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
+    EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+    EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
+    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M107",
+                                                             "G1 X70 Y-70 F2000"} + kEndCodes));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
+}
+
+// A page whose streaming thread cannot be created.
+class NoThreadPage : public BuildPrint {
+public:
+    using BuildPrint::BuildPrint;
+
+protected:
+    bool startPrintThread() override { return false; }
+};
+
+TEST_F(JobTest, StreamingThreadThatCannotStartEndsTheJobWithHeatersOff)
+{
+    const std::string path = plainJob("nothread.gcode", 10);
+    auto *raw = new NoThreadPage(QString::fromStdString(path));
+    BuildPrint::instBuildPrint = raw;
+    raw->show();
+    QPointer<BuildPrint> page(raw);
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_EQ(noticeText(), "Print failed:\ncannot start the print.");
+    EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+    EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
+    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"G1 Z75 F300", "M112", "M140 S0", "M104 S0 T0"} + kEndCodes));
+    EXPECT_FALSE(inOrder(commands(), {"G1 X0 Y0 F3000"}));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "failed"}));
+}
+
+TEST_F(JobTest, PrintLoopErrorIsShownAsAnErrorNotAsAFinishedPrint)
+{
+    const std::string path = plainJob("vanishing.gcode", 10);
+    QPointer<BuildPrint> page = openJob(path);
+    std::filesystem::remove(path);  // accepted, then gone before the loop opens it
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(noticeText().startsWith("Print failed:")) << noticeText().toStdString();
+    EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "failed"}));
+    EXPECT_FALSE(inOrder(commands(), {"G1 X150 Y-150 F2000"}));
+}
+
+TEST_F(JobTest, RefusedFilesAndDeclinedQuestionSendNothing)
+{
+    struct Case {
+        const char *name;
+        std::string content;
+        bool question;  // the nozzle target is above the extruder's 240
+    } cases[] = {
+        {"twoheads.gcode", "M104 S200\nM118 X10 Y10 Z10 T1\nG1 X1\n", false},
+        {"toolarge.gcode", "M104 S200\nM118 X75.1 Y10 Z10\nG1 X1\n", false},
+        {"empty.gcode", "", false},
+        {"hot.gcode", "M104 S250\nG1 X1\n", true},
+    };
+    for (const auto &c : cases) {
+        g_board->clearTrace();
+        reports.steps.clear();
+        closeNotices();
+        const std::string path = writeFile(c.name, c.content);
+        if (c.question)
+            answerConfirmation("cancel");
+        QPointer<BuildPrint> page = openJob(path);
+        ASSERT_TRUE(waitFor([&] { return closed(page); })) << c.name;
+        EXPECT_TRUE(commands().empty()) << c.name;
+        if (c.question) {
+            EXPECT_TRUE(reports.steps.empty()) << c.name;
+        } else {
+            EXPECT_EQ(noticeText(), "File format error") << c.name;
+            EXPECT_EQ(reports.steps, std::vector<std::string>{"refused"}) << c.name;
+        }
+    }
+}
+
+TEST_F(JobTest, AcceptedQuestionPrintsAtTheExtrudersHighest)
+{
+    const std::string path = writeFile("hot2.gcode", "M104 S250\nG1 X1\n");
+    answerConfirmation("ok");
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_FALSE(closed(page));
+    EXPECT_EQ(page->nozzleTarget(), 240);
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 X1", "G92 E0"}));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The in-print menu, the print details, the status page and the homing page,
+// with a screenshot of each (and of the printing page) under offscreen.
+#include "jobsupport.h"
+
+#include "Files/settingsfiles.h"
+#include "UI/buildprint/buildsettingdialog.h"
+#include "UI/buildprint/home.h"
+#include "UI/buildprint/printdetail.h"
+#include "UI/buildprint/status.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QProgressBar>
+#include <cstdlib>
+
+namespace {
+
+using namespace jobtest;
+
+// Renders the windows as the 240x320 screen shows them and saves the picture.
+void screenshot(const char *name, std::initializer_list<QWidget *> windows)
+{
+    const char *dir = std::getenv("TESSARO_SCREENSHOT_DIR");
+    if (dir == nullptr)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QPixmap screen(240, 320);
+    screen.fill(QColor(0x30, 0x30, 0x30));
+    QPainter painter(&screen);
+    for (QWidget *w : windows)
+        w->render(&painter, w->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    EXPECT_TRUE(screen.save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
+}
+
+QString text(QWidget *w, const char *name)
+{
+    auto *l = w->findChild<QLabel *>(QLatin1String(name));
+    return l != nullptr ? l->text() : QStringLiteral("<none>");
+}
+
+class PagesTest : public JobTest {};
+
+TEST_F(PagesTest, PrintingPageMenuAndDetailsDuringAJob)
+{
+    FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave("OFF");
+    const std::string path = plainJob("pages.gcode", 2000);
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    g_board->setCommandTimeUs(3000);
+    ASSERT_TRUE(waitFor([&] { return page->findChild<QProgressBar *>("progressBar")->value() >= 5; }));
+    QTest::qWait(50);
+    EXPECT_EQ(text(page, "printFileName"), "pages.gcode");
+    EXPECT_EQ(text(page, "buildTimelabel"), "Build time");
+    screenshot("printing", {page});
+
+    // The menu sends the saved light state again; the light entry toggles and stays.
+    g_board->clearTrace();
+    press(page, "buildSetting");
+    BuildSettingDialog *menu = BuildSettingDialog::instbuildSettingDialog;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(inOrder(g_board->receivedCodes(), {"M144"}));
+    screenshot("inprintmenu", {page, menu});
+    press(menu, "lightStatus");
+    EXPECT_EQ(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus(), "ON");
+    press(menu, "lightStatus");
+    EXPECT_EQ(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus(), "OFF");
+    EXPECT_TRUE(inOrder(g_board->receivedCodes(), {"M144", "M145", "M144"}));
+
+    // Without the filament pages the entry does nothing; with them it opens the prompt.
+    press(menu, "filament");
+    EXPECT_EQ(BuildSettingDialog::instbuildSettingDialog, menu);
+    int prompts = 0;
+    PrintJobPages::instance().openPausePrompt = [&] { ++prompts; };
+    press(menu, "filament");
+    PrintJobPages::instance().openPausePrompt = nullptr;
+    EXPECT_EQ(prompts, 1);
+    ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }));
+
+    // The details entry opens the details and closes the menu.
+    press(page, "buildSetting");
+    menu = BuildSettingDialog::instbuildSettingDialog;
+    ASSERT_NE(menu, nullptr);
+    press(menu, "printDetail");
+    ASSERT_NE(PrintDetail::instPrintDetail, nullptr);
+    QPointer<PrintDetail> details = PrintDetail::instPrintDetail;
+    ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return details->isNozzleAdjustable(); }));
+    EXPECT_EQ(text(details, "extruderTargetTemp"),
+              QString::fromUtf8("℃/%1℃").arg(static_cast<int>(g_board->nozzleTarget())));
+    EXPECT_EQ(text(details, "platformTargetTemp"), QString::fromUtf8("℃/60℃"));
+    EXPECT_FALSE(details->findChild<QWidget *>("showFilamentLabel")->isVisibleTo(details));
+    QString adjusted;
+    PrintJobPages::instance().openTempAdjust = [&](const QString &kind) { adjusted = kind; };
+    QTest::mousePress(details->findChild<QLabel *>("extruderTemp"), Qt::LeftButton);
+    PrintJobPages::instance().openTempAdjust = nullptr;
+    EXPECT_EQ(adjusted, "Nozzle");
+    screenshot("printdetails", {details});
+
+    // The end of the job closes the details.
+    page->printStop();
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(waitFor([&] { return details.isNull(); }));
+    EXPECT_EQ(PrintDetail::instPrintDetail, nullptr);
+}
+
+TEST_F(PagesTest, BackdropClosesTheMenu)
+{
+    auto *menu = new BuildSettingDialog(false, false, 0);
+    BuildSettingDialog::instbuildSettingDialog = menu;
+    menu->show();
+    QPointer<BuildSettingDialog> alive(menu);
+    waitGuardIdle();
+    QTest::mousePress(menu->findChild<QToolButton *>("cancel"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_EQ(BuildSettingDialog::instbuildSettingDialog, nullptr);
+}
+
+TEST_F(PagesTest, StatusShowsTemperaturesFilamentAndPosition)
+{
+    g_channel->serialSendCode("G92 X10.5 Y-3 Z0.2");
+    waitFor([] { return g_board->queuedCount() == 0; }, 2000);
+    auto *status = new Status();
+    Status::instStatus = status;
+    status->show();
+    EXPECT_EQ(text(status, "labelX"), "X: 10.50");
+    EXPECT_EQ(text(status, "labelY"), "Y: -3.00");
+    EXPECT_EQ(text(status, "labelZ"), "Z: 0.20");
+    EXPECT_EQ(text(status, "showFilamentStatus"), "Load");
+    EXPECT_TRUE(text(status, "showExtruderTemp").endsWith(QString::fromUtf8("℃")));
+    g_board->setFilament(false);
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Unload"; }, 3000));
+    g_board->setFilament(true);
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 3000));
+    screenshot("status", {status});
+    QPointer<Status> alive(status);
+    press(status, "back");
+    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_EQ(Status::instStatus, nullptr);
+}
+
+TEST_F(PagesTest, HomingPageHomesDeclaresTheCornerAndStops)
+{
+    PrintJobHost::instance()->setMachineState(1, 1);
+    auto *home = new Home();
+    Home::instHome = home;
+    home->show();
+    QPointer<Home> alive(home);
+    auto *yes = home->findChild<QToolButton *>("yes");
+    EXPECT_FALSE(yes->isEnabled());
+    EXPECT_EQ(text(home, "label"), "Homing, please wait...");
+    screenshot("homing", {home});
+    ASSERT_TRUE(waitFor([&] { return yes->isEnabled(); }));
+    EXPECT_EQ(text(home, "label"), "Homing completed");
+    screenshot("homing-done", {home});
+    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"M18", "G1 Z1000 F300", "G1 Y-1000 F1000", "G90",
+                                                             "G92 X80 Y-75 Z149.65"}));
+    g_board->clearTrace();
+    press(home, "yes");
+    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"M112", "M18"}));
+    EXPECT_EQ(Home::instHome, nullptr);
+    EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
+}
+
+}  // namespace
