@@ -1,0 +1,163 @@
+#pragma once
+// Runs printpanel in a private root on a simulated board: the real program as
+// a process, or the entry in a forked child whose one-button notices are
+// pressed as a user would.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "Dialog/onebuttondialog.h"
+#include "UI/main/startup.h"
+#include "boardsimulator.h"
+#include "platform/process.h"
+#include "resources/resources.h"
+#include "testroot.h"
+
+namespace paneltest {
+
+namespace fs = std::filesystem;
+
+// Fixed waits of start-up at a tenth: 500 ms -> 50 ms, the reset pulse 200 ms -> 20 ms.
+constexpr const char *kScale = "0.1";
+constexpr int kStartTimeoutMs = 30000;
+
+inline std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const std::string &path, const std::string &text)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Polls until the condition holds or the time is up.
+inline bool eventually(const std::function<bool()> &condition, int timeoutMs = kStartTimeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+class Panel {
+public:
+    // withLogDir false leaves out the log folder; board false starts no board.
+    explicit Panel(bool withLogDir = true, bool board = true)
+    {
+        fs::create_directories(m_root / "/opt/quibb_vesk");
+        if (withLogDir)
+            fs::create_directories(m_root / "/opt/quibb_vesk/exe");
+        installPanelFont(QString::fromStdString(m_root.path()));
+        if (board) {
+            boardsim::Options o;
+            o.root = m_root.path();
+            o.commandTimeUs = 0;
+            o.heatRatePerSecond = 0;
+            m_board = std::make_unique<boardsim::BoardSimulator>(o);
+            EXPECT_TRUE(m_board->start()) << m_board->errorText();
+        }
+    }
+    ~Panel()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+    }
+
+    const TestRoot &root() const { return m_root; }
+    boardsim::BoardSimulator &board() { return *m_board; }
+    std::string path(const std::string &abs) const { return m_root / abs; }
+    std::string log(const std::string &program = "printpanel") const
+    {
+        return readFile(path("/opt/quibb_vesk/exe/" + program + ".log"));
+    }
+    bool logHas(const std::string &text) const { return log().find(text) != std::string::npos; }
+
+    // The real program, as a process.
+    std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args)
+    {
+        std::vector<std::string> argv{PRINTPANEL_BIN};
+        argv.insert(argv.end(), args.begin(), args.end());
+        tessaro::ProcessOptions o;
+        o.captureOutput = true;
+        o.extraEnv = {std::string("TESSARO_TIME_SCALE=") + kScale};
+        auto p = std::make_unique<tessaro::Process>();
+        EXPECT_TRUE(p->start(argv, o));
+        return p;
+    }
+
+    // The entry in a forked child (program name "printpanel"), with a user who
+    // presses every one-button notice.
+    void fork(const std::vector<std::string> &args)
+    {
+        m_child = ::fork();
+        if (m_child != 0)
+            return;
+        ::setenv("TESSARO_TIME_SCALE", kScale, 1);
+        qAddPreRoutine([] {
+            auto *presser = new QTimer(QCoreApplication::instance());
+            QObject::connect(presser, &QTimer::timeout, [] {
+                if (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog)
+                    if (auto *ok = d->findChild<QToolButton *>(QStringLiteral("ok")))
+                        ok->click();
+            });
+            presser->start(50);
+        });
+        std::vector<std::string> all{"printpanel"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = int(all.size());
+        const int status = printPanelMain(argc, argv.data());
+        std::fflush(nullptr);
+        ::_exit(status & 0xff);
+    }
+
+    // The forked child's exit status, or -1 when it is still running after the time.
+    int waitChild(int timeoutMs = kStartTimeoutMs)
+    {
+        int status = 0;
+        const bool ended = eventually([&] { return ::waitpid(m_child, &status, WNOHANG) == m_child; }, timeoutMs);
+        if (!ended)
+            return -1;
+        m_child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    void stopChild()
+    {
+        if (m_child > 0)
+            ::kill(m_child, SIGTERM);
+    }
+
+private:
+    TestRoot m_root;
+    std::unique_ptr<boardsim::BoardSimulator> m_board;
+    pid_t m_child = -1;
+};
+
+}  // namespace paneltest

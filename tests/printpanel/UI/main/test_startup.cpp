@@ -1,0 +1,142 @@
+// printpanel's start-up as a process on the simulated board.
+#include <algorithm>
+#include <csignal>
+
+#include "panelrun.h"
+
+using namespace paneltest;
+
+namespace {
+
+std::vector<std::string> hostCodes(boardsim::BoardSimulator &board)
+{
+    std::vector<std::string> codes;
+    for (const boardsim::TraceEntry &e : board.trace())
+        if (e.fromHost)
+            codes.push_back(e.text);
+    return codes;
+}
+
+bool sent(boardsim::BoardSimulator &board, const std::string &code)
+{
+    const auto codes = board.receivedCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Stops a running program as the launcher or Ctrl-C would; its exit status.
+int stop(tessaro::Process &p)
+{
+    p.kill(SIGTERM);
+    EXPECT_TRUE(p.wait(kStartTimeoutMs));
+    return p.result().exitCode;
+}
+
+}  // namespace
+
+TEST(Startup, OrderOfTheFirstCommandsAndTheSettingsItLeaves)
+{
+    struct Case {
+        bool screwFlag;
+        const char *buzzer;        // stored buzzer switch
+        const char *point5;        // stored centre point, or null for a first start
+        const char *screwCommand;
+        bool tune;
+        const char *wantPoint5, *wantSwitch;
+    } cases[] = {
+        {false, "ON", nullptr, "M3 S1", true, "Point5:-3.0", "OFF"},
+        {true, "on", "-1.01", "M3 S0", false, "Point5:-1.01", "ON"},  // only exactly "ON" plays
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screwCommand);
+        Panel panel;
+        if (c.screwFlag)
+            writeFile(panel.path("/opt/screwflag"), "");
+        writeFile(panel.path("/opt/quibb_vesk/buzzer-status"), c.buzzer);
+        if (c.point5) {
+            std::string points;
+            for (int n = 1; n <= 9; ++n)
+                points += "Point" + std::to_string(n) + ":" + (n == 5 ? c.point5 : "-1.0") + "\r\n";
+            writeFile(panel.path("/opt/quibb_vesk/auto-calibration"), points);
+            writeFile(panel.path("/opt/quibb_vesk/autoCalibration-switch"), "ON");
+        }
+        auto p = panel.start({"-1", "-D"});
+        // The first status tick comes a second after the window.
+        ASSERT_TRUE(eventually([&] { return sent(panel.board(), "M105"); })) << panel.log();
+
+        const std::vector<std::string> want{"A",   "M103", "M103",         "M103", "M112",
+                                            c.screwCommand, "M112", "M18", "M119", "M145"};
+        const auto codes = hostCodes(panel.board());
+        ASSERT_GE(codes.size(), want.size());
+        EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + long(want.size())), want);
+        EXPECT_TRUE(sent(panel.board(), "M113"));
+
+        const std::string log = panel.log();
+        EXPECT_NE(log.find("Firmware version:  1.3.7 20230725"), std::string::npos);
+        EXPECT_NE(log.find("code2000.ttf used"), std::string::npos);
+        EXPECT_EQ(log.find("notice"), std::string::npos) << "no start-up notice expected";
+        EXPECT_EQ(log.find("buzzer/buzzer PlayerThreadHandler") != std::string::npos, c.tune);
+        EXPECT_EQ(readFile(panel.path("/opt/quibb_vesk/language-config")), "english");
+        EXPECT_NE(readFile(panel.path("/opt/quibb_vesk/auto-calibration")).find(c.wantPoint5), std::string::npos);
+        EXPECT_EQ(readFile(panel.path("/opt/quibb_vesk/autoCalibration-switch")).substr(0, 3).find(c.wantSwitch),
+                  0u);
+        // The camera's power line is switched off.
+        EXPECT_EQ(readFile(panel.path("/sys/devices/10000000.palmbus/10000600.gpio/gpio/gpio14/value")).substr(0, 1), "1");
+
+        EXPECT_EQ(stop(*p), 0);
+        EXPECT_NE(panel.log().find("UI/mainwindow ~MainWindow"), std::string::npos);
+    }
+}
+
+TEST(Startup, LogLevelAndHandlerFromTheArguments)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool toLog;     // messages reach the log file (else standard error)
+        bool debug;     // debug lines are written
+    } cases[] = {
+        {{}, false, false},
+        {{"-D"}, false, false},  // only the second argument installs the handler
+        {{"-1", "-D"}, true, true},
+        {{"-5", "-D"}, true, false},  // an unknown level falls back to critical
+        {{"-2", "-D"}, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0]);
+        Panel panel;
+        auto p = panel.start(c.args);
+        ASSERT_TRUE(eventually([&] { return sent(panel.board(), "M119"); }));
+        stop(*p);
+        const std::string log = panel.log();
+        const std::string out = p->result().output;
+        EXPECT_TRUE(fs::exists(panel.path("/opt/quibb_vesk/exe/printpanel.log")));
+        EXPECT_EQ(log.find("<CRITICAL> Firmware version:") != std::string::npos, c.toLog);
+        EXPECT_EQ(out.find("Firmware version:") != std::string::npos, !c.toLog);
+        EXPECT_EQ(log.find("<DEBUG>") != std::string::npos, c.debug);
+    }
+}
+
+TEST(Startup, MissingLogFolderEndsWith255BeforeAnyTraffic)
+{
+    Panel panel(false);
+    auto p = panel.start({"-1", "-D"});
+    ASSERT_TRUE(p->wait(kStartTimeoutMs));
+    EXPECT_EQ(p->result().exitCode, 255);
+    EXPECT_NE(p->result().output.find("open log error: No such file or directory"), std::string::npos)
+        << p->result().output;
+    EXPECT_TRUE(panel.board().receivedCodes().empty());
+}
+
+TEST(Startup, NoSerialLinkShowsTheCodeThenStopsWithStatus0)
+{
+    Panel panel(true, false);
+    panel.fork({"-1", "-D"});
+    EXPECT_EQ(panel.waitChild(), 0) << panel.log();
+    const std::string log = panel.log();
+    const size_t notice = log.find("UI/main notice \"4098\"");
+    const size_t stoppage = log.find("Machine stoppage");
+    ASSERT_NE(notice, std::string::npos) << log;
+    ASSERT_NE(stoppage, std::string::npos) << log;
+    EXPECT_LT(notice, stoppage);
+    EXPECT_NE(log.find("Dialog/nobuttondialog NoButtonDialog"), std::string::npos);
+    EXPECT_EQ(log.find("UI/mainwindow MainWindow"), std::string::npos);
+}
