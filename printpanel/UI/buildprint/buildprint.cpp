@@ -55,6 +55,14 @@ void report(F f)
 
 BuildPrint *BuildPrint::instBuildPrint = nullptr;
 
+BuildPrint *BuildPrint::open(const QString &path)
+{
+    auto *page = new BuildPrint(path, nullptr);
+    instBuildPrint = page;
+    page->show();
+    return page;
+}
+
 BuildPrint::BuildPrint(QString path, QWidget *parent)
     : QDialog(parent), filePathName(path), ui(new Ui::BuildPrint), m_streamPath(path)
 {
@@ -119,7 +127,9 @@ void BuildPrint::initData()
     limitY = v.limitY();
     limitZ = v.limitZ();
     host()->setMachineState(3, 2);
-    // The preheat page's state (idle) belongs to the machine-operation screens.
+    const PrintJobPages &pages = PrintJobPages::instance();
+    if (pages.preheatIdle)
+        pages.preheatIdle();
 }
 
 bool BuildPrint::getPrintFileParam()

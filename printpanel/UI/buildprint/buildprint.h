@@ -27,6 +27,8 @@ public:
     ~BuildPrint() override;
 
     static BuildPrint *instBuildPrint;
+    // What every opener does: construct without a parent, store, show.
+    static BuildPrint *open(const QString &path);
 
     void checkReturnHomeDone() override;
     QString printFilePath() const override { return m_streamPath; }

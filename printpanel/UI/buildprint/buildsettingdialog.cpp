@@ -18,7 +18,8 @@ const char kGuardTag[] = "TOOLBUTTON_R25_STYLE";
 
 QString entryStyle(const QString &normal, const QString &pressed)
 {
-    return QStringLiteral("QToolButton{background-color: white; background-image: url(%1%2); font: 14px; "
+    return QStringLiteral("QToolButton{background-color: white; background-image: url(%1%2); background-repeat: no-repeat; "
+                          "background-position: center; font: 14px; "
                           "color: rgb(57, 147, 250); border-radius: 5px; border: none;}"
                           "QToolButton:pressed{background-image: url(%1%3);}")
         .arg(ICON_PATH, normal, pressed);

@@ -111,6 +111,7 @@ struct PrintJobPages {
     std::function<bool()> tempAdjustOpen;           // the adjustment dialog is open
     std::function<void(const QString &kind)> openTempAdjust;  // "Nozzle" or "Platform"
     std::function<void()> closeTempAdjust;
+    std::function<void()> preheatIdle;             // the preheat page's state back to idle
 
     static PrintJobPages &instance();
 };

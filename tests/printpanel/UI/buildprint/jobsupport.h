@@ -148,10 +148,7 @@ inline bool closed(const QPointer<BuildPrint> &page) { return page.isNull(); }
 // Opens the page as its openers do.
 inline QPointer<BuildPrint> openJob(const std::string &path)
 {
-    auto *page = new BuildPrint(QString::fromStdString(path));
-    BuildPrint::instBuildPrint = page;
-    page->show();
-    return QPointer<BuildPrint>(page);
+    return QPointer<BuildPrint>(BuildPrint::open(QString::fromStdString(path)));
 }
 
 class JobTest : public ::testing::Test {

@@ -215,6 +215,24 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
     EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
 }
 
+TEST_F(JobTest, FilamentRunoutWhilePrintingPauses)
+{
+    const std::string path = plainJob("runout.gcode", 400);
+    FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("ON");
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    g_board->setCommandTimeUs(5000);
+    g_board->setFilament(false);
+    ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
+    EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
+    EXPECT_EQ(noticeText(), "Filament Error");
+    EXPECT_TRUE(inOrder(commands(), {"G1 Z150 F300", "G1 X75 Y-75 F2000"}));
+    g_board->setCommandTimeUs(100);
+    page->printStop();
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "cancelled"}));
+}
+
 // A page whose streaming thread cannot be created.
 class NoThreadPage : public BuildPrint {
 public:

@@ -29,7 +29,8 @@ void screenshot(const char *name, std::initializer_list<QWidget *> windows)
     screen.fill(QColor(0x30, 0x30, 0x30));
     QPainter painter(&screen);
     for (QWidget *w : windows)
-        w->render(&painter, w->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        w->render(&painter, w->height() >= 320 ? QPoint(0, 0) : QPoint(0, 30), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.end();
     EXPECT_TRUE(screen.save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
 }
