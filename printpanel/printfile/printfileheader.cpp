@@ -1,9 +1,14 @@
 #include "printfile/printfileheader.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QImageReader>
 
 namespace {
+
+// Far above any slicer preview, far below what a small board can allocate.
+constexpr qint64 kMaxThumbnailPixels = 4096LL * 4096;
 
 uint32_t le32(const unsigned char *p)
 {
@@ -85,8 +90,15 @@ QImage readThumbnail(const QString &path, int width, int height)
     const QByteArray bytes = readThumbnailBytes(path);
     if (bytes.isEmpty())
         return QImage();
-    QImage image;
-    if (!image.loadFromData(bytes))
+    QBuffer buffer(const_cast<QByteArray *>(&bytes));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // A preview that claims a huge size is refused before it is allocated.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxThumbnailPixels)
+        return QImage();
+    const QImage image = reader.read();
+    if (image.isNull())
         return QImage();
     return image.scaled(width, height, Qt::KeepAspectRatio, Qt::FastTransformation);
 }

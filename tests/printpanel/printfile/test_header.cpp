@@ -1,5 +1,7 @@
 // The gx header, the suffix rule and the thumbnail range.
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImageReader>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,45 @@ TEST(PrintFileHeader, SuffixRule)
         EXPECT_EQ(isContainerSuffix(suffix), c.container);
         EXPECT_EQ(isListedSuffix(suffix), c.listed);
     }
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t crc32(const QByteArray &bytes)
+{
+    uint32_t crc = 0xffffffffu;
+    for (char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims 60000 x 60000 pixels (a valid chunk) is refused
+// before anything is allocated for it.
+TEST(PrintFileHeader, HugeDeclaredPreviewIsRefused)
+{
+    QByteArray png = pngBytes(4, 4, Qt::red);
+    // IHDR width and height sit at bytes 16..23 of a PNG.
+    const char huge[8] = {0, 0, char(0xea), 0x60, 0, 0, char(0xea), 0x60};
+    png.replace(16, 8, QByteArray(huge, 8));
+    const uint32_t crc = crc32(png.mid(12, 17));  // "IHDR" and its 13 bytes
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(QImageReader(&buffer).size(), QSize(60000, 60000));
+    }
+    GxSpec s;
+    s.firstImage = png;
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.path() + "/huge.gx", gxBytes(s)));
+    EXPECT_FALSE(readThumbnailBytes(dir.path() + "/huge.gx").isEmpty());
+    EXPECT_TRUE(readThumbnail(dir.path() + "/huge.gx", 42, 42).isNull());
 }
 
 }  // namespace
