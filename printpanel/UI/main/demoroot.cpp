@@ -1,0 +1,35 @@
+// printpanel-demoroot ROOT: lays out a root folder in which printpanel runs off
+// the device (the demo, the benchmark): the top folder with its log folder,
+// the internal storage /data, and the panel's font at its fixed path. The
+// settings files create themselves with their defaults on first use.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+
+#include <cstdio>
+
+#include "Files/settingsfile.h"
+#include "log/log.h"
+#include "resources/resources.h"
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2 || args[1].isEmpty()) {
+        std::fprintf(stderr, "usage: printpanel-demoroot ROOT\n");
+        return 2;
+    }
+    const QString root = QDir(args[1]).absolutePath();
+    for (const char *dir : {FILESNAMESPACE::kTopDir, kLogFileDir, "/data"}) {
+        if (!QDir().mkpath(root + QLatin1String(dir))) {
+            std::fprintf(stderr, "printpanel-demoroot: cannot make %s%s\n", qPrintable(root), dir);
+            return 1;
+        }
+    }
+    if (!installPanelFont(root)) {
+        std::fprintf(stderr, "printpanel-demoroot: the font %s is missing (install fonts-unifont)\n",
+                     kPanelFontSource);
+        return 1;
+    }
+    return 0;
+}

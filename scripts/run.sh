@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The demo: installs what is missing, builds printpanel and the simulated
+# board, prepares a demo root (settings defaults, the panel font, a /data with
+# real print files), and runs both on it.
+#   scripts/run.sh            a 240x320 window on the display; without one, under
+#                             Xvfb with a screenshot written every few seconds
+# Environment: TESSARO_DEMO_ROOT (default build/run/demo-root),
+#   TESSARO_SCREENSHOT (default build/run/screen.png), TESSARO_SHOT_EVERY (s, default 3).
+# Ctrl-C stops everything.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="$top/build/run"
+root="${TESSARO_DEMO_ROOT:-$build/demo-root}"
+shot="${TESSARO_SCREENSHOT:-$build/screen.png}"
+every="${TESSARO_SHOT_EVERY:-3}"
+
+"$top/scripts/install-deps.sh"
+
+# An optimised build without sanitizers: the demo is meant to be looked at.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESSARO_SANITIZE=OFF -DTESSARO_TESTS=OFF -DTESSARO_BENCH=OFF >/dev/null
+cmake --build "$build" --target printpanel printpanel-demoroot boardsim
+panel="$build/printpanel/UI/main/printpanel"
+
+"$build/printpanel/UI/main/printpanel-demoroot" "$root"
+# A few real print files in the internal storage, sliced once.
+for layer in 0.2 0.3; do
+  gcode="$root/data/ring-${layer}mm.gcode"
+  if [ ! -s "$gcode" ]; then
+    python3 "$top/tests/fixtures/make_slicer_gcode.py" "$gcode" "$layer" >/dev/null || rm -f "$gcode"
+  fi
+done
+echo "run: demo root $root"
+
+pids=()
+stop() {
+  trap - INT TERM EXIT
+  # The panel first (its window closes cleanly), then the board and the display.
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  echo "run: stopped"
+}
+trap stop INT TERM EXIT
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  display=":$(( 90 + RANDOM % 100 ))"
+  Xvfb "$display" -screen 0 240x320x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  mkdir -p "$(dirname "$shot")"
+  (
+    while sleep "$every"; do
+      import -window root "$shot.tmp.png" 2>/dev/null && mv -f "$shot.tmp.png" "$shot"
+    done
+  ) &
+  shooter=$!
+  echo "run: no display; under Xvfb $display, a screenshot every ${every}s in $shot"
+fi
+
+"$build/tools/boardsim/boardsim" --root "$root" --heat-rate 5 --control "$root/boardsim.sock" &
+board=$!
+for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
+
+# Messages of every level into the log under the demo root.
+TESSARO_ROOT="$root" "$panel" -1 -D &
+app=$!
+pids=("$app" "$board" ${shooter:+"$shooter"} ${xvfb:+"$xvfb"})
+echo "run: printpanel running; log in $root/opt/quibb_vesk/exe/printpanel.log; Ctrl-C stops"
+wait "$app" || true
