@@ -100,7 +100,13 @@ TEST_F(StorageScreens, InternalListOrderPagingAndLongPress)
     auto *list = new ShowTFCard();
     EXPECT_EQ(names(*list), QStringList({"b.g", "c.gx", "a.gcode"}));
     EXPECT_EQ(labelText(list, "label"), "1/1");
-    EXPECT_FALSE(child<QToolButton>(list, "copyBtn")->isVisibleTo(list) && false);
+    // The copy button follows the disk without leaving the page.
+    auto *copy = child<QToolButton>(list, "copyBtn");
+    EXPECT_TRUE(copy->isHidden());
+    fx.plug();
+    ASSERT_TRUE(waitFor([&] { return !copy->isHidden(); }));
+    fx.unplug();
+    ASSERT_TRUE(waitFor([&] { return copy->isHidden(); }));
     list->close();
     closeAllScreens();
 
