@@ -278,6 +278,8 @@ int printPanelMain(int argc, char **argv)
 
     auto *window = new MainWindow(nullptr);
     window->show();
+    processPending();
+    qCritical() << "UI/main" << "home screen shown";
     g_mainLoopRunning = true;
     const int status = app.exec();
     delete window;
