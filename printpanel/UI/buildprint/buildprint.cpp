@@ -571,6 +571,7 @@ void BuildPrint::slot_printResume()
     hideWait();
     setButtons(true);
     setPlayPauseLook(true);
+    report([](PrintJobReports *r) { r->resumed(); });
 }
 
 // ---- Cancel and end ----

@@ -108,33 +108,19 @@ void PrintDetail::showPrintDetail()
     update();
 }
 
-void PrintDetail::adjustNozzleTempShow()
+void PrintDetail::setBand(bool nozzle, bool adjustable)
 {
-    nozzleTempAdjustable = true;
-    ui->extruderTargetTemp->setStyleSheet(underline(false, true));
-    ui->extruderTemp->setStyleSheet(underline(true, true));
+    (nozzle ? nozzleTempAdjustable : platformTempAdjustable) = adjustable;
+    QLabel *target = nozzle ? ui->extruderTargetTemp : ui->platformTargetTemp;
+    QLabel *current = nozzle ? ui->extruderTemp : ui->platformTemp;
+    target->setStyleSheet(underline(false, adjustable));
+    current->setStyleSheet(underline(true, adjustable));
 }
 
-void PrintDetail::noAdjustNozzleTempShow()
-{
-    nozzleTempAdjustable = false;
-    ui->extruderTargetTemp->setStyleSheet(underline(false, false));
-    ui->extruderTemp->setStyleSheet(underline(true, false));
-}
-
-void PrintDetail::adjustPlatformTempShow()
-{
-    platformTempAdjustable = true;
-    ui->platformTargetTemp->setStyleSheet(underline(false, true));
-    ui->platformTemp->setStyleSheet(underline(true, true));
-}
-
-void PrintDetail::noAdjustPlatformTempShow()
-{
-    platformTempAdjustable = false;
-    ui->platformTargetTemp->setStyleSheet(underline(false, false));
-    ui->platformTemp->setStyleSheet(underline(true, false));
-}
+void PrintDetail::adjustNozzleTempShow() { setBand(true, true); }
+void PrintDetail::noAdjustNozzleTempShow() { setBand(true, false); }
+void PrintDetail::adjustPlatformTempShow() { setBand(false, true); }
+void PrintDetail::noAdjustPlatformTempShow() { setBand(false, false); }
 
 void PrintDetail::openAdjust(bool adjustable, const QString &kind)
 {

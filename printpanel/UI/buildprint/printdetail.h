@@ -50,6 +50,8 @@ private slots:
 
 private:
     void openAdjust(bool adjustable, const QString &kind);
+    // The heater's flag and the red (or clear) underline of its two labels.
+    void setBand(bool nozzle, bool adjustable);
 
     bool isGxFile;
     int materialUsed;

@@ -152,7 +152,7 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
     press(page, "play_pause");
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
     EXPECT_TRUE(inOrder(commands(), {"G1 X75 Y-75 F2000", "G1 X15 F3000", "G1 X29 F3000", "M107", "G92 E0"}));
-    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "completed"}));
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "resumed", "completed"}));
     EXPECT_EQ(FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive(), filamentBefore + 1234);
 }
 
