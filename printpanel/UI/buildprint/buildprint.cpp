@@ -669,6 +669,12 @@ void BuildPrint::slot_printQuit()
 void BuildPrint::slot_printOver()
 {
     qCritical() << kSource << "slot_printOver";
+    if (m_printStatus == Ending) {
+        // A cancel (or the over-temperature stop) came as the last line went out:
+        // the cancel is what the user asked for, so it completes as one.
+        slot_printQuit();
+        return;
+    }
     m_printStatus = Ending;
     serial->stopStelvoIIHeating();
     serial->serialSendCode(QStringLiteral("M50 S0"));

@@ -45,8 +45,10 @@ inline void press(QWidget *w, const char *name)
     waitGuardIdle();
     auto *b = w->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
+    QPointer<QToolButton> alive(b);
     QTest::mousePress(b, Qt::LeftButton);
-    QTest::mouseRelease(b, Qt::LeftButton);
+    if (alive)  // the press may have ended its screen
+        QTest::mouseRelease(b, Qt::LeftButton);
 }
 
 // Presses a button of the modal two-button dialog once it is open.

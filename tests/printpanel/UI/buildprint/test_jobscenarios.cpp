@@ -191,28 +191,42 @@ TEST_F(JobTest, PauseFromThePageWhileStreamingThenCancel)
 
 TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
 {
-    const std::string path = plainJob("hot.gcode", 400);
-    QPointer<BuildPrint> page = openJob(path);
-    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
-    g_board->setCommandTimeUs(5000);
-
-    // While the user looks at the stop confirmation, the nozzle runs away.
-    bool confirmationSeen = false;
-    QTimer::singleShot(100, [&] {
-        confirmationSeen = TwoButtonDialog::instTwoButtonDialog != nullptr;
-        g_board->setCommandTimeUs(100);
-        g_channel->serialCheckCode("M104 S300");
-    });
-    press(page, "stop");
-    ASSERT_TRUE(waitFor([&] { return closed(page); }));
-    EXPECT_TRUE(confirmationSeen);
-    EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
-    EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
-    EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
-    EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
-    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M107",
-                                                             "G1 X70 Y-70 F2000"} + kEndCodes));
-    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
+    // While the user looks at the stop confirmation, the nozzle runs away:
+    // once while streaming, once while still homing.
+    for (const bool streaming : {true, false}) {
+        SCOPED_TRACE(streaming ? "streaming" : "homing");
+        g_board->clearTrace();
+        reports.steps.clear();
+        closeNotices();
+        const std::string path = plainJob("hot.gcode", 400);
+        QPointer<BuildPrint> page = openJob(path);
+        if (streaming) {
+            ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+            g_board->setCommandTimeUs(5000);
+        } else {
+            g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
+            ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
+        }
+        bool confirmationSeen = false;
+        QTimer::singleShot(100, [&] {
+            confirmationSeen = TwoButtonDialog::instTwoButtonDialog != nullptr;
+            g_board->setCommandTimeUs(100);
+            g_channel->serialCheckCode("M104 S300");
+        });
+        press(page, "stop");
+        ASSERT_TRUE(waitFor([&] { return closed(page); }));
+        g_board->setFault(boardsim::Fault::EndstopStuck, false);
+        EXPECT_TRUE(confirmationSeen);
+        EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
+        EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
+        EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+        EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
+        const std::vector<std::string> stop =
+            streaming ? std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M107", "G1 X70 Y-70 F2000"}
+                      : std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M112"};
+        EXPECT_TRUE(inOrder(commands(), stop + kEndCodes)) << joined(commands());
+        EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
+    }
 }
 
 TEST_F(JobTest, FilamentRunoutWhilePrintingPauses)

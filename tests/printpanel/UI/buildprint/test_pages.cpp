@@ -9,6 +9,7 @@
 #include "UI/buildprint/status.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QProgressBar>
@@ -163,6 +164,30 @@ TEST_F(PagesTest, HomingPageHomesDeclaresTheCornerAndStops)
     EXPECT_EQ(commands(), (std::vector<std::string>{"M112", "M18"}));
     EXPECT_EQ(Home::instHome, nullptr);
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
+}
+
+// The pages in a script of its own: translated texts and glyphs that exist.
+TEST_F(PagesTest, ChineseHomingAndStatus)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/Resource/translations/firmware_chinese-cn")));
+    QCoreApplication::installTranslator(&chinese);
+    auto *home = new Home();
+    Home::instHome = home;
+    home->show();
+    EXPECT_EQ(text(home, "label"), QString::fromUtf8("正在归零，请稍候..."));
+    auto *status = new Status();
+    Status::instStatus = status;
+    status->show();
+    EXPECT_EQ(text(status, "showFilamentStatus"), QString::fromUtf8("已装载"));
+    screenshot("homing-zh", {home});
+    screenshot("status-zh", {status});
+    QPointer<Home> homeAlive(home);
+    QPointer<Status> statusAlive(status);
+    home->close();
+    status->close();
+    ASSERT_TRUE(waitFor([&] { return homeAlive.isNull() && statusAlive.isNull(); }));
+    QCoreApplication::removeTranslator(&chinese);
 }
 
 }  // namespace
