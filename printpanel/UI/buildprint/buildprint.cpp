@@ -708,8 +708,6 @@ void BuildPrint::checkPrintOverMove()
     serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
     tessaro::scaledSleepMs(kParkedWaitMs);
     serial->serialSendCode(QStringLiteral("M50 S0"));
-    if (filamentLength > 0)
-        FILESNAMESPACE::FilamentCumutive()->setFilamentCumutive(filamentLength);
     auto *done = new OneButtonDialog(tr("Build Completed"), tr("Build completed!"), QString());
     done->show();
     QCoreApplication::processEvents();

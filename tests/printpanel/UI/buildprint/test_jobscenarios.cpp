@@ -120,7 +120,17 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
         body += (i == 15 ? std::string("M25\n") : std::string()) + "G1 X" + std::to_string(i) + " F3000\n";
     const std::string path = writeFile("paused.gx", header + body);
     FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("ON");
-    const int filamentBefore = FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive();
+    struct Host : ChannelPrintJobHost {
+        int filament = -1, timeUsed = -1;
+        bool gx = false;
+        void setPrintFilamentUsed(int mm) override { filament = mm; }
+        void setPrintTimeUsed(int s) override { timeUsed = s; }
+        void setprintFileIsGxFile(bool g) override { gx = g; }
+    } host;
+    PrintJobHost::install(&host);
+    struct Uninstall {
+        ~Uninstall() { PrintJobHost::install(nullptr); }
+    } uninstall;
 
     QPointer<BuildPrint> page = openJob(path);
     ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
@@ -153,7 +163,10 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
     EXPECT_TRUE(inOrder(commands(), {"G1 X75 Y-75 F2000", "G1 X15 F3000", "G1 X29 F3000", "M107", "G92 E0"}));
     EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "resumed", "completed"}));
-    EXPECT_EQ(FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive(), filamentBefore + 1234);
+    // The header's figures reach the main window, whose status tick counts the filament.
+    EXPECT_EQ(host.filament, 1234);
+    EXPECT_EQ(host.timeUsed, 600);
+    EXPECT_TRUE(host.gx);
 }
 
 TEST_F(JobTest, PauseFromThePageWhileStreamingThenCancel)
