@@ -1,10 +1,6 @@
 #pragma once
-// Runs printpanel in a private root on a simulated board: the real program as
-// a process, or the entry in a forked child whose one-button notices are
-// pressed as a user would.
-#include <QtCore/QCoreApplication>
-#include <QtCore/QTimer>
-#include <QtWidgets/QToolButton>
+// Runs printpanel as a process in a private root on a simulated board, or its
+// twin whose one-button notices are pressed as a user would.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,13 +11,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
-#include "Dialog/onebuttondialog.h"
-#include "UI/main/startup.h"
 #include "boardsimulator.h"
 #include "platform/process.h"
 #include "resources/resources.h"
@@ -79,13 +71,6 @@ public:
             EXPECT_TRUE(m_board->start()) << m_board->errorText();
         }
     }
-    ~Panel()
-    {
-        if (m_child > 0) {
-            ::kill(m_child, SIGKILL);
-            ::waitpid(m_child, nullptr, 0);
-        }
-    }
 
     const TestRoot &root() const { return m_root; }
     boardsim::BoardSimulator &board() { return *m_board; }
@@ -97,9 +82,9 @@ public:
     bool logHas(const std::string &text) const { return log().find(text) != std::string::npos; }
 
     // The real program, as a process.
-    std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args)
+    std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args, const char *program = PRINTPANEL_BIN)
     {
-        std::vector<std::string> argv{PRINTPANEL_BIN};
+        std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
         tessaro::ProcessOptions o;
         o.captureOutput = true;
@@ -109,55 +94,18 @@ public:
         return p;
     }
 
-    // The entry in a forked child (program name "printpanel"), with a user who
-    // presses every one-button notice.
-    void fork(const std::vector<std::string> &args)
+    // printpanel with a user who presses every one-button notice (program
+    // "printpanel_pressing", so its log is "printpanel_pressing.log").
+    std::unique_ptr<tessaro::Process> startPressing(const std::vector<std::string> &args)
     {
-        m_child = ::fork();
-        if (m_child != 0)
-            return;
-        ::setenv("TESSARO_TIME_SCALE", kScale, 1);
-        qAddPreRoutine([] {
-            auto *presser = new QTimer(QCoreApplication::instance());
-            QObject::connect(presser, &QTimer::timeout, [] {
-                if (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog)
-                    if (auto *ok = d->findChild<QToolButton *>(QStringLiteral("ok")))
-                        ok->click();
-            });
-            presser->start(50);
-        });
-        std::vector<std::string> all{"printpanel"};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int argc = int(all.size());
-        const int status = printPanelMain(argc, argv.data());
-        std::fflush(nullptr);
-        ::_exit(status & 0xff);
+        return start(args, PRESSING_BIN);
     }
-
-    // The forked child's exit status, or -1 when it is still running after the time.
-    int waitChild(int timeoutMs = kStartTimeoutMs)
-    {
-        int status = 0;
-        const bool ended = eventually([&] { return ::waitpid(m_child, &status, WNOHANG) == m_child; }, timeoutMs);
-        if (!ended)
-            return -1;
-        m_child = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    void stopChild()
-    {
-        if (m_child > 0)
-            ::kill(m_child, SIGTERM);
-    }
+    std::string pressingLog() const { return log("printpanel_pressing"); }
+    bool pressingLogHas(const std::string &text) const { return pressingLog().find(text) != std::string::npos; }
 
 private:
     TestRoot m_root;
     std::unique_ptr<boardsim::BoardSimulator> m_board;
-    pid_t m_child = -1;
 };
 
 }  // namespace paneltest

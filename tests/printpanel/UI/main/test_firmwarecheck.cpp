@@ -114,9 +114,9 @@ TEST(FirmwareRepair, SilentBoardRunsTheNewestPackageAndResetsTheBoard)
         panel.board().setFault(boardsim::Fault::Silent, true);
         const int resetsBefore = panel.board().resetCount();
 
-        panel.fork({"-1", "-D"});
-        ASSERT_TRUE(eventually([&] { return panel.logHas(c.shown); })) << panel.log();
-        const std::string log = panel.log();
+        auto p = panel.startPressing({"-1", "-D"});
+        ASSERT_TRUE(eventually([&] { return panel.pressingLogHas(c.shown); })) << panel.pressingLog();
+        const std::string log = panel.pressingLog();
         EXPECT_NE(log.find("serial firmware update error."), std::string::npos);
         EXPECT_NE(log.find("UI/main notice \"\" \"The firmware update\\nfailed, click OK to repair.\""),
                   std::string::npos) << log;
@@ -134,9 +134,10 @@ TEST(FirmwareRepair, SilentBoardRunsTheNewestPackageAndResetsTheBoard)
             EXPECT_TRUE(code == "M103" || code == "M112") << code;
 
         // The message stays until the printer is switched off.
-        EXPECT_EQ(panel.waitChild(300), -1);
-        panel.stopChild();
-        EXPECT_EQ(panel.waitChild(), 0);
+        EXPECT_FALSE(p->wait(300));
+        p->kill(SIGTERM);
+        ASSERT_TRUE(p->wait(kStartTimeoutMs));
+        EXPECT_EQ(p->result().exitCode, 0);
     }
 }
 
@@ -144,10 +145,11 @@ TEST(FirmwareRepair, NoPackageRefusesTheRepair)
 {
     Panel panel;
     panel.board().setFault(boardsim::Fault::Silent, true);
-    panel.fork({"-1", "-D"});
-    ASSERT_TRUE(eventually([&] { return panel.logHas("There was a problem"); })) << panel.log();
-    EXPECT_EQ(panel.log().find("Repairing..."), std::string::npos);
-    EXPECT_EQ(panel.log().find("notice"), std::string::npos);
-    panel.stopChild();
-    EXPECT_EQ(panel.waitChild(), 0);
+    auto p = panel.startPressing({"-1", "-D"});
+    ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("There was a problem"); })) << panel.pressingLog();
+    EXPECT_EQ(panel.pressingLog().find("Repairing..."), std::string::npos);
+    EXPECT_EQ(panel.pressingLog().find("notice"), std::string::npos);
+    p->kill(SIGTERM);
+    ASSERT_TRUE(p->wait(kStartTimeoutMs));
+    EXPECT_EQ(p->result().exitCode, 0);
 }

@@ -129,9 +129,10 @@ TEST(Startup, MissingLogFolderEndsWith255BeforeAnyTraffic)
 TEST(Startup, NoSerialLinkShowsTheCodeThenStopsWithStatus0)
 {
     Panel panel(true, false);
-    panel.fork({"-1", "-D"});
-    EXPECT_EQ(panel.waitChild(), 0) << panel.log();
-    const std::string log = panel.log();
+    auto p = panel.startPressing({"-1", "-D"});
+    ASSERT_TRUE(p->wait(kStartTimeoutMs));
+    EXPECT_EQ(p->result().exitCode, 0) << panel.pressingLog();
+    const std::string log = panel.pressingLog();
     const size_t notice = log.find("UI/main notice \"4098\"");
     const size_t stoppage = log.find("Machine stoppage");
     ASSERT_NE(notice, std::string::npos) << log;
