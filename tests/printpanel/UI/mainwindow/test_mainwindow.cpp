@@ -1,6 +1,8 @@
 // The main window against the simulated board: what it sends at construction,
 // what one status tick sends and keeps, and how the icons follow.
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QToolButton>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 
 #include "Files/settingsfiles.h"
+#include "UI/kit/language.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
 #include "moniters/Monitor.h"
@@ -199,6 +202,19 @@ TEST_F(MainWindowTest, HomeScreenPicture)
     const QPixmap shot = window->grab();
     EXPECT_EQ(shot.size(), QSize(240, 320));
     EXPECT_TRUE(shot.save(dir + "/home.png"));
+
+    // The captions follow a language change.
+    for (const char *key : {"chinese-cn", "russian", "thai"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(Language::catalogueName(key)));
+        QCoreApplication::installTranslator(&translator);
+        window->initView();
+        EXPECT_NE(window->findChild<QToolButton *>("showBuild")->text(), "Build") << key;
+        EXPECT_TRUE(window->grab().save(dir + "/home-" + key + ".png"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    window->initView();
+    EXPECT_EQ(window->findChild<QToolButton *>("showBuild")->text(), "Build");
     window->setCloudConnectState(CLOUD_NONE);
 }
 
