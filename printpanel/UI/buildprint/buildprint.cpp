@@ -615,11 +615,13 @@ void BuildPrint::printStop()
 
 void BuildPrint::stopJob(bool overTemperature)
 {
+    // Safety first: heaters off now, whatever the job is doing.
+    if (overTemperature)
+        serial->stopStelvoIIHeating();
     if (m_printStatus == Ending)
         return;
     if (overTemperature) {
-        // Safety first: heaters off now, and an open confirmation answered "no".
-        serial->stopStelvoIIHeating();
+        // An open confirmation is answered "no": the stop does not wait for the user.
         if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
             TwoButtonDialog::instTwoButtonDialog = nullptr;
             open->reject();
