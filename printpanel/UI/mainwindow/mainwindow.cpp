@@ -377,20 +377,31 @@ QString MainWindow::getMacAdderss()
     return QString::fromLatin1(bytes).trimmed();
 }
 
+namespace {
+
+// One request about a network interface (name cut to 15 characters): -2 when
+// no socket could be made, -1 when the request fails, else 0.
+int interfaceRequest(const std::string &ifname, int socketType, unsigned long request, struct ifreq &req)
+{
+    const int fd = ::socket(AF_INET, socketType | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -2;
+    std::memset(&req, 0, sizeof req);
+    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
+    const int ret = ::ioctl(fd, request, &req);
+    ::close(fd);
+    return ret < 0 ? -1 : 0;
+}
+
+}  // namespace
+
 int MainWindow::getLocalMac(std::string ifname, std::string &mac)
 {
     mac.clear();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        std::printf("get mac address socket creat error\n");
-        return -1;
-    }
-    struct ifreq req {};
-    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
-    const int ret = ::ioctl(fd, SIOCGIFHWADDR, &req);
-    ::close(fd);
-    if (ret < 0) {
-        std::printf("get mac address error\n");
+    struct ifreq req;
+    const int ret = interfaceRequest(ifname, SOCK_DGRAM, SIOCGIFHWADDR, req);
+    if (ret != 0) {
+        std::printf(ret == -2 ? "get mac address socket creat error\n" : "get mac address error\n");
         return -1;
     }
     const auto *b = reinterpret_cast<const unsigned char *>(req.ifr_hwaddr.sa_data);
@@ -403,17 +414,13 @@ int MainWindow::getLocalMac(std::string ifname, std::string &mac)
 int MainWindow::getLocalIp(std::string ifname, std::string &ip)
 {
     ip.clear();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        std::printf("socket error\n");
+    struct ifreq req;
+    const int ret = interfaceRequest(ifname, SOCK_STREAM, SIOCGIFADDR, req);
+    if (ret != 0) {
+        if (ret == -2)
+            std::printf("socket error\n");
         return -1;
     }
-    struct ifreq req {};
-    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
-    const int ret = ::ioctl(fd, SIOCGIFADDR, &req);
-    ::close(fd);
-    if (ret < 0)
-        return -1;
     char text[INET_ADDRSTRLEN] = {};
     const auto *addr = reinterpret_cast<const sockaddr_in *>(&req.ifr_addr);
     if (::inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text) == nullptr)

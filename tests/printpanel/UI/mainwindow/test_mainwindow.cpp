@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "Files/settingsfiles.h"
 #include "UI/kit/language.h"
@@ -216,6 +218,39 @@ TEST_F(MainWindowTest, HomeScreenPicture)
     window->initView();
     EXPECT_EQ(window->findChild<QToolButton *>("showBuild")->text(), "Build");
     window->setCloudConnectState(CLOUD_NONE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, InterfaceAddressesAndTheMacFile)
+{
+    std::string ip = "stale", mac = "stale";
+    EXPECT_EQ(MainWindow::getLocalIp("lo", ip), 0);
+    EXPECT_EQ(ip, "127.0.0.1");
+    EXPECT_EQ(MainWindow::getLocalMac("lo", mac), 0);
+    EXPECT_EQ(mac, "00:00:00:00:00:00");
+    EXPECT_EQ(MainWindow::getLocalIp("nosuch0", ip), -1);
+    EXPECT_TRUE(ip.empty());
+    EXPECT_EQ(MainWindow::getLocalMac("nosuch0", mac), -1);
+    EXPECT_TRUE(mac.empty());
+
+    const std::string macFile = g_root->path() + "/etc/MAC";
+    std::filesystem::create_directories(g_root->path() + "/etc");
+    struct Case {
+        const char *content;
+        const char *want;
+    } cases[] = {
+        {"AA:BB:CC:DD:EE:FF\n", "AA:BB:CC:DD:EE:FF"},
+        {"AA:BB:CC:DD:EE:F", ""},  // fewer than 17 bytes
+    };
+    for (const Case &c : cases) {
+        std::ofstream(macFile, std::ios::trunc) << c.content;
+        EXPECT_EQ(window->getMacAdderss(), c.want) << c.content;
+    }
+    std::filesystem::remove(macFile);
+    EXPECT_EQ(window->getMacAdderss(), "");
 }
 
 }  // namespace
