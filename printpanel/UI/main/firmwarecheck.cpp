@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -161,7 +162,9 @@ bool runFirmwareRepair(const FirmwareRepairPlan &plan)
                 << result.signal << QString::fromStdString(result.errorText);
 
     gpio_out(GPIO_BOARD_RESET, 0);
-    tessaro::scaledSleepMs(kResetLowMs);
+    // However fast the waits run, the pulse stays long enough for the board to register.
+    std::this_thread::sleep_for(tessaro::scaled(std::chrono::milliseconds(kResetLowMs),
+                                                std::chrono::milliseconds(kResetMinLowMs)));
     gpio_set_value(GPIO_BOARD_RESET, 1);
     tessaro::scaledSleepMs(kResetSettleMs);
 

@@ -13,6 +13,7 @@ constexpr const char *kNoPackageVersion = "1.0.0";
 constexpr const char *kFirmwarePrefix = "Tessaro3-";
 // The pulse on the board's reset line after a repair.
 constexpr int kResetLowMs = 200;
+constexpr int kResetMinLowMs = 100;
 constexpr int kResetSettleMs = 1000;
 
 // The name of the newest version folder (a.b.c, compared number by number) in

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QThread>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTranslator>
 #include <QtGui/QFont>
@@ -123,7 +124,7 @@ void showStartupFailure(int code)
     showStartupNotice(QString::number(code), QStringLiteral("Error code: %1").arg(code));
 }
 
-void stopMachine(int code)
+void showMachineStoppage(int code)
 {
     showStartupFailure(code);
     qCritical() << "UI/main" << "Machine stoppage" << "Please reboot the machine";
@@ -133,6 +134,11 @@ void stopMachine(int code)
     processPending();
     stop->repaint();
     processPending();
+}
+
+void stopMachine(int code)
+{
+    showMachineStoppage(code);
     std::fflush(stdout);
     std::fflush(stderr);
     ::_exit(0);
@@ -267,8 +273,13 @@ int printPanelMain(int argc, char **argv)
     if (const int code = runStep([&] { initFont(app); }, kFontError))
         showStartupFailure(code);
 
-    // The channel's own accessor reports the same way when it cannot reach the link.
-    CExecuteGetSerialObject::setFailureReporter([](int code) { stopMachine(code); });
+    // The channel's accessor reports the same way when it cannot reach the link;
+    // the message stays, and the dialogs are made on the GUI thread.
+    CExecuteGetSerialObject::setFailureReporter([](int code) {
+        QMetaObject::invokeMethod(
+            qApp, [code] { showMachineStoppage(code); },
+            QThread::currentThread() == qApp->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
+    });
     if (const int code = runStep(initSerialAndMachine, kSerialFailed))
         stopMachine(code);
 

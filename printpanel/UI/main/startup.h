@@ -43,5 +43,7 @@ void settleLevellingDefaults();
 void showStartupNotice(const QString &title, const QString &text, const QString &buttonText = QString());
 // The code of a failed step in a modal notice.
 void showStartupFailure(int code);
-// The code, then "Machine stoppage" left on the screen; the process then ends with 0.
+// The code in a notice, then "Machine stoppage" left on the screen.
+void showMachineStoppage(int code);
+// showMachineStoppage, then the end of the process with status 0.
 [[noreturn]] void stopMachine(int code);

@@ -82,13 +82,15 @@ public:
     bool logHas(const std::string &text) const { return log().find(text) != std::string::npos; }
 
     // The real program, as a process.
-    std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args, const char *program = PRINTPANEL_BIN)
+    // scale: the time scale of the program's waits (the channel's reply time-outs among them).
+    std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args, const char *program = PRINTPANEL_BIN,
+                                            const char *scale = kScale)
     {
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
         tessaro::ProcessOptions o;
         o.captureOutput = true;
-        o.extraEnv = {std::string("TESSARO_TIME_SCALE=") + kScale};
+        o.extraEnv = {std::string("TESSARO_TIME_SCALE=") + scale};
         auto p = std::make_unique<tessaro::Process>();
         EXPECT_TRUE(p->start(argv, o));
         return p;
