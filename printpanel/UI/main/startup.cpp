@@ -23,6 +23,8 @@
 #include "Dialog/onebuttondialog.h"
 #include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
+#include "UI/buildprint/mainwindowhost.h"
+#include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
 #include "UI/mainwindow/mainwindow.h"
@@ -287,7 +289,10 @@ int printPanelMain(int argc, char **argv)
         showStartupFailure(code);
     settleLevellingDefaults();
 
+    // The storage screens' print requests and the print job's host.
+    wireStoragePrintRequests();
     auto *window = new MainWindow(nullptr);
+    wirePrintJobToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

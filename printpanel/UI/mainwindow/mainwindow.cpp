@@ -24,6 +24,8 @@
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
+#include "UI/printing/build.h"
+#include "UI/printing/printinghost.h"
 #include "moniters/Monitor.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
@@ -135,6 +137,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
 
     statusTimer = new QTimer();
+    // The storage screens ask the window whether a USB disk is mounted.
+    PrintingHost::instance()->usbInserted = [] {
+        return instMainWindow != nullptr && instMainWindow->usbInserted.load();
+    };
 
     const bool ledOn = isOn(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus());
     if (serialObject != nullptr)
@@ -289,13 +295,19 @@ bool MainWindow::guardedPress(QToolButton *button, const char *tag)
     return true;
 }
 
-// The pages behind the home buttons join with the printing, machine and
-// settings screens; the guard already applies.
 void MainWindow::on_showBuild_pressed()
 {
     qCritical() << kSource << "on_showBuild_pressed";
-    guardedPress(ui->showBuild, "MAINWINDOW_SHOWBUILD");
+    if (!guardedPress(ui->showBuild, "MAINWINDOW_SHOWBUILD"))
+        return;
+    if (Build::instBuild == nullptr) {
+        Build::instBuild = new Build(nullptr);
+        Build::instBuild->show();
+    }
 }
+
+// The pages behind the other two home buttons join with the machine and
+// settings screens; the guard already applies.
 
 void MainWindow::on_showFilament_pressed()
 {

@@ -12,7 +12,9 @@
 #include <fstream>
 
 #include "Files/settingsfiles.h"
+#include "Execute/onetimesclicked.h"
 #include "UI/kit/language.h"
+#include "UI/printing/build.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
 #include "moniters/Monitor.h"
@@ -251,6 +253,27 @@ TEST_F(MainWindowTest, InterfaceAddressesAndTheMacFile)
     }
     std::filesystem::remove(macFile);
     EXPECT_EQ(window->getMacAdderss(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, BuildButtonOpensTheStorageChooserOnce)
+{
+    auto *button = window->findChild<QToolButton *>("showBuild");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    Build *chooser = Build::instBuild;
+    ASSERT_NE(chooser, nullptr);
+    button->click();  // within the guard's window
+    QTest::qWait(2 * COneTimesClicked::kGuardWindowMs);
+    button->click();  // after it, while the chooser is open
+    EXPECT_EQ(Build::instBuild, chooser);
+    EXPECT_EQ(window->findChildren<Build *>().size(), 0);  // made without a parent
+    chooser->close();
+    QTest::qWait(20);
+    EXPECT_EQ(Build::instBuild, nullptr);
 }
 
 }  // namespace
