@@ -225,6 +225,12 @@ void Serial::tcflush()
         ::tcflush(m_fd, TCIOFLUSH);
 }
 
+void Serial::drain()
+{
+    if (m_fd >= 0)
+        ::tcdrain(m_fd);
+}
+
 std::string Serial::cleanSerialBuff()
 {
     std::string out;

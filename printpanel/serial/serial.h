@@ -19,6 +19,8 @@ public:
     int dumpWrite(int fd, char *bytes, int count);
     int dumpRead(int fd, unsigned char *room, int count);
     void tcflush();
+    // Waits until every byte written has left the port.
+    void drain();
     std::string cleanSerialBuff();
     std::string &errmsg() { return m_errmsg; }
     std::string codeSent() const { return m_codeSent; }

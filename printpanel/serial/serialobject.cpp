@@ -321,6 +321,9 @@ void SerialObject::serialSendTest()
     Serial *port = requirePort();
     for (int i = 0; i < 3; ++i)
         port->send("M103");
+    // The next exchange flushes both queues first: without the drain it could
+    // throw away link-test frames that have not left the port yet.
+    port->drain();
 }
 
 void SerialObject::stopAndRemoveBuff()

@@ -301,8 +301,10 @@ void BoardSimulator::executeQueued(const std::string &code)
         if (code.find(" X") != std::string::npos) m_x.pos = m_x.max;
         if (code.find(" Y") != std::string::npos) m_y.pos = m_y.min;
     } else if (w == "M104" || w == "M109") {
+        m_temperaturesPinned = false;
         m_nozzleTarget = parameter(code, 'S', v) && v > 0 ? std::min(v, 350.0) : 0;
     } else if (w == "M140" || w == "M190") {
+        m_temperaturesPinned = false;
         m_bedTarget = parameter(code, 'S', v) && v > 0 ? std::min(v, 150.0) : 0;
     }
 }
@@ -323,6 +325,8 @@ void BoardSimulator::advance(Clock::time_point now)
 
     const double dt = std::chrono::duration<double>(now - m_lastHeat).count();
     m_lastHeat = now;
+    if (m_temperaturesPinned)
+        return;
     auto approach = [&](double &t, double target) {
         const double aim = target > 0 ? target : m_opt.ambient;
         if (m_opt.heatRatePerSecond <= 0) {
@@ -404,6 +408,7 @@ void BoardSimulator::setTemperatures(double nozzle, double bed)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nozzle = nozzle;
     m_bed = bed;
+    m_temperaturesPinned = true;
 }
 
 void BoardSimulator::setFilament(bool present)

@@ -56,7 +56,7 @@ public:
     void stop();
     const std::string &errorText() const { return m_error; }
 
-    // Test control.
+    // Test control. Temperatures set here hold until the next heater command.
     void setFault(Fault fault, bool on);
     void setLateReplyMs(int ms);
     void setCommandTimeUs(int us);
@@ -121,6 +121,7 @@ private:
     int m_busyLevel = -1;
     int m_resetLevel = 1;
     bool m_filament = true;
+    bool m_temperaturesPinned = false;
     bool m_relative = false;
     double m_nozzle = 25, m_bed = 25, m_nozzleTarget = 0, m_bedTarget = 0;
     Axis m_x, m_y, m_z;
