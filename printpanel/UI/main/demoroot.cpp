@@ -1,9 +1,11 @@
 // printpanel-demoroot ROOT: lays out a root folder in which printpanel runs off
 // the device (the demo, the benchmark): the top folder with its log folder,
 // the internal storage /data, and the panel's font at its fixed path. The
-// settings files create themselves with their defaults on first use.
+// settings files create themselves with their defaults on first use. The
+// buzzer's PWM channel is laid out as plain files, so the tunes play silently.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <cstdio>
 
@@ -25,6 +27,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "printpanel-demoroot: cannot make %s%s\n", qPrintable(root), dir);
             return 1;
         }
+    }
+    const QString pwmChip = root + QLatin1String("/sys/devices/10000000.palmbus/10005000.pwm/pwm/pwmchip0");
+    QDir().mkpath(pwmChip + QLatin1String("/pwm0"));
+    for (const char *file : {"/export", "/pwm0/enable", "/pwm0/period", "/pwm0/duty_cycle"}) {
+        QFile f(pwmChip + QLatin1String(file));
+        if (!f.exists())
+            f.open(QIODevice::WriteOnly);
     }
     if (!installPanelFont(root)) {
         std::fprintf(stderr, "printpanel-demoroot: the font %s is missing (install fonts-unifont)\n",
