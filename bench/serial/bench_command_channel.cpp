@@ -3,6 +3,7 @@
 #include "boardsimulator.h"
 #include "serial/serialobject.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,12 @@ double rawPingPong(const std::string &path, const std::string &code, int n)
     return n / s;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 template <typename F>
 double rate(int n, F f)
 {
@@ -72,18 +80,25 @@ int main(int argc, char **argv)
     }
     const std::string tty = root + "/dev/ttyS1";
 
-    const double rawQuery = rawPingPong(tty, "M105", n);
-    const double rawMove = rawPingPong(tty, "G1 X10 Y10", n);
-
     SerialObject *channel = SerialObject::getInstance(QString::fromStdString(tty), 41);
-    const double check = rate(n, [&] { channel->serialCheckCode("M105"); });
-    const double send = rate(n, [&] { channel->serialSendCode("G1 X10 Y10"); });
+    // Raw and channel runs alternate over several rounds, so that a burst of
+    // other load on the machine hits both sides; the medians are compared.
+    const int rounds = 5;
+    std::vector<double> rawQuery, rawMove, check, send;
+    for (int r = 0; r < rounds; ++r) {
+        rawQuery.push_back(rawPingPong(tty, "M105", n / rounds));
+        check.push_back(rate(n / rounds, [&] { channel->serialCheckCode("M105"); }));
+        rawMove.push_back(rawPingPong(tty, "G1 X10 Y10", n / rounds));
+        send.push_back(rate(n / rounds, [&] { channel->serialSendCode("G1 X10 Y10"); }));
+    }
 
-    std::printf("exchanges: %d each\n", n);
-    std::printf("raw ping-pong M105:          %10.0f /s\n", rawQuery);
-    std::printf("serialCheckCode M105:        %10.0f /s  ratio %.2f (target >= 0.90)\n", check, check / rawQuery);
-    std::printf("raw ping-pong G1:            %10.0f /s\n", rawMove);
-    std::printf("serialSendCode G1:           %10.0f /s  ratio %.2f (target >= 0.90)\n", send, send / rawMove);
+    std::printf("exchanges: %d each, in %d alternating rounds (medians)\n", n, rounds);
+    std::printf("raw ping-pong M105:          %10.0f /s\n", median(rawQuery));
+    std::printf("serialCheckCode M105:        %10.0f /s  ratio %.2f (target >= 0.90)\n", median(check),
+                median(check) / median(rawQuery));
+    std::printf("raw ping-pong G1:            %10.0f /s\n", median(rawMove));
+    std::printf("serialSendCode G1:           %10.0f /s  ratio %.2f (target >= 0.90)\n", median(send),
+                median(send) / median(rawMove));
     std::printf("board overflows: %d\n", board.overflowCount());
     board.stop();
     std::filesystem::remove_all(root);

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <cerrno>
@@ -141,6 +142,23 @@ bool copyFileVerified(const QString &source, const QString &destination,
     }
     ::sync();
     return ok;
+}
+
+int removeLeftoverCopies(const QString &dir)
+{
+    int removed = 0;
+    const QFileInfoList leftovers =
+        QDir(dir).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : leftovers) {
+        // Only the copy's own temporary names, and never through a link.
+        if (info.isSymLink() || info.fileName().size() <= 6)
+            continue;
+        if (QFile::remove(info.absoluteFilePath())) {
+            qCritical() << kLog << "removeLeftoverCopies" << info.absoluteFilePath();
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 FileCopyJob::FileCopyJob(QList<CopyItem> items, int attemptsPerFile)

@@ -20,12 +20,16 @@ struct CopyFailure {
     QString reason;  // for the log and the user
 };
 
-// One file: the copy in 1024-byte blocks, then the digests. Returns true when
+// One file: the copy in 64 KiB blocks, then the digests. Returns true when
 // the destination holds a verified copy. cancel may be null; progress, when
 // given, grows by the bytes written.
 bool copyFileVerified(const QString &source, const QString &destination,
                       const std::atomic<bool> *cancel, std::atomic<qint64> *progress,
                       QString *error);
+
+// Removes the hidden temporary files that a copy cut short by a power loss
+// left directly in dir; call it before any copy runs. Returns how many went.
+int removeLeftoverCopies(const QString &dir);
 
 // A run of several files on its own thread. The owner polls it; the
 // destructor stops the run and joins the thread.

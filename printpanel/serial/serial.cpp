@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/select.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 const char *const Serial::READ_FAILED_TEXT = "read data failed,please retry\n";
@@ -221,8 +222,16 @@ int Serial::dumpBoot()
 
 void Serial::tcflush()
 {
-    if (m_fd >= 0)
-        ::tcflush(m_fd, TCIOFLUSH);
+    if (m_fd < 0)
+        return;
+    // Flushing empty queues changes nothing, but on some drivers it still wakes
+    // the far side; look first, so the common case costs no wake-up.
+    int pendingIn = 0;
+    int pendingOut = 0;
+    if (::ioctl(m_fd, FIONREAD, &pendingIn) == 0 && ::ioctl(m_fd, TIOCOUTQ, &pendingOut) == 0 &&
+        pendingIn == 0 && pendingOut == 0)
+        return;
+    ::tcflush(m_fd, TCIOFLUSH);
 }
 
 void Serial::drain()

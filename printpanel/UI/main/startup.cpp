@@ -33,6 +33,8 @@
 #include "log/log.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
+#include "printfile/filecopy.h"
+#include "printfile/storage.h"
 #include "resources/resources.h"
 
 namespace {
@@ -289,6 +291,8 @@ int printPanelMain(int argc, char **argv)
         showStartupFailure(code);
     settleLevellingDefaults();
 
+    // A copy cut short by a power loss leaves its hidden temporary file behind.
+    removeLeftoverCopies(internalStorageDir());
     // The storage screens' print requests and the print job's host.
     wireStoragePrintRequests();
     auto *window = new MainWindow(nullptr);

@@ -3,8 +3,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "fixtures.h"
 #include "printfile/filecopy.h"
@@ -91,6 +94,36 @@ TEST(FileCopy, VanishingSourceFailsTheFile)
     EXPECT_FALSE(copyFileVerified(src.path() + "/none.g", dst.path() + "/none.g", nullptr, nullptr, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(copyFileVerified(src.path() + "/a.g", dst.path() + "/nodir/a.g", nullptr, nullptr, &error));
+}
+
+TEST(FileCopy, LeftoverOfAKilledCopyIsRemovedAndNothingElse)
+{
+    QTemporaryDir src, dst, outside;
+    ASSERT_TRUE(writeFile(src.path() + "/big.g", patternBytes(64 << 20)));
+    // A copy killed mid-way, as a power loss would stop it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        copyFileVerified(src.path() + "/big.g", dst.path() + "/big.g", nullptr, nullptr, nullptr);
+        ::_exit(0);
+    }
+    const QString temp = dst.path() + "/.big.g.part";
+    for (int i = 0; i < 4000 && !QFile::exists(temp); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(temp));
+    EXPECT_FALSE(QFile::exists(dst.path() + "/big.g"));
+
+    ASSERT_TRUE(writeFile(dst.path() + "/keep.g", "G1\n"));
+    ASSERT_TRUE(writeFile(dst.path() + "/download.g.part", "resumable"));
+    ASSERT_TRUE(writeFile(dst.path() + "/.hidden", "x"));
+    ASSERT_TRUE(writeFile(outside.path() + "/target", "elsewhere"));
+    ASSERT_TRUE(QFile::link(outside.path() + "/target", dst.path() + "/.link.g.part"));
+    EXPECT_EQ(removeLeftoverCopies(dst.path()), 1);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({".hidden", ".link.g.part", "download.g.part", "keep.g"}));
+    EXPECT_EQ(readFileBytes(outside.path() + "/target"), QByteArray("elsewhere"));
 }
 
 }  // namespace

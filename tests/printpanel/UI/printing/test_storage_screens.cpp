@@ -172,7 +172,13 @@ TEST_F(StorageScreens, UnplugDuringCopyStopsAndLeavesNoPartialFile)
     ASSERT_TRUE(waitFor([] { return ShowUDisk::instShowUDisk == nullptr; }));
     EXPECT_TRUE(noticeText().startsWith("Copy failed:")) << noticeText().toStdString();
     EXPECT_TRUE(noticeText().contains("huge.gcode"));
-    EXPECT_EQ(QDir(fx.data).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // No partial copy is left; the older file of the same name goes only once
+    // the copy has begun, so a quick unplug may leave it whole.
+    const QStringList left = QDir(fx.data).entryList(QDir::Files | QDir::Hidden);
+    if (!left.isEmpty()) {
+        EXPECT_EQ(left, QStringList({"huge.gcode"}));
+        EXPECT_EQ(readFileBytes(fx.data + "/huge.gcode"), QByteArray("kept until the copy starts"));
+    }
 }
 
 TEST_F(StorageScreens, UsbListWalksDirectoriesAndPrintsFromAVerifiedCopy)
