@@ -100,11 +100,17 @@ HotPlug::HotPlug(QObject *parent) : QObject(parent)
 HotPlug::~HotPlug()
 {
     qCritical() << kSource << "~HotPlug";
-    if (m_monitorRunning) {
-        // Woken through its event descriptor rather than cancelled, so it
-        // never stops inside a callback with a list locked.
+    if (m_monitorRunning || m_scanRunning) {
+        // Both threads are woken through the event descriptor rather than
+        // cancelled, so neither stops inside a callback with a list locked.
         uint64_t one = 1;
         (void)::write(m_wakeFd, &one, sizeof one);
+    }
+    if (m_scanRunning) {
+        pthread_join(m_scanThread, nullptr);
+        m_scanRunning = false;
+    }
+    if (m_monitorRunning) {
         pthread_join(m_monitorThread, nullptr);
         m_monitorRunning = false;
     }
@@ -128,11 +134,10 @@ int HotPlug::start()
         return 0;
     }
     m_monitorRunning = true;
-    pthread_t scan;
-    if (pthread_create(&scan, nullptr, StartSearchUdisk, this) != 0)
+    if (pthread_create(&m_scanThread, nullptr, StartSearchUdisk, this) != 0)
         qCritical() << kSource << "start" << __LINE__ << "create startupSearchUdisk pthread error.";
     else
-        pthread_detach(scan);
+        m_scanRunning = true;
     return 1;
 }
 
@@ -332,7 +337,14 @@ void *StartSearchUdisk(void *arg)
 {
     auto *self = static_cast<HotPlug *>(arg);
     qCritical() << kSource << "StartSearchUdisk";
-    tessaro::scaledSleepMs(kScanDelayMs);
+    // The wait before the scan ends early when the object goes away.
+    struct pollfd wake = {self->m_wakeFd, POLLIN, 0};
+    int n;
+    do {
+        n = ::poll(&wake, 1, static_cast<int>(tessaro::scaledMs(kScanDelayMs)));
+    } while (n < 0 && errno == EINTR);
+    if (n != 0)
+        return nullptr;
     self->scanPresentDisks();
     return nullptr;
 }

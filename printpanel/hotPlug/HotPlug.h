@@ -65,6 +65,10 @@ private:
 
     pthread_t m_monitorThread{};
     bool m_monitorRunning = false;
+    // The start-up scan is joined too: it must not outlive the object, nor
+    // run once the program is tearing Qt down.
+    pthread_t m_scanThread{};
+    bool m_scanRunning = false;
     int m_wakeFd = -1;
     QList<CallBackInfo> m_USBUPNoticeList;
     QList<CallBackInfo> m_USBDownNoticeList;

@@ -157,8 +157,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
-    if (monitor != nullptr)
+    if (monitor != nullptr) {
         monitor->hotPlug->unregisterCallBack(FIND_MAINWINDOW);
+        // Its threads are stopped and joined here, while Qt is still whole.
+        delete monitor;
+        monitor = nullptr;
+    }
     for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
                                &internetReachableMutex, &recheckMutex})
         pthread_mutex_destroy(m);

@@ -48,7 +48,12 @@ struct RecordingMounter : UsbMounter {
         mounted = false;
         return 0;
     }
-    std::string listDisks() override { return listing; }
+    std::atomic<int> lists{0};
+    std::string listDisks() override
+    {
+        ++lists;
+        return listing;
+    }
     bool isMounted(const std::string &) override { return mounted; }
     std::vector<std::string> get()
     {
@@ -144,6 +149,34 @@ TEST_F(HotPlugTest, StartupScanMountsADiskAlreadyPresent)
     monitor.hotPlug->scanPresentDisks();
     EXPECT_TRUE(none.get().empty());
     EXPECT_EQ(g_up, 1);
+}
+
+TEST_F(HotPlugTest, GoingAwayEndsTheStartupScanWaitAndJoinsIt)
+{
+    mounter.listing = "/dev/sda1        2048 15728639 15726592  7.5G  c W95 FAT32 (LBA)\n";
+    {
+        // Gone long before its wait (1 s here) ends: the scan never runs, and
+        // nothing of it is left to touch the object or Qt afterwards.
+        tessaro::ScopedTimeScale half(0.5);
+        {
+            HotPlug early;
+            ASSERT_EQ(early.start(), 1);
+        }
+        usleep(1500 * 1000);
+        EXPECT_EQ(mounter.lists.load(), 0);
+    }
+    {
+        tessaro::ScopedTimeScale fast(0.001);
+        HotPlug late;
+        late.registerUSBUpCallBack(FIND_MAINWINDOW, countUp, nullptr);
+        ASSERT_EQ(late.start(), 1);
+        QElapsedTimer t;
+        t.start();
+        while (g_up == 0 && t.elapsed() < 5000)
+            usleep(1000);
+        EXPECT_EQ(g_up, 1);
+    }
+    EXPECT_EQ(mounter.lists.load(), 1);
 }
 
 TEST_F(HotPlugTest, RealUeventsOverNetlink)

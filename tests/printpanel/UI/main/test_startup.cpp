@@ -28,6 +28,10 @@ int stop(tessaro::Process &p)
 {
     p.kill(SIGTERM);
     EXPECT_TRUE(p.wait(kStartTimeoutMs));
+    const std::string &out = p.result().output;
+    if (p.result().exitCode != 0)
+        ADD_FAILURE() << "exit status " << p.result().exitCode << "; the output ends:\n"
+                      << out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
     return p.result().exitCode;
 }
 
