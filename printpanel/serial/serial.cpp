@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -232,6 +233,30 @@ void Serial::tcflush()
         pendingIn == 0 && pendingOut == 0)
         return;
     ::tcflush(m_fd, TCIOFLUSH);
+}
+
+void Serial::discardLateReply(int waitMs)
+{
+    if (m_fd < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(tessaro::scaledMs(waitMs));
+    char room[MAX_COM_BUF];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        struct pollfd p = {m_fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        const ssize_t got = ::read(m_fd, room, sizeof room);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || std::memchr(room, '\n', static_cast<size_t>(got)) != nullptr)
+            return;
+    }
 }
 
 void Serial::drain()

@@ -19,6 +19,9 @@ public:
     int dumpWrite(int fd, char *bytes, int count);
     int dumpRead(int fd, unsigned char *room, int count);
     void tcflush();
+    // Reads and drops what is left of a reply, up to its line end, waiting at
+    // most waitMs (scaled) for the rest to arrive.
+    void discardLateReply(int waitMs);
     // Waits until every byte written has left the port.
     void drain();
     std::string cleanSerialBuff();

@@ -135,10 +135,17 @@ std::string SerialObject::serialSendBase(const std::string &code)
 {
     Serial *port = requirePort();
     std::string reply;
+    if (m_replyOwed) {
+        // Without this, the late reply would be taken for the answer to this code.
+        port->discardLateReply(Serial::READ_TIMEOUT_MS);
+        m_replyOwed = false;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         port->tcflush();
-        port->send(code);
-        if (port->recv(reply) >= 0)
+        m_replyOwed = port->send(code) == 0;
+        const int got = port->recv(reply);
+        m_replyOwed = false;
+        if (got >= 0)
             return reply;
     }
     qWarning() << code.c_str() << " send & recv error.";

@@ -146,6 +146,9 @@ private:
     int m_platformCurrentTemp = 0;
     std::atomic<bool> isStopSendCmd{false};
     QMutex m_mutex;
+    // Set from a send until its reply is read (under m_mutex): still set, it
+    // tells that a thread was cancelled mid-exchange and its reply may come late.
+    bool m_replyOwed = false;
     QMutex m_gpio_mutex;
     QMutex m_tempMutex;  // guards the temperature reply and the two temperatures
 

@@ -4,7 +4,6 @@
 #include "serial/serialobject.h"
 #include "testroot.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -172,6 +171,12 @@ void *blockedExchange(void *)
     return nullptr;
 }
 
+void *lateExchange(void *)
+{
+    g_channel->serialCheckCode("M114");
+    return nullptr;
+}
+
 TEST_F(ChannelTest, CancelledThreadReleasesTheExchangeLock)
 {
     tessaro::ScopedTimeScale slow(1.0);  // keep the exchange waiting while we cancel
@@ -182,8 +187,21 @@ TEST_F(ChannelTest, CancelledThreadReleasesTheExchangeLock)
     pthread_cancel(t);
     pthread_join(t, nullptr);
     g_board->setFault(Fault::Silent, false);
-    tessaro::ScopedTimeScale fastAgain(0.01);
+    {
+        tessaro::ScopedTimeScale fastAgain(0.01);
+        EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+    }
+
+    // Cancelled after its frame left, before its late reply came: that reply
+    // must not be taken for the answer to the next code.
+    g_board->setLateReplyMs(300);
+    g_board->setFault(Fault::LateReplies, true);
+    ASSERT_EQ(pthread_create(&t, nullptr, lateExchange, nullptr), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // sent, its reply still held back
+    pthread_cancel(t);
+    pthread_join(t, nullptr);
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+    g_board->setFault(Fault::LateReplies, false);
 }
 
 TEST(ChannelStrings, ParseResultAndPickStrEndStr)
