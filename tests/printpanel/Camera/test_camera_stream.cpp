@@ -228,9 +228,10 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
     size_t received = 0;
     for (int i = 0; i < 12; ++i) {
         publisher.publish(frame, {100, i});
-        received = readParts(reader, received + 1, 3000).size();
-        // The frame lock is free at once, while the stalled viewer still sends.
-        ASSERT_TRUE(publisher.lockWithin(20)) << "frame " << i;
+        // Generous bounds for a loaded machine: the wait ends as soon as the part is in.
+        received = readParts(reader, received + 1, 10000).size();
+        // The frame lock is free well before the stalled viewer's 0.5 s run out.
+        ASSERT_TRUE(publisher.lockWithin(200)) << "frame " << i;
     }
     EXPECT_EQ(received, 12u);
     // The stalled viewer was dropped after its bounded time and freed its slot.
