@@ -4,6 +4,7 @@
 #include "serial/serialobject.h"
 #include "testroot.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ TEST_F(ChannelTest, OpensOnceWithHandshakeAndIgnoresLaterPaths)
 TEST_F(ChannelTest, PacedStreamNeverOverrunsTheBoardAlongsideOtherThreads)
 {
     const int lines = 300;
+    // Slow enough that the queue fills even when a loaded machine slows the senders.
+    g_board->setCommandTimeUs(2000);
     std::atomic<bool> done{false};
     std::thread poller([&] {
         while (!done) {
@@ -129,7 +132,12 @@ TEST_F(ChannelTest, ZeroCreditsAreAskedAgainUntilASlotFrees)
     g_channel->serialCheckCode("M112");  // line falls to 0, but the board still reports 0
     QString reply;
     std::thread sender([&] { reply = g_channel->serialSendCode("G1 X9"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    auto asked = [] {
+        const auto codes = g_board->receivedCodes();
+        return std::count(codes.begin(), codes.end(), "M117");
+    };
+    for (int i = 0; i < 5000 && asked() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     g_board->setFault(Fault::CreditsZero, false);
     sender.join();
     EXPECT_TRUE(reply.startsWith("ok")) << reply.toStdString();
