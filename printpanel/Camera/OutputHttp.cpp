@@ -330,6 +330,14 @@ void *client_pthread(void *arg)
     client_slot *slot = static_cast<client_slot *>(arg);
     OutputHttp &server = *slot->server;
     global_control_camera &block = *slot->controlCamera;
+    uint64_t sentSequence;
+    {
+        // A new viewer starts with the next frame, not with one that may have
+        // been held while nobody watched. The mark is taken before the viewer
+        // is counted, so every frame published once it counts reaches it.
+        PthreadMutexLock lock(block.frame_mutex);
+        sentSequence = block.frame_sequence;
+    }
     {
         PthreadMutexLock lock(block.client_mutex);
         block.client_number++;
@@ -344,13 +352,6 @@ void *client_pthread(void *arg)
 
     std::shared_ptr<const FrameBytes> frame;
     char partHeader[kPartHeaderSize];
-    uint64_t sentSequence;
-    {
-        // A new viewer starts with the next frame, not with one that may have
-        // been held while nobody watched.
-        PthreadMutexLock lock(block.frame_mutex);
-        sentSequence = block.frame_sequence;
-    }
     for (;;) {
         timeval timestamp{};
         {
