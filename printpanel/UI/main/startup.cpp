@@ -4,6 +4,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QThread>
 #include <QtCore/QTextCodec>
@@ -302,6 +303,14 @@ int printPanelMain(int argc, char **argv)
     qCritical() << "UI/main" << "home screen shown";
     g_mainLoopRunning = true;
     const int status = app.exec();
+    // Screens still open (a print page and its streaming thread among them) go
+    // first, while the window, the link and Qt are whole.
+    QList<QPointer<QWidget>> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != window)
+            screens.append(w);
+    for (const QPointer<QWidget> &w : screens)
+        delete w.data();
     delete window;
     return status;
 }

@@ -84,13 +84,14 @@ public:
     // The real program, as a process.
     // scale: the time scale of the program's waits (the channel's reply time-outs among them).
     std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args, const char *program = PRINTPANEL_BIN,
-                                            const char *scale = kScale)
+                                            const char *scale = kScale, const std::vector<std::string> &env = {})
     {
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
         tessaro::ProcessOptions o;
         o.captureOutput = true;
         o.extraEnv = {std::string("TESSARO_TIME_SCALE=") + scale};
+        o.extraEnv.insert(o.extraEnv.end(), env.begin(), env.end());
         auto p = std::make_unique<tessaro::Process>();
         EXPECT_TRUE(p->start(argv, o));
         return p;
@@ -98,9 +99,11 @@ public:
 
     // printpanel with a user who presses every one-button notice (program
     // "printpanel_pressing", so its log is "printpanel_pressing.log").
-    std::unique_ptr<tessaro::Process> startPressing(const std::vector<std::string> &args)
+    // env: "NAME=value" entries, such as TESSARO_TEST_PRINT=<file to print>.
+    std::unique_ptr<tessaro::Process> startPressing(const std::vector<std::string> &args,
+                                                    const std::vector<std::string> &env = {})
     {
-        return start(args, PRESSING_BIN);
+        return start(args, PRESSING_BIN, kScale, env);
     }
     std::string pressingLog() const { return log("printpanel_pressing"); }
     bool pressingLogHas(const std::string &text) const { return pressingLog().find(text) != std::string::npos; }

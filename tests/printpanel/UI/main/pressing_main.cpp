@@ -1,11 +1,14 @@
 // printpanel with a user at the screen who presses every one-button notice as
-// soon as it shows, for the tests of the start-up paths that stop at one.
+// soon as it shows, for the tests of the start-up paths that stop at one; with
+// TESSARO_TEST_PRINT set, the user also prints that file once the home screen shows.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
 #include "Dialog/onebuttondialog.h"
 #include "UI/main/startup.h"
+#include "UI/printing/printinghost.h"
 
 namespace {
 
@@ -18,6 +21,17 @@ void installPresser()
         if (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog)
             if (auto *ok = d->findChild<QToolButton *>(QStringLiteral("ok")))
                 ok->click();
+        static bool printAsked = false;
+        const QString print = qEnvironmentVariable("TESSARO_TEST_PRINT");
+        if (printAsked || print.isEmpty())
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("MainWindow") && w->isVisible()) {
+                printAsked = true;
+                PrintingHost::instance()->requestPrint(print);
+                return;
+            }
+        }
     });
     presser->start(kLookEveryMs);
 }

@@ -1,6 +1,7 @@
 // printpanel's start-up as a process on the simulated board.
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include "panelrun.h"
 
@@ -99,6 +100,37 @@ TEST(Startup, OrderOfTheFirstCommandsAndTheSettingsItLeaves)
         EXPECT_EQ(stop(*p), 0);
         EXPECT_NE(panel.log().find("UI/mainwindow ~MainWindow"), std::string::npos);
     }
+}
+
+TEST(Startup, StopDuringAPrintEndsTheStreamAndSwitchesTheHeatersOff)
+{
+    Panel panel;
+    const std::string file = panel.path("/data/ring.gcode");
+    writeFile(file, readFile(std::string(std::getenv("TESSARO_FIXTURE_DIR")) + "/ring.gcode"));
+    panel.board().setCommandTimeUs(2000);  // the file takes far longer than the test
+    auto p = panel.startPressing({"-1", "-D"}, {"TESSARO_TEST_PRINT=" + file});
+    auto streamed = [&] {
+        const auto codes = panel.board().receivedCodes();
+        return std::count_if(codes.begin(), codes.end(), [](const std::string &c) { return c.rfind("G1 ", 0) == 0; });
+    };
+    ASSERT_TRUE(eventually([&] { return streamed() > 300; }, 60000)) << panel.pressingLog();
+
+    EXPECT_EQ(stop(*p), 0);
+    const std::vector<std::string> codes = hostCodes(panel.board());
+    std::string all;
+    for (const std::string &code : codes)
+        all += code + "|";
+    // After the last streamed line: the queue emptied and both heaters off.
+    size_t lastMove = 0;
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i].rfind("G1 ", 0) == 0)
+            lastMove = i;
+    const std::vector<std::string> after(codes.begin() + long(lastMove) + 1, codes.end());
+    const auto stopAt = std::find(after.begin(), after.end(), "M112");
+    ASSERT_NE(stopAt, after.end()) << all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+    EXPECT_NE(std::find(stopAt, after.end(), "M104 S0 T0"), after.end());
+    EXPECT_NE(std::find(stopAt, after.end(), "M140 S0"), after.end());
+    EXPECT_NE(panel.pressingLog().find("UI/mainwindow ~MainWindow"), std::string::npos);
 }
 
 TEST(Startup, LogLevelAndHandlerFromTheArguments)
