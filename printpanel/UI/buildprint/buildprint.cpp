@@ -804,12 +804,12 @@ BuildPrint::~BuildPrint()
         serial->slo_printingQuit();
         pthread_join(printThread, nullptr);
         m_threadRunning = false;
-        if (m_printStatus != Ending && serial != nullptr) {
-            // The page goes while its job still streams (the program is being
-            // stopped): the board must not go on heating with nobody to watch it.
-            serial->serialCheckCode(QStringLiteral("M112"));
-            serial->stopStelvoIIHeating();
-        }
+    }
+    if (serial != nullptr && m_printStatus != Ending) {
+        // The page goes while its job still heats, homes or streams (the program
+        // is being stopped): the board must not go on with nobody to watch it.
+        serial->serialCheckCode(QStringLiteral("M112"));
+        serial->stopStelvoIIHeating();
     }
     delete ui;
     pthread_mutex_destroy(&buildTimeMutex);
