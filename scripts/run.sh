@@ -33,9 +33,15 @@ done
 echo "run: demo root $root"
 
 pids=()
+app=""
 stop() {
   trap - INT TERM EXIT
-  # The panel first (its window closes cleanly), then the board and the display.
+  # The panel first, and it is waited for: its screens close cleanly while the
+  # board and the display are still there. Then the board and the display.
+  if [ -n "$app" ]; then
+    kill -TERM "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+  fi
   for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   echo "run: stopped"
@@ -44,8 +50,10 @@ trap stop INT TERM EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   display=":$(( 90 + RANDOM % 100 ))"
-  Xvfb "$display" -screen 0 240x320x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
+  # In a session of its own, so a Ctrl-C at the terminal does not take the
+  # display away before the panel has closed; stop() ends it.
+  setsid Xvfb "$display" -screen 0 240x320x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=("$!")
   export DISPLAY="$display"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   mkdir -p "$(dirname "$shot")"
@@ -54,17 +62,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       import -window root "$shot.tmp.png" 2>/dev/null && mv -f "$shot.tmp.png" "$shot"
     done
   ) &
-  shooter=$!
+  pids+=("$!")
   echo "run: no display; under Xvfb $display, a screenshot every ${every}s in $shot"
 fi
 
-"$build/tools/boardsim/boardsim" --root "$root" --heat-rate 5 --control "$root/boardsim.sock" &
-board=$!
+setsid "$build/tools/boardsim/boardsim" --root "$root" --heat-rate 5 --control "$root/boardsim.sock" &
+pids+=("$!")
 for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
 
 # Messages of every level into the log under the demo root.
 TESSARO_ROOT="$root" "$panel" -1 -D &
 app=$!
-pids=("$app" "$board" ${shooter:+"$shooter"} ${xvfb:+"$xvfb"})
 echo "run: printpanel running; log in $root/opt/quibb_vesk/exe/printpanel.log; Ctrl-C stops"
 wait "$app" || true
