@@ -28,10 +28,20 @@ QString translated(const char *text)
     return QCoreApplication::translate("FileCopy", text);
 }
 
+// A copy is written as ".<name>.part" beside its destination.
+const QLatin1String kTempPrefix(".");
+const QLatin1String kTempSuffix(".part");
+
 QString temporaryPath(const QString &destination)
 {
     const QFileInfo info(destination);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    return info.absolutePath() + QLatin1Char('/') + kTempPrefix + info.fileName() + kTempSuffix;
+}
+
+bool isTemporaryName(const QString &name)
+{
+    return name.size() > kTempPrefix.size() + kTempSuffix.size() && name.startsWith(kTempPrefix) &&
+           name.endsWith(kTempSuffix);
 }
 
 qint64 fileSize(const QString &path)
@@ -147,11 +157,10 @@ bool copyFileVerified(const QString &source, const QString &destination,
 int removeLeftoverCopies(const QString &dir)
 {
     int removed = 0;
-    const QFileInfoList leftovers =
-        QDir(dir).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : leftovers) {
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &info : entries) {
         // Only the copy's own temporary names, and never through a link.
-        if (info.isSymLink() || info.fileName().size() <= 6)
+        if (info.isSymLink() || !isTemporaryName(info.fileName()))
             continue;
         if (QFile::remove(info.absoluteFilePath())) {
             qCritical() << kLog << "removeLeftoverCopies" << info.absoluteFilePath();
