@@ -28,6 +28,7 @@
 #include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
+#include "UI/main/infowiring.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "buzzer/buzzerplay.h"
 #include "gpio/gpio.h"
@@ -298,6 +299,7 @@ int printPanelMain(int argc, char **argv)
     wireStoragePrintRequests();
     auto *window = new MainWindow(nullptr);
     wirePrintJobToMainWindow(window);
+    wireInfoPagesToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

@@ -31,6 +31,7 @@
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "UI/info/scanner.h"
 #include "ui_mainwindow.h"
 
 MainWindow *MainWindow::instMainWindow = nullptr;
@@ -202,10 +203,11 @@ void MainWindow::artMachine()
 
 void MainWindow::startScan()
 {
-    // The serial-number scanner page joins with the settings pages; until then
-    // the machine starts as without a scanner.
-    qCritical() << kSource << "startScan" << "no scanner page";
-    artMachine();
+    // The machine starts once the serial number has been taken.
+    qCritical() << kSource << "startScan";
+    auto *scanner = new Scanner(QString::fromStdString(tessaro::rootPath(kScannerDevice)), nullptr);
+    scanner->continueStartUp = [this] { artMachine(); };
+    scanner->show();
 }
 
 void MainWindow::showLoadingDialog()
