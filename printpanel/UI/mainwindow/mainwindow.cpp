@@ -158,6 +158,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
+    stopLanLink();
     if (monitor != nullptr) {
         monitor->hotPlug->unregisterCallBack(FIND_MAINWINDOW);
         // Its threads are stopped and joined here, while Qt is still whole.
@@ -195,6 +196,7 @@ void MainWindow::artMachine()
         return;  // the stages start once per process
     m_artMachineDone = true;
     QTimer::singleShot(kNetworkStartMs, this, &MainWindow::startNetwork);
+    QTimer::singleShot(kLanStartMs, this, &MainWindow::PlimmPrintDeviceInit);
     usbMonitorInit();
     statusTimer->start(kStatusTickMs);
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
@@ -236,8 +238,7 @@ void MainWindow::hideDynamicWaitingDialog()
 void MainWindow::usbMountErrorDialogShow()
 {
     qCritical() << kSource << "usbMountErrorDialogShow";
-    auto *dialog = new OneButtonDialog(QString(), tr("USB Disk mount error!\nPlease try again."), QString(), this);
-    dialog->exec();
+    dialogOneButtonShow(QString(), tr("USB Disk mount error!\nPlease try again."));
 }
 
 void MainWindow::startNetwork()

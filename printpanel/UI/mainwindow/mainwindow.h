@@ -2,6 +2,7 @@
 // The home screen and hub of printpanel: three home buttons under the status
 // strip, the timed start-up stages, the one-second status tick, and the
 // machine-wide state that every other screen reads through its getters.
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
 
@@ -13,6 +14,11 @@
 #include "UI/mainwindow/statushub.h"
 
 class Monitor;
+class SendFileDialog;
+class ServerListener;
+namespace ztsdk {
+class NetworkServer;
+}
 class QTimer;
 class QToolButton;
 class SerialObject;
@@ -49,6 +55,8 @@ public:
     // Fixed waits of the start-up stages (ms).
     static constexpr int kFirstStageMs = 1;
     static constexpr int kNetworkStartMs = 100;
+    static constexpr int kLanStartMs = 500;
+    static constexpr unsigned kLanPort = 8899;
     static constexpr int kStatusTickMs = 1000;
     static constexpr int kLoadingDialogMs = 6000;
     static constexpr int kRadioOffMs = 10000;
@@ -69,6 +77,9 @@ public:
     int networkMode = NETWORK_NONE;
     QString currentIp, lastAnnouncedIp;
     Monitor *monitor = nullptr;
+    // The slicer's LAN link, from 500 ms into the machine start.
+    ztsdk::NetworkServer *networkServer = nullptr;
+    ServerListener *serverListener = nullptr;
 
     // Getters and setters of the other subsystems (any thread).
     int getCurrentExtruderTemp();
@@ -108,6 +119,13 @@ public:
 
 public slots:
     void artMachine();
+    // Every remote print (the slicer's "M23", the clouds) enters here.
+    void slot_ThreadM23(QString filePathName);
+    void clearAgoState();
+    void dialogOneButtonShow(QString title, QString text);
+    void dialogShow(QString text);
+    void dialogClose();
+    void dialogUpdateProcess(int process);
     void initView();
     void showDynamicWaitingDialog(QString text);
     void hideDynamicWaitingDialog();
@@ -122,6 +140,9 @@ signals:
     void sig_firstConnectedNetwork();
 
 private slots:
+    void PlimmPrintDeviceInit();
+    void slot_connected();
+    void slot_disconnected();
     void updateStatus();
     void startScan();
     void showLoadingDialog();
@@ -139,7 +160,11 @@ private:
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
 
+    void wireLanHost();
+    void stopLanLink();
+
     Ui::MainWindow *ui;
+    QPointer<SendFileDialog> sendFileDialog;  // the upload dialog, deleted when closed
     SerialObject *serialObject = nullptr;
     QTimer *statusTimer = nullptr;
     bool m_artMachineDone = false;
