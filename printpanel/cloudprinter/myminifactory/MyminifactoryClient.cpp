@@ -30,7 +30,6 @@ std::string serialNumber()
     return FILESNAMESPACE::SerialNoFile()->getSerialNo().toLatin1().toStdString();
 }
 
-QString trObject(const char *text) { return QCoreApplication::translate("QObject", text); }
 }  // namespace
 
 std::function<bool()> MyminifactoryClient::loadFilamentOpen;
@@ -463,7 +462,7 @@ void MyminifactoryClient::downloadPrintFilePthread()
         objectName = jobObjectName;
     }
     const std::string path = jobFilePath(objectName);
-    emitCloudDownloadProgressShow(QString::fromStdString(objectName), trObject("Cloud tasks downloading..."));
+    emitCloudDownloadProgressShow(QString::fromStdString(objectName), QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
     using namespace std::placeholders;
     const int r = myMiniFactory->downloadGcode(taskId, path, std::bind(&MyminifactoryClient::download, this, _1, _2),
                                                std::bind(&MyminifactoryClient::downloadResule, this, _1, _2),
@@ -471,7 +470,7 @@ void MyminifactoryClient::downloadPrintFilePthread()
     if (r != 0) {
         m_downloading = false;
         emitCloudDownloadProgressClose();
-        emitCloudDownloadErrorDialogShow(QString(), trObject("Fail to download model"));
+        emitCloudDownloadErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
     }
 }
 
@@ -503,7 +502,7 @@ void MyminifactoryClient::downloadResule(int result, const std::string &message)
             qDebug() << kSource << "downloadResule" << "download cancelled";
             return;
         }
-        emitCloudDownloadErrorDialogShow(QString(), trObject("Fail to download model"));
+        emitCloudDownloadErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
         return;
     }
     qDebug() << kSource << "downloadResule" << "file download successful!";

@@ -122,6 +122,7 @@ protected:
         config->setMyMiniFactoryQrencode("");
         config->setMyMiniFactorySwitch("OFF");
         g_board->setFilament(true);
+        g_board->setCommandTimeUs(100);
         client = std::make_unique<MyminifactoryClient>();
         PrintJobReports::install(&steps);
         linkMyminifactoryClientToPrints(client.get());
@@ -209,13 +210,16 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     EXPECT_TRUE(sawReport([](const Json::Value &r) { return status(r, "prepare") && r["current_task_id"] == "42"; }));
     EXPECT_TRUE(sawReport([](const Json::Value &r) { return status(r, "printing") && r["total_time"] == 5230; }));
 
-    // Pause, resume and cancel reach the page.
+    // Pause, resume and cancel reach the page while it streams.
+    g_board->setCommandTimeUs(5000);
+    ASSERT_TRUE(pump([&] { return page && page->isStreamStarted() && g_channel->printingPersent() > 0.0f; }));
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"102","task_id":"42"})"));
     ASSERT_TRUE(pump([&] { return page && page->printStatus() == BuildPrint::Paused; }));
     ASSERT_TRUE(pump([&] { return steps.has("paused"); }));
+    const float pausedAt = g_channel->printingPersent();
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"104","task_id":"42"})"));
     ASSERT_TRUE(pump([&] { return page && page->printStatus() == BuildPrint::Printing; }));
-    ASSERT_TRUE(pump([&] { return page && page->isStreamStarted(); }));
+    ASSERT_TRUE(pump([&] { return steps.has("resumed") && g_channel->printingPersent() > pausedAt; }));
     service->clear();
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"103","task_id":"42"})"));
     ASSERT_TRUE(pump([&] { return page.isNull(); }));
@@ -223,6 +227,8 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     EXPECT_EQ(steps.steps.back(), "cancelled");
     EXPECT_FALSE(client->isCloudJobPrinting());
     EXPECT_TRUE(sawReport([](const Json::Value &r) { return status(r, "free"); }));
+
+    g_board->setCommandTimeUs(100);
 
     // A job printed to its end reports "done", then "free", and never "printing" again.
     api->putJob("43", jobText(5));
