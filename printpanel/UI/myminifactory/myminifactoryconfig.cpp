@@ -151,8 +151,12 @@ void MyminiFactoryConfig::on_back_clicked()
 
 void MyminiFactoryConfig::on_myminifactorySwitch_clicked()
 {
-    if (regCode.isEmpty())
+    if (regCode.isEmpty()) {
+        // No notice (the registration runs by itself); the line says why nothing changes.
+        if (!m_busy)
+            ui->labelState->setText(tr("Not registered yet"));
         return;
+    }
     if (m_busy) {
         // The link is being started or stopped; the label shows which.
         return;
@@ -207,8 +211,16 @@ void MyminiFactoryConfig::on_showQrencode_pressed()
 void MyminiFactoryConfig::on_refresh_pressed()
 {
     MyminifactoryClient *c = client();
-    if (regCode.isEmpty() || c == nullptr || !c->getRegisterPrinterStatus() || !networkConnected() || m_busy)
+    if (m_busy)
         return;
+    if (regCode.isEmpty() || c == nullptr || !c->getRegisterPrinterStatus()) {
+        ui->labelState->setText(tr("Not registered yet"));
+        return;
+    }
+    if (!networkConnected()) {
+        ui->labelState->setText(tr("No network"));
+        return;
+    }
     ui->showQrencode->setEnabled(false);
     switchState = 1;
     regCode.clear();

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>يرجى إعادة تسجيل الطابعة</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>لم يتم التسجيل بعد</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>لا توجد شبكة</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>请重新注册打印机</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>尚未注册</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>无网络</translation>
     </message>
 </context>
 <context>

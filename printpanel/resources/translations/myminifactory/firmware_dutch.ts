@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ met het netwerk</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Registreer de printer opnieuw</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Nog niet geregistreerd</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Geen netwerk</translation>
     </message>
 </context>
 <context>

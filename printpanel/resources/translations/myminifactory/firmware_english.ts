@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Please re-register the printer</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Not registered yet</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>No network</translation>
     </message>
 </context>
 <context>

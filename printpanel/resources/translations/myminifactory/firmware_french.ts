@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -47,7 +47,15 @@ connecter au réseau</translation>
     </message>
     <message>
         <source>Please re-register the printer</source>
-        <translation>Veuillez réenregistrer l'imprimante</translation>
+        <translation>Veuillez réenregistrer l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Pas encore enregistrée</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ Netzwerk verbinden</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Drucker bitte neu registrieren</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Noch nicht registriert</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netzwerk</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="hu" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ a hálózathoz</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Regisztrálja újra a nyomtatót</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Még nincs regisztrálva</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Nincs hálózat</translation>
     </message>
 </context>
 <context>

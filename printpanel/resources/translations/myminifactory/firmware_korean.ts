@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ko" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>프린터를 다시 등록하세요</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>아직 등록되지 않음</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>네트워크 없음</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ z siecią</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Zarejestruj ponownie drukarkę</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Jeszcze niezarejestrowana</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Brak sieci</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pt" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>Registe novamente a impressora</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Ainda não registada</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sem rede</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>Зарегистрируйте принтер заново</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Ещё не зарегистрирован</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
     </message>
 </context>
 <context>

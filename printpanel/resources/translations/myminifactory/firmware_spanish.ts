@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ a la red</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Vuelva a registrar la impresora</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Aún no registrada</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="th" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ the network</source>
     <message>
         <source>Please re-register the printer</source>
         <translation>กรุณาลงทะเบียนเครื่องพิมพ์ใหม่</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>ยังไม่ได้ลงทะเบียน</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>ไม่มีเครือข่าย</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name>MyminiFactoryConfig</name>
     <message>
@@ -48,6 +48,14 @@ bağlanın</translation>
     <message>
         <source>Please re-register the printer</source>
         <translation>Yazıcıyı yeniden kaydedin</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>Henüz kayıtlı değil</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>Ağ yok</translation>
     </message>
 </context>
 <context>

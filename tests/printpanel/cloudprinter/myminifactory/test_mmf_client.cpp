@@ -171,7 +171,21 @@ ServiceSide *MmfClient::service = nullptr;
 
 TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
 {
-    registerNow();
+    // Refusals are retried every 5 s (scaled) until the service accepts.
+    api->setMode("403");
+    api->clearRequests();
+    QSignalSpy registered(client.get(), &MyminifactoryClient::sig_registerPrinterSuccessful);
+    ASSERT_EQ(client->registerPrinter(), 0);
+    EXPECT_EQ(client->registerPrinter(), 0);  // the running registration is not doubled
+    ASSERT_TRUE(pump([] { return api->requests().size() >= 2; }));
+    api->setMode("500");
+    const size_t seen = api->requests().size();
+    ASSERT_TRUE(pump([&] { return api->requests().size() >= seen + 2; }));
+    EXPECT_EQ(registered.count(), 0);
+    EXPECT_FALSE(client->getRegisterPrinterStatus());
+    EXPECT_EQ(FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactoryToken(), "");
+    api->setMode("201");
+    ASSERT_TRUE(pump([&] { return registered.count() == 1; }));
     auto *config = FILESNAMESPACE::MyMiniFactoryConfigSaveFile();
     EXPECT_EQ(config->getMyMiniFactoryRegCode(), "R2D2C3");
     EXPECT_EQ(config->getMyMiniFactoryToken(), kToken);
@@ -328,6 +342,26 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");
 }
 
+TEST_F(MmfClient, ReportsResumeAfterTheBrokerRestarts)
+{
+    registerNow();
+    ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
+    ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "free"); }));
+    broker->stop();
+    ASSERT_TRUE(broker->start());
+    ServiceSide again(broker->url());
+    ASSERT_TRUE(again.connect());
+    EXPECT_TRUE(pump([&] { return !again.reports().empty(); }, 60000));
+    // Commands arrive again on the renewed subscription.
+    QSignalSpy pause(client.get(), &MyminifactoryClient::sig_cloudprintpause);
+    ASSERT_TRUE(again.sendCommand(R"({"action_code":"102","task_id":"50"})"));
+    EXPECT_TRUE(pump([&] { return pause.count() == 1; }));
+    EXPECT_TRUE(client->isRunning());
+    EXPECT_EQ(client->cloudConnectState(), 3);
+    client->stopRunMyminifactoryClient();
+    ASSERT_TRUE(service->connect());  // the suite's service side, for the tests after this one
+}
+
 TEST_F(MmfClient, AFailedStartIsShownNotConnected)
 {
     EXPECT_EQ(client->startRunMyminifactoryClient(), -1);  // no token yet
@@ -364,7 +398,8 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
     auto *state = screen->findChild<QLabel *>("labelState");
     EXPECT_TRUE(qrButton->isHidden());
     QTest::mouseClick(screen->findChild<QToolButton *>("myminifactorySwitch"), Qt::LeftButton);
-    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);  // not registered: nothing at all
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);  // not registered: no notice, only the line
+    EXPECT_EQ(state->text(), "Not registered yet");
 
     registerNow();
     ASSERT_TRUE(pump([&] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
@@ -391,8 +426,9 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
 
     const std::string dir = screenshotDir();
     QTranslator zh;
-    for (const char *language : {"english", "chinese-cn"}) {
-        if (std::string(language) != "english" && zh.load(":/Resource/translations/firmware_chinese-cn.qm")) {
+    for (const char *language : {"english", "chinese-cn", "arabic"}) {
+        if (std::string(language) != "english" &&
+            zh.load(QStringLiteral(":/Resource/translations/firmware_%1.qm").arg(language))) {
             QCoreApplication::installTranslator(&zh);
             delete screen;
             screen = new MyminiFactoryConfig();
@@ -403,6 +439,8 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
         EXPECT_TRUE(screen->grab().save(QString::fromStdString(dir + "/myminifactoryconfig-" + language + ".png")));
     }
     QCoreApplication::removeTranslator(&zh);
+    qrButton = screen->findChild<QToolButton *>("showQrencode");
+    state = screen->findChild<QLabel *>("labelState");
 
     // The large code, decoded from the page's own pixels.
     QTest::mousePress(screen->findChild<QToolButton *>("showQrencode"), Qt::LeftButton);
@@ -426,6 +464,18 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
     ASSERT_TRUE(pump([&] { return !screen->isBusy(); }));
     EXPECT_FALSE(c->isRunning());
     EXPECT_EQ(FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactorySwitch(), "OFF");
+
+    // Refresh: the stored registration is emptied and a new one fills it again.
+    api->setMode("201");
+    QSignalSpy again(c, &MyminifactoryClient::sig_registerPrinterSuccessful);
+    QTest::mousePress(screen->findChild<QToolButton *>("refresh"), Qt::LeftButton);
+    EXPECT_FALSE(qrButton->isEnabled());
+    ASSERT_TRUE(pump([&] { return again.count() == 1 && !screen->isBusy(); }));
+    ASSERT_TRUE(pump([&] { return qrButton->isEnabled(); }));
+    EXPECT_EQ(FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactoryToken(), kToken);
+    EXPECT_EQ(FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactorySwitch(), "OFF");
+    EXPECT_EQ(screen->findChild<QLabel *>("labelRegCode")->text(), "Code: R2D2C3");
+    closeNotices();
     screen->close();
     ASSERT_TRUE(pump([&] { return alive.isNull(); }));
     host = MyminiFactoryConfigHost();
