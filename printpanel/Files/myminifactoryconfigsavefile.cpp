@@ -44,7 +44,7 @@ QString CMyMiniFactoryConfigSaveFile::getMyMiniFactoryToken()
 QString CMyMiniFactoryConfigSaveFile::getMyMiniFactoryQrencode()
 {
     const QString value = m_file.readKeyed(4, {1, 4}, true);
-    qCritical() << kSource << "getMyMiniFactoryQrencode" << "qrencode:" << value;
+    qCritical() << kSource << "getMyMiniFactoryQrencode";  // the pairing link stays out of the log
     return value;
 }
 
