@@ -27,7 +27,7 @@ def wait_for(condition, timeout, what):
     while time.time() < end:
         if condition():
             return
-        time.sleep(0.05)
+        time.sleep(0.2)
     raise AssertionError("timed out waiting for " + what)
 
 
@@ -164,6 +164,7 @@ def main():
         moves = [l.split(";")[0].strip() for l in body.decode().splitlines()]
         moves = [m for m in moves if m.startswith("G1 ")][:40]
         def printed_in_order():
+            slicer.command("M105")  # a slicer polls while it waits: the link stays alive
             codes = trace_codes(trace)
             at = 0
             for code in codes:
