@@ -2,6 +2,7 @@
 #include "hotPlug/HotPlug.h"
 
 #include "platform/process.h"
+#include "Files/cameraswitchfile.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 
@@ -206,10 +207,29 @@ void HotPlug::doNotify(QList<CallBackInfo> &list, pthread_mutex_t &mutex)
         info.callBack(info.userData);
 }
 
+std::function<bool()> HotPlug::printScreenOpen;
+
+bool HotPlug::portServesDisk(const QString &mode, const QString &camera, bool printing)
+{
+    if (mode == QLatin1String("AUTO"))
+        return !printing;
+    return camera == QLatin1String("OFF");
+}
+
+bool HotPlug::checkUseUsb()
+{
+    FILESNAMESPACE::CCameraSwitchFile *file = FILESNAMESPACE::cameraSwitchFile();
+    return portServesDisk(file->getCameraMode(), file->getCameraSwitch(), printScreenOpen && printScreenOpen());
+}
+
 void HotPlug::emitUsbNotifyEvent(const QString &dev, dev_action_t action, const QString &path)
 {
     Q_UNUSED(dev);
     Q_UNUSED(path);
+    if (!checkUseUsb()) {
+        qDebug() << kSource << "emitUsbNotifyEvent" << "the port serves the camera; not delivered";
+        return;
+    }
     if (action == DEV_ADD)
         doNotify(m_USBUPNoticeList, m_USBUPNoticeMutex);
     else

@@ -28,6 +28,7 @@
 #include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
+#include "UI/main/democamera.h"
 #include "UI/main/infowiring.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "buzzer/buzzerplay.h"
@@ -297,6 +298,7 @@ int printPanelMain(int argc, char **argv)
     removeLeftoverCopies(internalStorageDir());
     // The storage screens' print requests and the print job's host.
     wireStoragePrintRequests();
+    installDemoCameraWhenAsked();
     auto *window = new MainWindow(nullptr);
     wirePrintJobToMainWindow(window);
     wireInfoPagesToMainWindow(window);

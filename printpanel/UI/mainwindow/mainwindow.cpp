@@ -127,6 +127,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     instMainWindow = this;
     ui->test->hide();
     initViewWindow();
+    initCamera();
 
     serialObject = ExecuteGetSerialObject()->serial();
     if (serialObject != nullptr)
@@ -137,7 +138,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
         pthread_mutex_init(m, nullptr);
     machineConnectState = 1;
 
-    statusTimer = new QTimer();
+    statusTimer = new QTimer(this);
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
         return instMainWindow != nullptr && instMainWindow->usbInserted.load();
@@ -159,6 +160,7 @@ MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
     stopLanLink();
+    stopCamera();
     if (monitor != nullptr) {
         monitor->hotPlug->unregisterCallBack(FIND_MAINWINDOW);
         // Its threads are stopped and joined here, while Qt is still whole.

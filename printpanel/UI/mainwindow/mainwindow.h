@@ -7,12 +7,16 @@
 #include <QtWidgets/QMainWindow>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <string>
 
 #include "UI/mainwindow/statushub.h"
 
+class CameraControl;
+class CameraSwitcher;
 class Monitor;
 class SendFileDialog;
 class ServerListener;
@@ -77,6 +81,16 @@ public:
     int networkMode = NETWORK_NONE;
     QString currentIp, lastAnnouncedIp;
     Monitor *monitor = nullptr;
+    // The one camera owner; its opening and closing run on a worker of the window.
+    CameraControl *cameraControl = nullptr;
+    // Makes the camera owner at construction (the real driver unless start-up
+    // installed another, as the demo does with its fake camera).
+    static std::function<CameraControl *()> cameraMaker;
+    // The wait after powering the camera on before opening it, and after
+    // closing it before powering it off (ms, time-scaled).
+    static constexpr int kCameraPowerOnMs = 2000;
+    static constexpr int kCameraPowerOffMs = 1000;
+    static constexpr int kCameraAutoCheckMs = 1000;
     // The slicer's LAN link, from 500 ms into the machine start.
     ztsdk::NetworkServer *networkServer = nullptr;
     ServerListener *serverListener = nullptr;
@@ -119,6 +133,11 @@ public:
 
 public slots:
     void artMachine();
+    // Camera on (icon state 1) or off (icon state 2); the work runs on the
+    // camera worker, in the order asked, and these return at once.
+    void openCamera();
+    void closeCamera();
+    void noFindCamera();
     // Every remote print (the slicer's "M23", the clouds) enters here.
     void slot_ThreadM23(QString filePathName);
     void clearAgoState();
@@ -132,6 +151,11 @@ public slots:
     void usbMountErrorDialogShow();
 
 signals:
+    // Emitted on the camera worker; receivers on the GUI thread get them queued.
+    void sig_noticeOpenCameraSuccessful();
+    void sig_noticeCloseCameraSuccessful();
+    void sig_noticeNoFindCamera();
+
     // Seams for the services that join later: the filament state for the
     // cloud report, the address on which LAN discovery restarts, and the first
     // time the internet is reached.
@@ -162,6 +186,15 @@ private:
 
     void wireLanHost();
     void stopLanLink();
+
+    void initCamera();
+    void stopCamera();
+    void checkAutoCamera();
+
+    CameraSwitcher *cameraSwitcher = nullptr;  // made and joined with the camera owner
+    QTimer *cameraAutoTimer = nullptr;
+    // The print page for which AUTO mode switched the camera on.
+    QPointer<QObject> autoCameraPage;
 
     Ui::MainWindow *ui;
     QPointer<SendFileDialog> sendFileDialog;  // the upload dialog, deleted when closed
