@@ -1,5 +1,6 @@
 #include "Files/settingsfile.h"
 
+#include "platform/filemodes.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 
@@ -18,7 +19,9 @@ namespace FILESNAMESPACE {
 namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-constexpr mode_t kShared = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+constexpr mode_t kShared = tessaro::kFileMode;
+// Kept from an old file's mode, less the write bits of group and others.
+constexpr mode_t kKeptModeBits = 07755;
 constexpr const char *kTempSuffix = ".tmp";
 
 std::mutex g_hookMutex;
@@ -186,7 +189,7 @@ bool SettingsFile::rewrite(const QByteArray &content)
     if (m_credential)
         (void)::fchmod(fd, kOwnerOnly);
     else if (::stat(target.constData(), &old) == 0)
-        (void)::fchmod(fd, old.st_mode & 07777);
+        (void)::fchmod(fd, old.st_mode & kKeptModeBits);
     settingsPauseUs(kStepPauseUs);
     bool ok = writeAll(fd, content);
     settingsPauseUs(kStepPauseUs);
@@ -261,6 +264,29 @@ QByteArray keyedDefault(const KeyedLayout &layout)
     for (const QByteArray &line : layout.defaults)
         content += line;
     return content;
+}
+
+int removeLeftoverTemps(const QString &topDir)
+{
+    int removed = 0;
+    for (const SettingsSpec &spec : settingsTable()) {
+        const QByteArray temp = QFile::encodeName(topDir + QLatin1Char('/') + QLatin1String(spec.name)) + kTempSuffix;
+        struct stat st;
+        if (::lstat(temp.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "a folder blocks" << temp;
+            continue;
+        }
+        // unlink removes a link itself, never what it points to.
+        if (::unlink(temp.constData()) == 0) {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "removed" << temp;
+            ++removed;
+        } else {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "cannot remove" << temp << strerror(errno);
+        }
+    }
+    return removed;
 }
 
 void setBeforeReplaceHook(std::function<void(const QString &)> hook)

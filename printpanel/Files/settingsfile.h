@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "Files/settingstable.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -20,8 +22,6 @@ constexpr const char *kTopDir = "/opt/quibb_vesk";
 // kTopDir under the test or demo root.
 QString defaultTopDir();
 
-// Creation threshold meaning "write the default only when the file is missing".
-constexpr qint64 kOnlyWhenMissing = -1;
 // The pause between the file steps of every write.
 constexpr int kStepPauseUs = 10000;
 
@@ -94,6 +94,11 @@ void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, co
                         const QString &value, const char *function, const std::vector<int> &pauseBefore = {});
 // The default content of a keyed layout: its lines joined.
 QByteArray keyedDefault(const KeyedLayout &layout);
+
+// Removes the "<name>.tmp" files that a write cut short (a power loss) left
+// beside the settings files in topDir. A link is removed itself, never
+// followed; a folder of that name is left and logged. Returns how many went.
+int removeLeftoverTemps(const QString &topDir);
 
 // Test seam: runs after the new content is durable in the temporary file, before
 // it replaces the old file.

@@ -42,8 +42,6 @@ namespace {
 
 constexpr int kFontPointSize = 14;
 constexpr int kDefaultLogLevel = 2;  // critical
-constexpr int kLanguageFileMinSize = 3;  // a file this short or shorter is rewritten
-constexpr int kLanguageWritePauseMs = 10;
 constexpr const char *kBuzzerPwm = "pwm0";
 
 // SIGINT and SIGTERM end the event loop, so the main window's destructor runs.
@@ -164,7 +162,7 @@ void initFont(QApplication &app)
 QString initLangFile()
 {
     QFile file(TOP_DIR + "/" + kLanguageFileName);
-    if (file.exists() && file.size() > kLanguageFileMinSize) {
+    if (file.exists() && file.size() > settingsSpec(FILESNAMESPACE::SettingsId::LanguageConfig).sizeThreshold) {
         QString key;
         if (file.open(QIODevice::ReadOnly)) {
             QByteArray line = file.readLine().trimmed();
@@ -178,12 +176,9 @@ QString initLangFile()
         return key;
     }
     qCritical() << "UI/main" << "initLangFile" << "!langFile.exists() || langFile.size() <=3";
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ::usleep(kLanguageWritePauseMs * 1000);
-        file.write("english");
-        ::usleep(kLanguageWritePauseMs * 1000);
-        file.close();
-    }
+    // The same power-safe write as every settings change: a cut leaves the old
+    // file or the new one, never a truncated one.
+    FILESNAMESPACE::SettingsFile(kLanguageFileName).rewrite("english");
     return QStringLiteral("english");
 }
 
@@ -268,6 +263,9 @@ int printPanelMain(int argc, char **argv)
     if (args.value(2) == QLatin1String("-D"))
         qInstallMessageHandler(onShowMsg);
     installStopSignals(app);
+    // A settings write cut short by a power loss leaves its temporary file; one
+    // that is a link would block every later write of its file.
+    FILESNAMESPACE::removeLeftoverTemps(TOP_DIR);
 
     gpio_out(GPIO_USB_CAMERA, 1);
     // Qt 5 already reads C strings and translatable texts as UTF-8; the locale follows.

@@ -1,0 +1,92 @@
+#include "Files/settingstable.h"
+
+namespace FILESNAMESPACE {
+namespace {
+
+// A file shorter than this is an interrupted write of a keyed file.
+constexpr qint64 kKeyedRepairSize = 6;
+// Shorter than the nine default levelling lines: damaged.
+constexpr qint64 kLevellingRepairSize = 70;
+// A language key this short or shorter is no key.
+constexpr qint64 kLanguageRepairSize = 3;
+// An empty switch or choice.
+constexpr qint64 kEmptyValue = 1;
+constexpr const char *kCounterDefault = "0\r\n";
+
+std::vector<QByteArray> levellingDefaults()
+{
+    std::vector<QByteArray> lines;
+    for (int n = 1; n <= 9; ++n)
+        lines.push_back("Point" + QByteArray::number(n) + ":-1.0\r\n");
+    return lines;
+}
+
+std::vector<SettingsSpec> makeTable()
+{
+    using F = SettingsForm;
+    using I = SettingsId;
+    return {
+        {I::ExtruderCalibration, "extruder-calibration", "CExtruderCalFile", "Files/extrudercalfile", F::Value,
+         {"-3.0"}, kOnlyWhenMissing, false},
+        {I::LanguageConfig, "language-config", "CLangConfFile", "Files/langconffile", F::Value, {""},
+         kLanguageRepairSize, false},
+        {I::SerialNumber, "serial-number", "CSerialNoFile", "Files/serialnofile", F::Keyed,
+         {"SerialNo:123456\r\n", "PrintName:My 3D Printer\r\n"}, kOnlyWhenMissing, false},
+        {I::PrintTotalMinutes, "print-total-minutes", "CPrintTotalMinutes", "Files/printtotalminutesfile",
+         F::Counter, {kCounterDefault}, kOnlyWhenMissing, false},
+        {I::WifiSwitch, "wifi-switch", "CWIFISwitchFile", "Files/wifiswitchfile", F::Keyed,
+         {"WIFI:OFF\r\n", "HOTSPOT:OFF\r\n", "Ethernet:ON\r\n"}, kKeyedRepairSize, false},
+        {I::FilamentCheck, "filament-check", "CFilamentCheckFile", "Files/filamentcheckfile", F::Value, {"ON"},
+         kEmptyValue, false},
+        {I::CloudSwitch, "cloud-switch", "CCloudSwitchFile", "Files/cloudswitchfile", F::Value, {"OFF"},
+         kEmptyValue, false},
+        {I::RegistrationCode, "RegistrationCode", "CRegistrationCodeSaveFile", "Files/registrationcodesave",
+         F::Value, {""}, kOnlyWhenMissing, false},
+        {I::CloudAccount, "cloud-account", "CCloudAccountSaveFile", "Files/cloudaccoutsavefile", F::Value, {""},
+         kOnlyWhenMissing, false},
+        {I::LedStatus, "led-status", "CLedStatusSaveFile", "Files/ledstatussavefile", F::Value, {"ON"},
+         kEmptyValue, false},
+        {I::BuzzerStatus, "buzzer-status", "CBuzzerStatusSaveFile", "Files/buzzerstatussavefile", F::Value,
+         {"ON"}, kEmptyValue, false},
+        {I::CameraSwitch, "camera-switch", "CCameraSwitchFile", "Files/cameraswitchfile", F::Keyed,
+         {"MODE:AUTO\r\n", "CAMERA:OFF\r\n"}, kKeyedRepairSize, false},
+        {I::PolarConfig, "polar-config", "CPolarConfigSaveFile", "Files/polarconfigsavefile", F::Keyed,
+         {"SWITCH:OFF\r\n", "Account:\r\n", "PIN:\r\n", "SerialNo:\r\n"}, kKeyedRepairSize, true},
+        {I::NozzleTempDifferent, "nozzle-tempdifferent", "CNozzleTempDifferentFile",
+         "Files/nozzletempdifferentfile", F::Value, {"10"}, kOnlyWhenMissing, false},
+        {I::FilamentCumulative, "filament-cumulative", "CFilamentCumutive", "Files/filamentCumulative",
+         F::Counter, {kCounterDefault}, kOnlyWhenMissing, false},
+        {I::MyMiniFactoryConfig, "myminifactory-config", "CMyMiniFactoryConfigSaveFile",
+         "Files/myminifactoryconfigsavefile", F::Keyed, {"SWITCH:OFF\r\n", "REGCODE:\r\n", "TOKEN:\r\n", "QRCODE:\r\n"},
+         kKeyedRepairSize, true},
+        {I::AutoCalibrationSwitch, "autoCalibration-switch", "CAutoCalibrationSwitchFile",
+         "Files/autocalibrationswitchfile", F::Value, {"OFF"}, kEmptyValue, false},
+        {I::AutoCalibration, "auto-calibration", "CAutoExtruderCalFile", "Files/autoextrudercalfile", F::Keyed,
+         levellingDefaults(), kLevellingRepairSize, false},
+        {I::SelectExtruder, "select-extruder", "CSelectExtruderFile", "Files/selectExtruderFile", F::Value,
+         {"0.4-240"}, kEmptyValue, false},
+    };
+}
+
+}  // namespace
+
+QByteArray SettingsSpec::defaultContent() const
+{
+    QByteArray content;
+    for (const QByteArray &line : defaults)
+        content += line;
+    return content;
+}
+
+const std::vector<SettingsSpec> &settingsTable()
+{
+    static const std::vector<SettingsSpec> table = makeTable();
+    return table;
+}
+
+const SettingsSpec &settingsSpec(SettingsId id)
+{
+    return settingsTable().at(static_cast<size_t>(id));
+}
+
+}  // namespace FILESNAMESPACE
