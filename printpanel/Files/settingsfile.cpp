@@ -106,22 +106,22 @@ bool fitsOnOneLine(const QString &value)
            !value.contains(QChar(0));
 }
 
-SettingsFile::SettingsFile(const char *fileName, bool credential) : m_credential(credential)
+SettingsFile::SettingsFile(SettingsId id) : m_spec(settingsSpec(id))
 {
     // A top folder left unset must never put settings at the real root.
     const QString top = TOP_DIR.isEmpty() ? defaultTopDir() : TOP_DIR;
-    m_file.setFileName(top + QLatin1Char('/') + QLatin1String(fileName));
+    m_file.setFileName(top + QLatin1Char('/') + QLatin1String(m_spec.name));
 }
 
-void SettingsFile::ensureDefault(const QByteArray &content, qint64 sizeLimit)
+void SettingsFile::ensureDefault()
 {
     QFileInfo info(m_file.fileName());
-    if (info.exists() && (sizeLimit == kOnlyWhenMissing || info.size() > sizeLimit)) {
-        if (m_credential)
+    if (info.exists() && (m_spec.sizeThreshold == kOnlyWhenMissing || info.size() > m_spec.sizeThreshold)) {
+        if (m_spec.ownerOnly)
             (void)::chmod(QFile::encodeName(m_file.fileName()).constData(), kOwnerOnly);
         return;
     }
-    rewrite(content);
+    rewrite(m_spec.defaultContent());
 }
 
 QString SettingsFile::readValue()
@@ -142,10 +142,11 @@ void SettingsFile::removeFile()
     remove();
 }
 
-QString SettingsFile::readKeyed(int n, const std::vector<int> &pauseBefore, bool wholeRest)
+QString SettingsFile::readKeyed(int n)
 {
+    const KeyedField &field = m_spec.fields.at(static_cast<size_t>(n - 1));
     std::lock_guard<std::mutex> guard(m_mutex);
-    return keyedValue(keyedLineText(*this, n, pauseBefore), wholeRest);
+    return keyedValue(keyedLineText(*this, n, field.readPauses), field.wholeRest);
 }
 
 QList<QByteArray> SettingsFile::readLines(int count, const std::vector<int> &pauseBefore)
@@ -178,7 +179,7 @@ bool SettingsFile::rewrite(const QByteArray &content)
     const QByteArray folder = QFile::encodeName(QFileInfo(m_file.fileName()).absolutePath());
 
     int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                    m_credential ? kOwnerOnly : kShared);
+                    m_spec.ownerOnly ? kOwnerOnly : kShared);
     if (fd < 0) {
         qCritical() << "Files/settingsfile" << "rewrite" << "cannot create" << m_file.fileName() + kTempSuffix
                     << strerror(errno);
@@ -186,7 +187,7 @@ bool SettingsFile::rewrite(const QByteArray &content)
     }
     // The new file takes the old one's permissions; a credential file is always owner-only.
     struct stat old;
-    if (m_credential)
+    if (m_spec.ownerOnly)
         (void)::fchmod(fd, kOwnerOnly);
     else if (::stat(target.constData(), &old) == 0)
         (void)::fchmod(fd, old.st_mode & kKeptModeBits);
@@ -222,23 +223,24 @@ void SettingsFile::remove()
     settingsPauseUs(kStepPauseUs);
 }
 
-bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                  const QString &value, const char *function, const std::vector<int> &pauseBefore)
+bool setKeyedLine(SettingsFile &file, int n, const QString &value, const char *function)
 {
+    const SettingsSpec &spec = file.spec();
     if (!fitsOnOneLine(value)) {
         // A printer name from the LAN could otherwise shift every later line.
-        qCritical() << layout.source << function << "refused a value with a line break or NUL";
+        qCritical() << spec.source << function << "refused a value with a line break or NUL";
         return false;
     }
-    const int count = static_cast<int>(layout.defaults.size());
-    QList<QByteArray> lines = file.readLines(count, pauseBefore);
+    const KeyedField &field = spec.fields.at(static_cast<size_t>(n - 1));
+    const int count = static_cast<int>(spec.defaults.size());
+    QList<QByteArray> lines = file.readLines(count, field.writePauses);
     QByteArray content;
     for (int i = 0; i < count; ++i) {
         QByteArray line = lines.at(i);
         if (i + 1 == n)
-            line = QByteArray(key) + ':' + encodeValue(value) + "\r\n";
+            line = QByteArray(field.setKey) + ':' + encodeValue(value) + "\r\n";
         else if (line.isEmpty())
-            line = layout.defaults[static_cast<size_t>(i)];
+            line = spec.defaults[static_cast<size_t>(i)];
         else if (!line.endsWith('\n'))
             line += "\r\n";
         content += line;
@@ -251,19 +253,10 @@ QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBe
     return lineText(file.readLines(n, pauseBefore).value(n - 1));
 }
 
-void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                        const QString &value, const char *function, const std::vector<int> &pauseBefore)
+void setKeyedLineLocked(SettingsFile &file, int n, const QString &value, const char *function)
 {
     std::lock_guard<std::mutex> guard(file.mutex());
-    setKeyedLine(file, layout, n, key, value, function, pauseBefore);
-}
-
-QByteArray keyedDefault(const KeyedLayout &layout)
-{
-    QByteArray content;
-    for (const QByteArray &line : layout.defaults)
-        content += line;
-    return content;
+    setKeyedLine(file, n, value, function);
 }
 
 int removeLeftoverTemps(const QString &topDir)

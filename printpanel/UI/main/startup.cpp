@@ -178,7 +178,7 @@ QString initLangFile()
     qCritical() << "UI/main" << "initLangFile" << "!langFile.exists() || langFile.size() <=3";
     // The same power-safe write as every settings change: a cut leaves the old
     // file or the new one, never a truncated one.
-    FILESNAMESPACE::SettingsFile(kLanguageFileName).rewrite("english");
+    FILESNAMESPACE::SettingsFile(FILESNAMESPACE::SettingsId::LanguageConfig).rewrite("english");
     return QStringLiteral("english");
 }
 

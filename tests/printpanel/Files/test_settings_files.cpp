@@ -376,6 +376,52 @@ TEST_F(SettingsFilesTest, CredentialFilesAreOwnerOnlyAndNeverLogged)
     EXPECT_EQ(mode("myminifactory-config"), 0600u);
 }
 
+// The log lines come from the settings table; each getter, setter and remover
+// that logs writes exactly its line, and credentials stay out.
+TEST_F(SettingsFilesTest, EachOperationWritesItsOwnLogLine)
+{
+    struct Case {
+        std::function<void()> call;
+        const char *line;  // empty: the operation writes nothing
+    };
+    const std::string led = path("led-status");
+    const Case cases[] = {
+        {[] { ExtruderCalFile()->getExtruderCal(); }, "CExtruderCalFile::getExtruderCal extruderCalStr= \"-3.0\""},
+        {[] { LangConfFile()->getLangConf(); }, "CLangConf::getLangConf langConfStr= \"\""},
+        {[] { CloudSwitchFile()->getCloudSwitch(); }, "Files/cloudswitchfile getCloudSwitch"},
+        {[] { AutoCalibrationSwitchFile()->getAutoCalibrationSwitch(); },
+         "Files/autocalibrationswitchfile getAutoCalibrationSwitch"},
+        {[] { SelectExtruderFile()->getSelectExtruderTemp(); }, "Files/selectExtruderFile getSelectExtruderFile"},
+        {[] { LedStatusSaveFile()->removeLedStatusSaveFile(); }, nullptr},  // the path, checked below
+        {[] { BuzzerStatusSaveFile()->getBuzzerStatus(); }, ""},
+        {[] { BuzzerStatusSaveFile()->removeBuzzerStatusSaveFile(); }, ""},
+        {[] { NozzleTempDifferentFile()->setNozzleTempDifferent(7); }, ""},
+        {[] { SerialNoFile()->getSerialNo(); }, "Files/serialnofile getSerialNo serialNoStr= \"123456\""},
+        {[] { WIFISwitchFile()->getHotspotSwitch(); }, "Files/wifiswitchfile getHotspotSwitch switchStr= \"OFF\""},
+        {[] { cameraSwitchFile()->getCameraMode(); }, "Files/cameraswitchfile getCameraMode modeStr= \"AUTO\""},
+        {[] { cameraSwitchFile()->setCameraMode("MANUAL"); }, ""},
+        {[] { PolarConfigSaveFile()->getPolarSwitch(); }, "Files/polarconfigsavefile getPolarSwitch polarswitch: \"OFF\""},
+        {[] { PolarConfigSaveFile()->getPolarPIN(); }, "Files/polarconfigsavefile getPolarPIN polarPin:"},
+        {[] { PolarConfigSaveFile()->setPolarSwitch("ON"); }, "Files/polarconfigsavefile setPolarSwitch"},
+        {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryToken(); },
+         "Files/myminifactoryconfigsavefile getMyMiniFactoryToken tokenStr:"},
+        {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryQrencode(); },
+         "Files/myminifactoryconfigsavefile getMyMiniFactoryQrencode qrencode: \"\""},
+        {[] { FilamentCumutive()->getFilamentCumutive(); }, "Files/filamentCumulative getFilamentCumutive \"0\\r\\n\""},
+        {[] { PrintTotalMinutes()->getPrintTotalMinutes(); },
+         "CPrintTotalMinutes::getPrintTotalMinutes printTotalMinutesStr= \"0\\r\\n\""},
+    };
+    QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    for (const Case &c : cases) {
+        c.call();  // the first call makes the instance and logs its constructor
+        g_messages.clear();
+        c.call();
+        const std::string want = c.line ? std::string(c.line) + (c.line[0] ? "\n" : "") : "\"" + led + "\"\n";
+        EXPECT_EQ(g_messages, want);
+    }
+    qInstallMessageHandler(previous);
+}
+
 TEST_F(SettingsFilesTest, LeftoverTemporaryFilesAreRemovedWithoutFollowingLinks)
 {
     const std::string outside = path("outside");
