@@ -1,7 +1,7 @@
 #include "Files/settingsfile.h"
 
 #include "platform/filemodes.h"
-#include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -59,11 +59,6 @@ void syncFolder(const QByteArray &folder)
 
 }  // namespace
 
-QString defaultTopDir()
-{
-    return QString::fromStdString(tessaro::rootPath(kTopDir));
-}
-
 void settingsPauseUs(int us)
 {
     // Real 10 ms on the printer; tests and fuzzing shrink it through the time scale.
@@ -109,7 +104,8 @@ bool fitsOnOneLine(const QString &value)
 SettingsFile::SettingsFile(SettingsId id) : m_spec(settingsSpec(id))
 {
     // A top folder left unset must never put settings at the real root.
-    const QString top = TOP_DIR.isEmpty() ? defaultTopDir() : TOP_DIR;
+    const QString top =
+        TOP_DIR.isEmpty() ? QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir)) : TOP_DIR;
     m_file.setFileName(top + QLatin1Char('/') + QLatin1String(m_spec.name));
 }
 

@@ -18,9 +18,6 @@ extern QString TOP_DIR;
 
 namespace FILESNAMESPACE {
 
-constexpr const char *kTopDir = "/opt/quibb_vesk";
-// kTopDir under the test or demo root.
-QString defaultTopDir();
 
 // The pause between the file steps of every write.
 constexpr int kStepPauseUs = 10000;

@@ -204,10 +204,10 @@ void initSerialAndMachine()
 {
     qCritical() << "UI/main" << "initSerialAndMachine";
     SerialObject *serial =
-        SerialObject::getInstance(QString::fromStdString(tessaro::rootPath(kSerialDevice)), GPIO_BUFFER_READY);
+        SerialObject::getInstance(QString::fromStdString(tessaro::systemPath(kSerialDevice)), GPIO_BUFFER_READY);
     serial->serialSendTest();
     checkSerialFirmware();
-    if (QFileInfo::exists(QString::fromStdString(tessaro::rootPath(kScrewFlagFile)))) {
+    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)))) {
         qCritical() << "UI/main" << "initSerialAndMachine" << "usage new screw";
         serial->serialCheckCode(QStringLiteral("M3 S0"));
     } else {
@@ -242,11 +242,11 @@ int printPanelMain(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     const QString program = args.value(0);
     qCritical() << "argv[0]=" << program;
-    QCoreApplication::addLibraryPath(QString::fromStdString(tessaro::rootPath(kToolkitPluginDir)));
+    QCoreApplication::addLibraryPath(QString::fromStdString(tessaro::systemPath(kToolkitPluginDir)));
     const QString logName = program.split('/').last().trimmed() + ".log";
 
-    LOGFILEDIR = QString::fromStdString(tessaro::rootPath(kLogFileDir));
-    TOP_DIR = FILESNAMESPACE::defaultTopDir();
+    LOGFILEDIR = QString::fromStdString(tessaro::systemPath(kLogFileDir));
+    TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
     for (int i = 1; i <= 3; ++i)
         qDebug() << QStringLiteral("argv[%1]=").arg(i) << args.value(i);
     Log::logType = logLevelFromArgument(args.value(1));
