@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "Files/cameraswitchfile.h"
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -22,7 +23,7 @@
 namespace {
 
 const char *kSource = "hotPlug/HotPlug.cpp";
-const char *kMountPoint = "/media";
+constexpr auto kMountPoint = tessaro::SystemPath::UsbMountPoint;
 const char *kMountData = "codepage=936,iocharset=utf8";
 constexpr int kMessageSize = 1024;
 constexpr int kScanDelayMs = 2000;
@@ -81,7 +82,7 @@ UsbMounter *&mounterSlot()
 
 UsbMounter &mounter() { return *mounterSlot(); }
 
-std::string mediaPath() { return tessaro::rootPath(kMountPoint); }
+std::string mediaPath() { return tessaro::systemPath(kMountPoint); }
 
 }  // namespace
 
@@ -347,7 +348,7 @@ void HotPlug::scanPresentDisks()
         qDebug() << "StartSearchUdisk" << __LINE__ << "mount error.";
     if (mounter().isMounted(mediaPath())) {
         qDebug() << kSource << "StartSearchUdisk" << "is not Empty";
-        emitUsbNotifyEvent(match, DEV_ADD, QString::fromLatin1(kMountPoint));
+        emitUsbNotifyEvent(match, DEV_ADD, QString::fromLatin1(tessaro::devicePath(kMountPoint)));
     } else {
         qDebug() << kSource << "StartSearchUdisk" << "else isEmpty";
     }

@@ -5,7 +5,7 @@
 #include "log/pathmanager.h"
 #include "log/singleton.h"
 #include "platform/process.h"
-#include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 #include "printfile/filecopy.h"
 #include "resources/resources.h"
@@ -40,7 +40,7 @@ std::string head(const char *letter, int number)
 
 std::string toStd(const QString &text) { return text.toUtf8().toStdString(); }
 
-std::string storagePath() { return tessaro::rootPath("/data"); }
+std::string storagePath() { return tessaro::systemPath(tessaro::SystemPath::InternalStorage); }
 
 void appendBigEndian(std::string &out, uint32_t value)
 {
@@ -284,7 +284,7 @@ int ServerListener::cmd_M114(std::string &reply)
 
 int ServerListener::get_mac_address(std::string &mac)
 {
-    const std::string path = tessaro::rootPath("/etc/MAC");
+    const std::string path = tessaro::systemPath(tessaro::SystemPath::MacFile);
     if (::access(path.c_str(), R_OK) != 0)
         return -17;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

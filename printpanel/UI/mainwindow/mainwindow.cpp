@@ -29,6 +29,7 @@
 #include "moniters/Monitor.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "UI/info/scanner.h"
@@ -44,8 +45,8 @@ bool (*MainWindow::printPageOpen)() = [] {
 namespace {
 
 constexpr const char *kSource = "UI/mainwindow";
-constexpr const char *kScannerDevice = "/dev/input/event1";
-constexpr const char *kMacFile = "/etc/MAC";
+constexpr auto kScannerDevice = tessaro::SystemPath::ScannerDevice;
+constexpr auto kMacFile = tessaro::SystemPath::MacFile;
 constexpr int kMacFileMaxBytes = 32;
 constexpr int kMacTextMinBytes = 17;
 constexpr int kInterfaceNameMax = 15;
@@ -53,9 +54,9 @@ constexpr const char *kHotspotAddress = "10.10.100.254";
 constexpr const char *kWifiInterface = "apcli0";
 constexpr const char *kEthernetInterface = "eth0";
 constexpr const char *kHotspotInterface = "br-lan";
-constexpr const char *kNetworkInitScript = "/etc/init.d/network";
-constexpr const char *kWifiTool = "/sbin/wifi";
-constexpr const char *kSwitchTool = "/sbin/swconfig";
+constexpr auto kNetworkInitScript = tessaro::SystemPath::NetworkInitScript;
+constexpr auto kWifiTool = tessaro::SystemPath::WifiTool;
+constexpr auto kSwitchTool = tessaro::SystemPath::SwitchTool;
 constexpr const char *kIconStyle = "border: 0px;background-image: url(:/Resource/icon/%1);";
 constexpr const char *kCloudIconStyle = "border:0px;background-image:url(:/Resource/icon/%1);";
 
@@ -148,7 +149,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     if (serialObject != nullptr)
         serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
 
-    if (QFileInfo::exists(QString::fromStdString(tessaro::rootPath(kScannerDevice)))) {
+    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScannerDevice)))) {
         QTimer::singleShot(kFirstStageMs, this, &MainWindow::startScan);
         return;
     }
@@ -209,7 +210,7 @@ void MainWindow::startScan()
 {
     // The machine starts once the serial number has been taken.
     qCritical() << kSource << "startScan";
-    auto *scanner = new Scanner(QString::fromStdString(tessaro::rootPath(kScannerDevice)), nullptr);
+    auto *scanner = new Scanner(QString::fromStdString(tessaro::systemPath(kScannerDevice)), nullptr);
     scanner->continueStartUp = [this] { artMachine(); };
     scanner->show();
 }
@@ -258,7 +259,7 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+        runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -268,7 +269,7 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runTool({tessaro::rootPath(kWifiTool), "down"}, -1);
+    runTool({tessaro::systemPath(kWifiTool), "down"}, -1);
 }
 
 void MainWindow::usbMonitorInit()
@@ -389,7 +390,7 @@ bool MainWindow::filamentCheckStatu()
 
 QString MainWindow::getMacAdderss()
 {
-    QFile file(QString::fromStdString(tessaro::rootPath(kMacFile)));
+    QFile file(QString::fromStdString(tessaro::systemPath(kMacFile)));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray bytes = file.read(kMacFileMaxBytes);
@@ -673,12 +674,12 @@ void MainWindow::checkEthernetPort()
 {
     // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
     const tessaro::ProcessResult r =
-        runTool({tessaro::rootPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+        runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
     if (!r.started || r.timedOut)
         return;
     for (const QString &line : QString::fromStdString(r.output).split('\n')) {
         if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
-            runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+            runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
             return;
         }
     }

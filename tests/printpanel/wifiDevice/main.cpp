@@ -5,6 +5,7 @@
 
 #include "Files/settingsfile.h"
 #include "boardchannel.h"
+#include "platform/systempaths.h"
 
 int main(int argc, char **argv)
 {
@@ -16,6 +17,6 @@ int main(int argc, char **argv)
             o.commandTimeUs = 0;
             o.heatRatePerSecond = 0;
         },
-        [] { TOP_DIR = FILESNAMESPACE::defaultTopDir(); }));
+        [] { TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir)); }));
     return RUN_ALL_TESTS();
 }

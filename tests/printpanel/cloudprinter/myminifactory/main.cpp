@@ -2,6 +2,7 @@
 // command channel, in a private root, for the client and screen tests.
 #include "Files/settingsfiles.h"
 #include "boardchannel.h"
+#include "platform/systempaths.h"
 #include "resources/resources.h"
 
 #include <QtWidgets/QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment(
         [](boardsim::Options &o) { o.commandTimeUs = 100; },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             std::filesystem::create_directories(*g_root / "/data");
             FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
             FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
