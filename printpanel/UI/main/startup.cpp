@@ -30,6 +30,7 @@
 #include "UI/main/firmwarecheck.h"
 #include "UI/main/democamera.h"
 #include "UI/main/infowiring.h"
+#include "UI/main/menuwiring.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "buzzer/buzzerplay.h"
 #include "gpio/gpio.h"
@@ -300,6 +301,7 @@ int printPanelMain(int argc, char **argv)
     auto *window = new MainWindow(nullptr);
     wirePrintJobToMainWindow(window);
     wireInfoPagesToMainWindow(window);
+    wireMenusToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

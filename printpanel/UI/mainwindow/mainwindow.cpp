@@ -21,6 +21,7 @@
 
 #include "Dialog/dynamicwaitingdialog.h"
 #include "Dialog/onebuttondialog.h"
+#include "Dialog/pageopener.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
@@ -36,6 +37,8 @@
 #include "ui_mainwindow.h"
 
 MainWindow *MainWindow::instMainWindow = nullptr;
+std::function<void()> MainWindow::openToolsMenu;
+std::function<void()> MainWindow::openFilamentMenu;
 std::atomic<int> MainWindow::machineConnectState{1};
 bool (*MainWindow::printPageOpen)() = [] {
     SerialObject *serial = ExecuteGetSerialObject()->serial();
@@ -322,13 +325,15 @@ void MainWindow::on_showBuild_pressed()
 void MainWindow::on_showFilament_pressed()
 {
     qCritical() << kSource << "on_showFilament_pressed";
-    guardedPress(ui->showFilament, "MAINWINDOW_SHOWFILAMENT");
+    if (guardedPress(ui->showFilament, "MAINWINDOW_SHOWFILAMENT"))
+        openOrExplain(openFilamentMenu);
 }
 
 void MainWindow::on_showTool_pressed()
 {
     qCritical() << kSource << "on_showTool_pressed";
-    guardedPress(ui->showTool, "MAINWINDOW_SHOWTOOL");
+    if (guardedPress(ui->showTool, "MAINWINDOW_SHOWTOOL"))
+        openOrExplain(openToolsMenu);
 }
 
 // ---- Getters ----

@@ -86,6 +86,9 @@ public:
     // Makes the camera owner at construction (the real driver unless start-up
     // installed another, as the demo does with its fake camera).
     static std::function<CameraControl *()> cameraMaker;
+    // What the home screen's Tools and Filament buttons open; start-up installs them.
+    static std::function<void()> openToolsMenu;
+    static std::function<void()> openFilamentMenu;
     // The wait after powering the camera on before opening it, and after
     // closing it before powering it off (ms, time-scaled).
     static constexpr int kCameraPowerOnMs = 2000;

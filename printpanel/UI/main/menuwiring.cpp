@@ -1,0 +1,11 @@
+#include "UI/main/menuwiring.h"
+
+#include "UI/mainwindow/mainwindow.h"
+#include "UI/menus/menuhost.h"
+#include "UI/menus/tools.h"
+
+void wireMenusToMainWindow(MainWindow *window)
+{
+    (void)window;
+    MainWindow::openToolsMenu = [] { Tools::openMenu(); };
+}

@@ -1,0 +1,9 @@
+#include "UI/menus/menuhost.h"
+
+
+MenuHost *MenuHost::instance()
+{
+    static MenuHost host;
+    return &host;
+}
+
