@@ -2,6 +2,7 @@
 // The fake OpenWrt network tools (tools/openwrt-fakes) laid into a test root
 // at the target's fixed paths, with the interface seam pointed at the
 // addresses they bring up, and readers of their call log and configuration.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,13 @@ public:
     ~OpenWrtFakes() { ::unsetenv(tessaro::kNetifFileEnv); }
 
     bool installed() const { return m_installed; }
+    // Back to the configuration as first laid out, no calls, no addresses.
+    void reset() const
+    {
+        for (const char *name : {"calls.log", "uci.json", "scan.txt", "networks.json", "cable", "radio"})
+            std::remove((m_state + "/" + name).c_str());
+        setNetif("");
+    }
     const std::string &stateDir() const { return m_state; }
 
     // Every call so far: the tool's fixed path and its arguments.

@@ -16,6 +16,9 @@ class Monitor;
 class QTimer;
 class QToolButton;
 class SerialObject;
+namespace WIFINAMESPACE {
+class Wifi;
+}
 namespace Ui {
 class MainWindow;
 }
@@ -69,6 +72,8 @@ public:
     int networkMode = NETWORK_NONE;
     QString currentIp, lastAnnouncedIp;
     Monitor *monitor = nullptr;
+    // The one Wi-Fi controller, lent to the network screens.
+    WIFINAMESPACE::Wifi *wifi = nullptr;
 
     // Getters and setters of the other subsystems (any thread).
     int getCurrentExtruderTemp();
@@ -138,6 +143,7 @@ private:
     void checkEthernetPort();
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
+    void installNetworkHost();
 
     Ui::MainWindow *ui;
     SerialObject *serialObject = nullptr;

@@ -19,7 +19,9 @@
 namespace {
 
 const char kLog[] = "UI/wlanhotspot";
-const int kElideWidth = 300;
+// The eye picture is smaller than its button: one, in the middle.
+const char kCentred[] = "background-repeat:no-repeat;background-position:center;";
+const int kElidePadding = 2;
 const char kEditStyle[] = "border:1px solid #f0f0f7;background-color:#FFFFFF;color:#000000;font:14px;border-radius:5px;";
 const char kViewStyle[] = "background-color:#FFFFFF;border:0px;color:#000000;font:14px;border-radius:0px;";
 
@@ -84,7 +86,7 @@ WLanHotspot::WLanHotspot(QWidget *parent) : QWidget(parent), ui(new Ui::WLanHots
     editKey = key;
     showName(ssid);
     keyShown = false;
-    ui->hidePasswd->setStyleSheet(QStringLiteral("border:0px;background-image: url(:/Resource/icon/hide.png);"));
+    ui->hidePasswd->setStyleSheet(QStringLiteral("border:0px;background-image: url(:/Resource/icon/hide.png);") + QLatin1String(kCentred));
     showKey(key);
     pageMode = 0;
 }
@@ -122,15 +124,20 @@ QString WLanHotspot::getPassword()
     return readOption("wireless.ap.key");
 }
 
+// Elided to the field's own width, so a long name ends in "..." instead of being cut off.
 void WLanHotspot::showName(const QString &name)
 {
-    ui->name->setText(QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, kElideWidth));
+    ui->name->setToolTip(name);
+    ui->name->ensurePolished();  // the style sheet's font decides the width
+    ui->name->setText(ui->name->fontMetrics().elidedText(name, Qt::ElideRight, ui->name->width() - kElidePadding));
 }
 
 void WLanHotspot::showKey(const QString &text)
 {
+    ui->password->ensurePolished();
     if (keyShown)
-        ui->password->setText(QFontMetrics(QApplication::font()).elidedText(text, Qt::ElideRight, kElideWidth));
+        ui->password->setText(
+            ui->password->fontMetrics().elidedText(text, Qt::ElideRight, ui->password->width() - kElidePadding));
     else
         ui->password->setText(QString(text.size(), QLatin1Char('*')));
 }
@@ -163,6 +170,7 @@ void WLanHotspot::toViewMode()
     ui->name->setStyleSheet(QLatin1String(kViewStyle));
     ui->name->removeEventFilter(this);
     ui->password->removeEventFilter(this);
+    showName(editSsid);
 }
 
 void WLanHotspot::on_setup_pressed()
@@ -185,6 +193,8 @@ void WLanHotspot::on_setup_pressed()
     ui->password->setStyleSheet(QLatin1String(kEditStyle));
     ui->name->installEventFilter(this);
     ui->password->installEventFilter(this);
+    showName(editSsid);
+    showKey(editKey);
 }
 
 bool WLanHotspot::eventFilter(QObject *watched, QEvent *event)
@@ -279,8 +289,8 @@ void WLanHotspot::on_hidePasswd_pressed()
 {
     keyShown = !keyShown;
     showKey(key);
-    ui->hidePasswd->setStyleSheet(keyShown ? QStringLiteral("border:0px;background-image:url(:/Resource/icon/show.png);")
-                                           : QStringLiteral("border:0px;background-image:url(:/Resource/icon/hide.png);"));
+    ui->hidePasswd->setStyleSheet(keyShown ? QStringLiteral("border:0px;background-image:url(:/Resource/icon/show.png);") + QLatin1String(kCentred)
+                                           : QStringLiteral("border:0px;background-image:url(:/Resource/icon/hide.png);") + QLatin1String(kCentred));
 }
 
 void WLanHotspot::on_button_pressed()
