@@ -484,3 +484,27 @@ TEST_F(NetworkScreens, CloudEntryWantsTheNetworkAndBackClosesOnce)
     EXPECT_EQ(Communicationmode::instCommunication, nullptr);
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
 }
+
+TEST_F(NetworkScreens, ScreensInChinese)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/Resource/translations/firmware_chinese-cn.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    boot("ON", "OFF", "OFF");
+    Communicationmode *menu = openMenu();
+    EXPECT_EQ(child<QToolButton>(menu, "ethernetMode")->text(), QStringLiteral("以太网"));
+    shoot("zh-communication-mode", {menu});
+    press(menu, "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
+    shoot("zh-wifi-list", {menu, page});
+    page->close();
+    press(menu, "hotspotMode");
+    shoot("zh-hotspot-view", {menu, WLanHotspot::instWLanHotspot});
+    WLanHotspot::instWLanHotspot->close();
+    press(menu, "ethernetMode");
+    shoot("zh-ethernet", {menu, Ethernet::instEthernet});
+    press(menu, "cloudMode");
+    shoot("zh-cloud-offline", {menu, Ethernet::instEthernet});
+    QCoreApplication::removeTranslator(&chinese);
+}
