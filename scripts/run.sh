@@ -30,6 +30,9 @@ for layer in 0.2 0.3; do
     python3 "$top/tests/fixtures/make_slicer_gcode.py" "$gcode" "$layer" >/dev/null || rm -f "$gcode"
   fi
 done
+# Stand-ins for the OpenWrt network tools at their fixed paths under the root;
+# the addresses they bring up reach the panel through TESSARO_NETIF_FILE.
+python3 "$top/tools/openwrt-fakes/openwrt_fake.py" install "$root"
 echo "run: demo root $root"
 
 pids=()
@@ -76,7 +79,7 @@ mkdir -p "$root/dev" && touch "$root/dev/video0"
 export TESSARO_FAKE_CAMERA=1
 
 # Messages of every level into the log under the demo root.
-TESSARO_ROOT="$root" "$panel" -1 -D &
+TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" "$panel" -1 -D &
 app=$!
 echo "run: printpanel running; log in $root/opt/quibb_vesk/exe/printpanel.log; Ctrl-C stops"
 wait "$app" || true

@@ -98,7 +98,8 @@ bool Process::start(const std::vector<std::string> &argvIn, const ProcessOptions
             return false;
         }
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+        if (!options.outputOnly)
+            posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     }
     if (!options.workingDir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());

@@ -11,6 +11,7 @@ struct ProcessOptions {
     std::string workingDir;              // empty: inherit
     std::vector<std::string> extraEnv;   // "NAME=value", added to (or replacing in) the environment
     bool captureOutput = false;          // collect standard output and standard error
+    bool outputOnly = false;             // with captureOutput: standard error is not collected
     bool searchPath = true;              // look argv[0] up on PATH when it has no slash
     bool newProcessGroup = false;        // own process group, so kill() reaches its children
 };

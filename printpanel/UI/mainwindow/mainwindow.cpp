@@ -10,13 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
-#include <net/if.h>
-#include <netinet/in.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Dialog/dynamicwaitingdialog.h"
@@ -25,9 +20,12 @@
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
+#include "UI/network/communicationmode.h"
+#include "UI/network/networkhost.h"
 #include "UI/printing/build.h"
 #include "UI/printing/printinghost.h"
 #include "moniters/Monitor.h"
+#include "platform/netif.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
 #include "platform/systempaths.h"
@@ -35,6 +33,7 @@
 #include "resources/resources.h"
 #include "UI/info/scanner.h"
 #include "ui_mainwindow.h"
+#include "wifi/Wifi.h"
 
 MainWindow *MainWindow::instMainWindow = nullptr;
 std::function<void()> MainWindow::openToolsMenu;
@@ -52,7 +51,6 @@ constexpr auto kScannerDevice = tessaro::SystemPath::ScannerDevice;
 constexpr auto kMacFile = tessaro::SystemPath::MacFile;
 constexpr int kMacFileMaxBytes = 32;
 constexpr int kMacTextMinBytes = 17;
-constexpr int kInterfaceNameMax = 15;
 constexpr const char *kHotspotAddress = "10.10.100.254";
 constexpr const char *kWifiInterface = "apcli0";
 constexpr const char *kEthernetInterface = "eth0";
@@ -60,6 +58,7 @@ constexpr const char *kHotspotInterface = "br-lan";
 constexpr auto kNetworkInitScript = tessaro::SystemPath::NetworkInitScript;
 constexpr auto kWifiTool = tessaro::SystemPath::WifiTool;
 constexpr auto kSwitchTool = tessaro::SystemPath::SwitchTool;
+constexpr const char *kScanTool = "/usr/bin/iwinfo";
 constexpr const char *kIconStyle = "border: 0px;background-image: url(:/Resource/icon/%1);";
 constexpr const char *kCloudIconStyle = "border:0px;background-image:url(:/Resource/icon/%1);";
 
@@ -137,6 +136,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     if (serialObject != nullptr)
         endstopText = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
 
+    wifi = new WIFINAMESPACE::Wifi(kScanTool, kWifiInterface, nullptr);
+    installNetworkHost();
+
     for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
                                &internetReachableMutex, &recheckMutex})
         pthread_mutex_init(m, nullptr);
@@ -174,6 +176,8 @@ MainWindow::~MainWindow()
     for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
                                &internetReachableMutex, &recheckMutex})
         pthread_mutex_destroy(m);
+    NetworkHost::instance() = NetworkHost();
+    delete wifi;  // ends the connection watch
     delete ui;
 }
 
@@ -254,11 +258,12 @@ void MainWindow::startNetwork()
                                           switches->getEthetnetSwitch());
     switch (networkMode) {
     case NETWORK_HOTSPOT:
-        // The radio is switched by the Wi-Fi controller, which joins with the network screens.
         qCritical() << kSource << "starthostpot";
+        wifi->wifiApStart();
         break;
     case NETWORK_WIFI:
         qCritical() << kSource << "startWIFI";
+        wifi->wifiStaStart();
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
@@ -336,6 +341,21 @@ void MainWindow::on_showTool_pressed()
         openOrExplain(openToolsMenu);
 }
 
+// ---- What the network screens use of the window ----
+
+void MainWindow::installNetworkHost()
+{
+    NetworkHost &host = NetworkHost::instance();
+    host.wifi = wifi;
+    host.networkMode = [this] { return networkMode; };
+    host.setNetworkMode = [this](int mode) { networkMode = mode; };
+    host.wifiIp = [this] { return getWifiIp(); };
+    host.ethernetIp = [this] { return getEthernetIp(); };
+    host.setWiFiAndHotspotHide = [this] { setWiFiAndHotspotHide(); };
+    host.clearIpAddr = [this] { clearIpAddr(); };
+    host.networkConnected = [this] { return getNetworkConnectedStatus(); };
+}
+
 // ---- Getters ----
 
 int MainWindow::getCurrentExtruderTemp()
@@ -404,56 +424,23 @@ QString MainWindow::getMacAdderss()
     return QString::fromLatin1(bytes).trimmed();
 }
 
-namespace {
-
-// One request about a network interface (name cut to 15 characters): -2 when
-// no socket could be made, -1 when the request fails, else 0.
-int interfaceRequest(const std::string &ifname, int socketType, unsigned long request, struct ifreq &req)
-{
-    const int fd = ::socket(AF_INET, socketType | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -2;
-    std::memset(&req, 0, sizeof req);
-    std::strncpy(req.ifr_name, ifname.substr(0, kInterfaceNameMax).c_str(), IFNAMSIZ - 1);
-    const int ret = ::ioctl(fd, request, &req);
-    ::close(fd);
-    return ret < 0 ? -1 : 0;
-}
-
-}  // namespace
-
 int MainWindow::getLocalMac(std::string ifname, std::string &mac)
 {
-    mac.clear();
-    struct ifreq req;
-    const int ret = interfaceRequest(ifname, SOCK_DGRAM, SIOCGIFHWADDR, req);
-    if (ret != 0) {
-        std::printf(ret == -2 ? "get mac address socket creat error\n" : "get mac address error\n");
+    const tessaro::NetifResult r = tessaro::interfaceMac(ifname, mac);
+    if (r != tessaro::NetifResult::Ok) {
+        std::printf(r == tessaro::NetifResult::NoSocket ? "get mac address socket creat error\n"
+                                                         : "get mac address error\n");
         return -1;
     }
-    const auto *b = reinterpret_cast<const unsigned char *>(req.ifr_hwaddr.sa_data);
-    char text[18];
-    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", b[0], b[1], b[2], b[3], b[4], b[5]);
-    mac = text;
     return 0;
 }
 
 int MainWindow::getLocalIp(std::string ifname, std::string &ip)
 {
-    ip.clear();
-    struct ifreq req;
-    const int ret = interfaceRequest(ifname, SOCK_STREAM, SIOCGIFADDR, req);
-    if (ret != 0) {
-        if (ret == -2)
-            std::printf("socket error\n");
-        return -1;
-    }
-    char text[INET_ADDRSTRLEN] = {};
-    const auto *addr = reinterpret_cast<const sockaddr_in *>(&req.ifr_addr);
-    if (::inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text) == nullptr)
-        return -1;
-    ip = text;
-    return 0;
+    const tessaro::NetifResult r = tessaro::interfaceIpv4(ifname, ip);
+    if (r == tessaro::NetifResult::NoSocket)
+        std::printf("socket error\n");
+    return r == tessaro::NetifResult::Ok ? 0 : -1;
 }
 
 QString MainWindow::getWifiIp()

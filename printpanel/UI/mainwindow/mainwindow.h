@@ -26,6 +26,9 @@ class NetworkServer;
 class QTimer;
 class QToolButton;
 class SerialObject;
+namespace WIFINAMESPACE {
+class Wifi;
+}
 namespace Ui {
 class MainWindow;
 }
@@ -97,6 +100,8 @@ public:
     // The slicer's LAN link, from 500 ms into the machine start.
     ztsdk::NetworkServer *networkServer = nullptr;
     ServerListener *serverListener = nullptr;
+    // The one Wi-Fi controller, lent to the network screens.
+    WIFINAMESPACE::Wifi *wifi = nullptr;
 
     // Getters and setters of the other subsystems (any thread).
     int getCurrentExtruderTemp();
@@ -186,6 +191,7 @@ private:
     void checkEthernetPort();
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
+    void installNetworkHost();
 
     void wireLanHost();
     void stopLanLink();

@@ -1,0 +1,7 @@
+#include "UI/network/networkhost.h"
+
+NetworkHost &NetworkHost::instance()
+{
+    static NetworkHost host;
+    return host;
+}

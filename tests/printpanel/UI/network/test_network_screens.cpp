@@ -1,0 +1,510 @@
+// The network screens as the product wires them: the main window starts the
+// network in the saved mode, its Tools button opens the communication-mode
+// menu, and the screens drive the Wi-Fi controller, whose commands reach the
+// fake OpenWrt tools laid into the test root. Every screen is also saved as
+// a PNG under <build>/screenshots/network.
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "Dialog/onebuttondialog.h"
+#include "Dialog/onelabledialog.h"
+#include "Dialog/twobuttondialog.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/settingsfiles.h"
+#include "UI/kit/keyboard.h"
+#include "UI/mainwindow/mainwindow.h"
+#include "UI/network/communicationmode.h"
+#include "UI/network/ethernet.h"
+#include "UI/network/wifipage.h"
+#include "UI/network/wlanhotspot.h"
+#include "boardchannel.h"
+#include "openwrtfakes.h"
+#include "wifi/Wifi.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+using Calls = std::vector<OpenWrtFakes::Call>;
+
+const Calls kStationLines = {
+    {"/sbin/uci", "set", "wireless.sta.disabled=0"}, {"/sbin/uci", "set", "wireless.radio0.linkit_mode=sta"},
+    {"/sbin/uci", "set", "wireless.sta.network=wan"}, {"/sbin/uci", "set", "network.wan=interface"},
+    {"/sbin/uci", "set", "network.wan.ifname=apcli0"}, {"/sbin/uci", "set", "network.wan.proto=dhcp"},
+    {"/sbin/uci", "set", "dhcp.lan.ignore=0"}, {"/sbin/uci", "set", "network.lan.proto=static"},
+    {"/sbin/uci", "set", "network.lan.ifname=eth0"}, {"/sbin/uci", "commit"},
+    {"/etc/init.d/network", "restart"}, {"/usr/bin/killall", "ap_client"},
+};
+const Calls kHotspotLines = {
+    {"/sbin/wifi", "up"}, {"/sbin/uci", "set", "network.lan.ipaddr=10.10.100.254"},
+    {"/sbin/uci", "set", "wireless.radio0.linkit_mode=ap"}, {"/sbin/uci", "set", "wireless.sta.network=wan"},
+    {"/sbin/uci", "set", "dhcp.lan.ignore=0"}, {"/sbin/uci", "set", "network.lan.proto=static"},
+    {"/sbin/uci", "delete", "network.lan.ifname"}, {"/sbin/uci", "set", "network.wan=interface"},
+    {"/sbin/uci", "set", "network.wan.ifname=eth0"}, {"/sbin/uci", "set", "network.wan.proto=dhcp"},
+    {"/sbin/uci", "commit"}, {"/etc/init.d/network", "restart"},
+};
+
+QString shotDir()
+{
+    const QByteArray build = qgetenv("TESSARO_BINARY_DIR");
+    const QString dir = (build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build)) +
+                        QStringLiteral("/screenshots/network");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The whole 240x320 screen as the user sees it: the main window, the pages
+// given (bottom to top), then whichever dialogs are up.
+void shoot(const QString &name, std::initializer_list<QWidget *> pages = {})
+{
+    QTest::qWait(50);
+    QImage screen(240, 320, QImage::Format_ARGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    std::vector<QWidget *> layers;
+    if (MainWindow::instMainWindow != nullptr)
+        layers.push_back(MainWindow::instMainWindow);
+    layers.insert(layers.end(), pages.begin(), pages.end());
+    for (QWidget *dialog : std::initializer_list<QWidget *>{OneLableDialog::instOneLableDialog, Keyboard::instKeyboard,
+                                                           TwoButtonDialog::instTwoButtonDialog,
+                                                           OneButtonDialog::instOneButtonDialog})
+        layers.push_back(dialog);
+    for (QWidget *w : layers) {
+        // Full-screen dialogs cover the 240x320 screen (the offscreen platform centres them elsewhere).
+        if (w != nullptr && w->isVisible())
+            p.drawPixmap(w->size() == QSize(240, 320) ? QPoint(0, 0) : w->pos(), w->grab());
+    }
+    p.end();
+    ASSERT_TRUE(screen.save(shotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 20000)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+template <class T> T *child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
+
+// A real press on a tool button, once the button guard has let go of the last one.
+void press(QWidget *page, const char *name)
+{
+    auto *button = child<QToolButton>(page, name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(waitFor([] { return !OneTimesClicked()->isHasClicked(); }));
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+QString noticeText()
+{
+    auto *dialog = OneButtonDialog::instOneButtonDialog;
+    if (dialog == nullptr)
+        return QString();
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("label"));
+    return label ? label->text() : QString();
+}
+
+void closeNotice()
+{
+    if (OneButtonDialog::instOneButtonDialog != nullptr) {
+        OneButtonDialog::instOneButtonDialog->close();
+        OneButtonDialog::instOneButtonDialog = nullptr;
+    }
+    QTest::qWait(10);
+}
+
+void setSwitches(const char *wifi, const char *hotspot, const char *ethernet)
+{
+    auto *f = FILESNAMESPACE::WIFISwitchFile();
+    f->setWIFISwitch(QString::fromLatin1(wifi));
+    f->setHotsPotSwitch(QString::fromLatin1(hotspot));
+    f->setEthetnetSwitch(QString::fromLatin1(ethernet));
+}
+
+class NetworkScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fakes.installed());
+        fakes.reset();
+        MainWindow::printPageOpen = [] { return false; };
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != window && w->isVisible())
+                w->close();
+        }
+        OneButtonDialog::instOneButtonDialog = nullptr;
+        QTest::qWait(20);
+        delete window;
+        window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main window as main() makes it, started in the saved mode.
+    void boot(const char *wifi, const char *hotspot, const char *ethernet, bool expectCalls = true)
+    {
+        setSwitches(wifi, hotspot, ethernet);
+        fakes.clearCalls();
+        window = new MainWindow(nullptr);
+        // The tests tick by hand, so the tools' call log holds only what they cause.
+        window->cancelUpdateStatus();
+        window->show();
+        if (expectCalls) {
+            ASSERT_TRUE(waitFor([&] { return !fakes.calls().empty() && window->networkMode != NETWORK_NONE; }));
+            // The start runs to its end on the GUI thread before the next event.
+            QTest::qWait(20);
+        }
+    }
+    void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus")); }
+    Communicationmode *openMenu()
+    {
+        press(window, "showTool");
+        EXPECT_NE(Communicationmode::instCommunication, nullptr);
+        return Communicationmode::instCommunication;
+    }
+    WIFIPage *openStationPage()
+    {
+        Communicationmode *menu = openMenu();
+        press(menu, "wifyMode");
+        WIFIPage *page = WIFIPage::instWIFIPage;
+        EXPECT_NE(page, nullptr);
+        EXPECT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
+        return page;
+    }
+    void tapRow(WIFIPage *page, int row)
+    {
+        auto *table = child<QTableWidget>(page, "tableWidget");
+        QTableWidgetItem *item = table->item(row, 1);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+    }
+
+    OpenWrtFakes fakes{g_root->path()};
+    MainWindow *window = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NetworkScreens, TheSavedModeStartsTheNetworkAtBoot)
+{
+    struct Case {
+        const char *wifi, *hotspot, *ethernet;
+        int mode;
+        Calls calls;
+        const char *icon;
+    } cases[] = {
+        {"OFF", "ON", "OFF", NETWORK_HOTSPOT, kHotspotLines, "top_Hotspot.png"},
+        {"ON", "ON", "OFF", NETWORK_HOTSPOT, kHotspotLines, "top_Hotspot.png"},
+        {"ON", "OFF", "OFF", NETWORK_WIFI, kStationLines, ""},
+        {"OFF", "OFF", "ON", NETWORK_ETHERNET, {{"/etc/init.d/network", "restart"}}, "top_EthernetNoNetwork.png"},
+    };
+    for (const Case &c : cases) {
+        fakes.reset();
+        boot(c.wifi, c.hotspot, c.ethernet);
+        EXPECT_EQ(window->networkMode, c.mode) << c.wifi << c.hotspot << c.ethernet;
+        EXPECT_EQ(fakes.calls(), c.calls) << c.mode;
+        tick();
+        EXPECT_EQ(window->statusIcon("wifi_status"), QLatin1String(c.icon)) << c.mode;
+        if (c.mode == NETWORK_ETHERNET)
+            EXPECT_EQ(window->getEthernetIp(), QLatin1String("192.168.1.77"));
+        TearDown();
+    }
+    fakes.reset();
+    boot("OFF", "OFF", "OFF", false);
+    QTest::qWait(300);
+    EXPECT_EQ(window->networkMode, NETWORK_NONE);
+    EXPECT_TRUE(fakes.calls().empty());
+}
+
+TEST_F(NetworkScreens, StationListPagesJoinsWithAKeyAndForgets)
+{
+    boot("ON", "OFF", "OFF");
+    WIFIPage *page = openStationPage();
+    ASSERT_NE(page, nullptr);
+    auto *up = child<QToolButton>(page, "up");
+    auto *down = child<QToolButton>(page, "down");
+    auto *counter = child<QLabel>(page, "labelPage");
+    // Six named networks in reach (the hidden one is not listed), strongest first.
+    EXPECT_EQ(page->shownSsids(), (QStringList{"Choose a network", "Workshop", "工作室网络", "Cafe Guest", "Lab WPA"}));
+    EXPECT_EQ(counter->text(), "1/2");
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+    shoot("wifi-list-page1", {page});
+    press(page, "down");
+    EXPECT_EQ(page->shownSsids(), (QStringList{"Choose a network", "Office Mixed", "Studio WPA3"}));
+    EXPECT_EQ(counter->text(), "2/2");
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_FALSE(down->isEnabled());
+    shoot("wifi-list-page2", {page});
+    press(page, "up");
+    EXPECT_EQ(page->currentPage(), 0);
+
+    // A locked network asks for its key; a short one and a line end are refused.
+    tapRow(page, 1);
+    ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
+    shoot("wifi-key-keyboard", {page});
+    emit Keyboard::instKeyboard->sendData(QStringLiteral("short"));
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    EXPECT_EQ(noticeText(), "Password is\n less than 8 characters");
+    closeNotice();
+    emit Keyboard::instKeyboard->sendData(QStringLiteral("printer\n2024"));
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    EXPECT_TRUE(noticeText().contains("control")) << noticeText().toStdString();
+    closeNotice();
+    Keyboard::instKeyboard->close();
+    ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard == nullptr; }));
+
+    fakes.clearCalls();
+    tapRow(page, 1);
+    ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; }));
+    emit Keyboard::instKeyboard->sendData(QStringLiteral("printer-2024"));
+    Keyboard::instKeyboard->close();
+    ASSERT_TRUE(waitFor([&] { return page->connected() == QLatin1String("Workshop"); }));
+    const Calls connect = {
+        {"/sbin/uci", "set", "wireless.sta.ssid=Workshop"},
+        {"/sbin/uci", "set", "wireless.sta.key=printer-2024"},
+        {"/sbin/uci", "set", "wireless.sta.encryption=psk2"},
+        {"/sbin/uci", "commit"},
+        {"/sbin/uci", "commit"},
+        {"/etc/init.d/network", "restart"},
+        {"/usr/bin/killall", "ap_client"},
+    };
+    EXPECT_EQ(fakes.calls(), connect);
+    EXPECT_EQ(page->shownSsids().mid(0, 3), (QStringList{"Workshop", "Choose a network", "工作室网络"}));
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    EXPECT_EQ(table->item(0, 2)->data(Qt::UserRole).toString(), "OK.png");
+    EXPECT_EQ(page->pageCount(), 2);  // five others under the connected row and the header: 3 + 2
+    tick();
+    EXPECT_EQ(window->getWifiIp(), "192.168.50.23");
+    EXPECT_EQ(window->statusIcon("wifi_status"), "top_WiFiNoNetwork.png");
+    shoot("wifi-connected", {page});
+
+    // A tap on the connected row tells the address for the slicer.
+    tapRow(page, 0);
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    EXPECT_EQ(noticeText(), "SSID has been connected\n\n192.168.50.23:8899");
+    shoot("wifi-connected-address", {page});
+    closeNotice();
+
+    // Two quick taps on it ask to forget it; OK forgets.
+    fakes.clearCalls();
+    QTimer confirm;
+    QObject::connect(&confirm, &QTimer::timeout, [&confirm] {
+        if (TwoButtonDialog::instTwoButtonDialog == nullptr || !TwoButtonDialog::instTwoButtonDialog->isVisible())
+            return;
+        confirm.stop();
+        shoot("wifi-forget", {WIFIPage::instWIFIPage});
+        QTest::mousePress(TwoButtonDialog::instTwoButtonDialog->findChild<QToolButton *>("ok"), Qt::LeftButton);
+    });
+    confirm.start(50);
+    tapRow(page, 0);
+    tapRow(page, 0);
+    ASSERT_TRUE(waitFor([&] { return page->connected().isEmpty(); }));
+    EXPECT_EQ(page->shownSsids().first(), "Choose a network");
+    EXPECT_FALSE(page->shownSsids().contains("Workshop"));
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/uci", "delete", "wireless.sta.ssid"},
+                                    {"/sbin/uci", "delete", "wireless.sta.key"},
+                                    {"/sbin/uci", "commit"}}));
+}
+
+TEST_F(NetworkScreens, StationSwitchPersistsTheModeAndAnOpenNetworkJoinsAtOnce)
+{
+    boot("OFF", "OFF", "ON");
+    press(openMenu(), "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isOff());
+    shoot("wifi-off", {page});
+    fakes.clearCalls();
+    press(page, "switch_2");
+    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && page->shownSsids().size() > 1; }));
+    EXPECT_EQ(window->networkMode, NETWORK_WIFI);
+    auto *f = FILESNAMESPACE::WIFISwitchFile();
+    EXPECT_EQ(f->getWIFISwitch(), "ON");
+    EXPECT_EQ(f->getHotspotSwitch(), "OFF");
+    EXPECT_EQ(f->getEthetnetSwitch(), "OFF");
+
+    fakes.clearCalls();
+    tapRow(page, 3);  // "Cafe Guest", open
+    ASSERT_TRUE(waitFor([&] { return page->connected() == QLatin1String("Cafe Guest"); }));
+    const Calls calls = fakes.calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], (OpenWrtFakes::Call{"/sbin/uci", "set", "wireless.sta.ssid=Cafe Guest"}));
+    EXPECT_EQ(calls[1], (OpenWrtFakes::Call{"/sbin/uci", "delete", "wireless.sta.key"}));
+    EXPECT_EQ(calls[2], (OpenWrtFakes::Call{"/sbin/uci", "set", "wireless.sta.encryption=none"}));
+
+    fakes.clearCalls();
+    press(page, "switch_2");
+    EXPECT_TRUE(page->isOff());
+    EXPECT_EQ(window->networkMode, NETWORK_NONE);
+    EXPECT_EQ(f->getWIFISwitch(), "OFF");
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
+}
+
+TEST_F(NetworkScreens, HotspotNameAndKeyAndSwitch)
+{
+    boot("OFF", "OFF", "OFF", false);
+    Communicationmode *menu = openMenu();
+    shoot("communication-mode", {menu});
+    press(menu, "hotspotMode");
+    WLanHotspot *hotspot = WLanHotspot::instWLanHotspot;
+    ASSERT_NE(hotspot, nullptr);
+    EXPECT_EQ(child<QLabel>(hotspot, "name")->text(), "Tessaro3-2B3C");
+    EXPECT_EQ(child<QLabel>(hotspot, "password")->text(), "********");
+    EXPECT_EQ(hotspot->hotspotOff, 1);
+    shoot("hotspot-view", {menu, hotspot});
+
+    press(hotspot, "setup");
+    EXPECT_EQ(hotspot->pageMode, 1);
+    QTest::mousePress(child<QLabel>(hotspot, "name"), Qt::LeftButton);
+    ASSERT_NE(Keyboard::instKeyboard, nullptr);
+    Keyboard *keyboard = Keyboard::instKeyboard;
+    // Eleven CJK characters are 33 bytes: the name keeps ten, whole.
+    emit keyboard->sendData(QStringLiteral("name:打印机热点名称很长很长"));
+    EXPECT_EQ(hotspot->editSsid, QStringLiteral("打印机热点名称很长很"));
+    emit keyboard->sendData(QStringLiteral("name:   "));
+    EXPECT_EQ(noticeText(), "The hotspot needs a name");
+    closeNotice();
+    emit keyboard->sendData(QStringLiteral("name:Printer \"A\"; $(reboot)"));
+    emit keyboard->sendData(QStringLiteral("password:1234567"));
+    EXPECT_EQ(noticeText(), "Password is\n less than 8 characters");
+    closeNotice();
+    emit keyboard->sendData(QStringLiteral("password:new-key-123"));
+    keyboard->close();
+    shoot("hotspot-setup", {menu, hotspot});
+
+    fakes.clearCalls();
+    press(hotspot, "save");
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/uci", "set", "wireless.ap.ssid=Printer \"A\"; $(reboot)"},
+                                    {"/sbin/uci", "set", "wireless.ap.key=new-key-123"},
+                                    {"/sbin/uci", "set", "wireless.ap.encryption=psk2"},
+                                    {"/sbin/uci", "commit"}}));
+    EXPECT_EQ(fakes.uciGet("wireless.ap.ssid"), "Printer \"A\"; $(reboot)");
+    EXPECT_EQ(hotspot->pageMode, 0);
+
+    fakes.clearCalls();
+    press(hotspot, "switch_2");
+    EXPECT_EQ(hotspot->hotspotOff, 0);
+    EXPECT_EQ(window->networkMode, NETWORK_HOTSPOT);
+    auto *f = FILESNAMESPACE::WIFISwitchFile();
+    EXPECT_EQ(f->getHotspotSwitch(), "ON");
+    EXPECT_EQ(f->getWIFISwitch(), "OFF");
+    EXPECT_EQ(f->getEthetnetSwitch(), "OFF");
+    EXPECT_EQ(fakes.calls(), kHotspotLines);
+
+    // Saving while it runs restarts it with the new values.
+    press(hotspot, "setup");
+    fakes.clearCalls();
+    press(hotspot, "save");
+    const Calls calls = fakes.calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - kHotspotLines.size() - 1], (OpenWrtFakes::Call{"/sbin/wifi", "down"}));
+    EXPECT_EQ(Calls(calls.end() - kHotspotLines.size(), calls.end()), kHotspotLines);
+    tick();
+    EXPECT_EQ(window->statusIcon("wifi_status"), "top_Hotspot.png");
+    shoot("hotspot-on", {hotspot});
+
+    press(hotspot, "switch_2");
+    EXPECT_EQ(window->networkMode, NETWORK_NONE);
+    EXPECT_EQ(f->getHotspotSwitch(), "OFF");
+}
+
+TEST_F(NetworkScreens, EthernetScreenMakesTheWireTheNetwork)
+{
+    boot("ON", "OFF", "OFF");
+    Communicationmode *menu = openMenu();
+    fakes.clearCalls();
+    press(menu, "ethernetMode");
+    Ethernet *ethernet = Ethernet::instEthernet;
+    ASSERT_NE(ethernet, nullptr);
+    EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
+    auto *f = FILESNAMESPACE::WIFISwitchFile();
+    EXPECT_EQ(f->getWIFISwitch(), "OFF");
+    EXPECT_EQ(f->getHotspotSwitch(), "OFF");
+    EXPECT_EQ(f->getEthetnetSwitch(), "ON");
+    EXPECT_EQ(child<QLabel>(ethernet, "labelConnectedStatus")->text(), "Please connect the cable");
+    shoot("ethernet-no-cable", {ethernet});
+    // 100 ms later the wired WAN is configured and the network restarted.
+    ASSERT_TRUE(waitFor([&] {
+        const Calls c = fakes.calls();
+        return !c.empty() && c.back() == OpenWrtFakes::Call{"/etc/init.d/network", "restart"};
+    }));
+    const Calls want = {
+        {"/sbin/wifi", "down"},
+        {"/sbin/uci", "set", "wireless.radio0.linkit_mode=ap"}, {"/sbin/uci", "set", "wireless.sta.network=wan"},
+        {"/sbin/uci", "set", "dhcp.lan.ignore=0"}, {"/sbin/uci", "set", "network.lan.proto=static"},
+        {"/sbin/uci", "delete", "network.lan.ifname"}, {"/sbin/uci", "set", "network.wan=interface"},
+        {"/sbin/uci", "set", "network.wan.proto=dhcp"}, {"/sbin/uci", "set", "network.wan.ifname=eth0"},
+        {"/sbin/uci", "commit"}, {"/etc/init.d/network", "restart"},
+    };
+    EXPECT_EQ(fakes.calls(), want);
+    tick();
+    EXPECT_EQ(window->getEthernetIp(), "192.168.1.77");
+    ASSERT_TRUE(waitFor([&] { return child<QLabel>(ethernet, "labelConnectedStatus")->text() == "192.168.1.77"; }));
+    EXPECT_TRUE(child<QToolButton>(ethernet, "connectedStatus")->isVisible());
+    shoot("ethernet-address", {ethernet});
+    press(ethernet, "back");
+    ASSERT_TRUE(waitFor([] { return Ethernet::instEthernet == nullptr; }));
+    EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
+}
+
+TEST_F(NetworkScreens, CloudEntryWantsTheNetworkAndBackClosesOnce)
+{
+    boot("OFF", "OFF", "OFF", false);
+    Communicationmode *menu = openMenu();
+    press(menu, "cloudMode");
+    OneButtonDialog *first = OneButtonDialog::instOneButtonDialog;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(noticeText(), "Please connect to\nthe network");
+    press(menu, "cloudMode");
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, first);
+    shoot("communication-mode-offline", {menu});
+    // Pressing WIFI twice makes one page.
+    press(menu, "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    press(menu, "wifyMode");
+    EXPECT_EQ(WIFIPage::instWIFIPage, page);
+    page->close();
+    QPointer<Communicationmode> alive(menu);
+    press(menu, "back");
+    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    EXPECT_EQ(Communicationmode::instCommunication, nullptr);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+}
+
+TEST_F(NetworkScreens, ScreensInChinese)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral(":/Resource/translations/firmware_chinese-cn.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    boot("ON", "OFF", "OFF");
+    Communicationmode *menu = openMenu();
+    EXPECT_EQ(child<QToolButton>(menu, "ethernetMode")->text(), QStringLiteral("以太网"));
+    shoot("zh-communication-mode", {menu});
+    press(menu, "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
+    shoot("zh-wifi-list", {menu, page});
+    page->close();
+    press(menu, "hotspotMode");
+    shoot("zh-hotspot-view", {menu, WLanHotspot::instWLanHotspot});
+    WLanHotspot::instWLanHotspot->close();
+    press(menu, "ethernetMode");
+    shoot("zh-ethernet", {menu, Ethernet::instEthernet});
+    press(menu, "cloudMode");
+    shoot("zh-cloud-offline", {menu, Ethernet::instEthernet});
+    QCoreApplication::removeTranslator(&chinese);
+}
