@@ -69,6 +69,12 @@ struct SignalLog {
         names.push_back(n);
         texts.push_back(t);
     }
+    void clear()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        names.clear();
+        texts.clear();
+    }
     int count(const std::string &n)
     {
         std::lock_guard<std::mutex> l(mutex);

@@ -60,7 +60,7 @@ TEST_P(PolarVersions, RegistersStoresTheSerialAndGreetsWithAVerifiedSignature)
     EXPECT_EQ(host.cloudConnectState(), 2);
 
     // Unregistration clears the serial number and switches the service off.
-    signals_.names.clear();
+    signals_.clear();
     client->unregisterPrinter();
     ASSERT_TRUE(waitFor([&] { return !client->m_unregisterPending; }));
     EXPECT_EQ(cfg->getPolarSerialNo(), "");
@@ -93,7 +93,7 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
         {R"({"hello":"DELETED"})", "ZT000001", "the printer was deleted\n in the cloud or has \nnever registered", ""},
     };
     for (const Case &c : cases) {
-        signals_.names.clear();
+        signals_.clear();
         ASSERT_TRUE(m_peer->config(c.config));
         cfg->setPolarSwitch("ON");
         cfg->setPolarSerialNo(c.serial);
@@ -138,7 +138,7 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
     };
     for (const Case &c : cases) {
         m_peer->clear();
-        signals_.names.clear();
+        signals_.clear();
         std::string data = c.data;
         const std::string missing = "\"@missing\"";
         if (data.find(missing) != std::string::npos)
@@ -205,31 +205,33 @@ TEST_F(PolarFixture, SnapshotFormsAndReportsThatNeverWaitOnThem)
     EXPECT_EQ(client->urlExpires() % 10, 0);
 
     // A short validity or a refusing service: every report asks again, and still goes out.
+    auto reopenCamera = [&] {
+        host.camera = false;
+        m_peer->clear();
+        ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 2; }));
+        EXPECT_EQ(client->urlExpires(), 0);
+        m_peer->clear();
+        host.camera = true;
+    };
     for (const char *c : {R"({"expires":500})", R"({"getUrl":"refuse"})"}) {
         ASSERT_TRUE(m_peer->config(c));
-        client->polarCloudStop();
-        client->polarCloudStart();
-        ASSERT_TRUE(waitFor([&] { return signals_.count("connected") >= 2; }));
-        m_peer->clear();
+        reopenCamera();
         ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("getUrl").size() >= 3; })) << c;
         EXPECT_GE(m_peer->eventsNamed("status").size(), 2u) << c;
         // State reports are not swallowed either.
         client->sendPrintingStatus(QString());
         client->sendCompleteStatus();
         ASSERT_TRUE(waitFor([&] { return sawStates({3, 7, 0}); })) << c;
-        signals_.names.clear();
     }
 
     // A form that never comes: one dialog and the camera closed; reports go on.
     ASSERT_TRUE(m_peer->config(R"({"getUrl":"never"})"));
-    client->polarCloudStop();
-    client->polarCloudStart();
-    ASSERT_TRUE(waitFor([&] { return signals_.count("connected") >= 1; }));
+    signals_.clear();
+    reopenCamera();
     ASSERT_TRUE(waitFor([&] { return signals_.count("closeCamera") == 1; }));
     EXPECT_EQ(signals_.lastText("dialog"), "io receive time out.");
-    m_peer->clear();
-    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 3; }));
-    EXPECT_EQ(m_peer->eventsNamed("getUrl").size(), 0u);  // one request outstanding at a time
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; }));
+    EXPECT_EQ(m_peer->eventsNamed("getUrl").size(), 1u);  // one request outstanding at a time
 }
 
 }  // namespace
