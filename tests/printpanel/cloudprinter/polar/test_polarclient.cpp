@@ -100,10 +100,11 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
         client->polarCloudStart();
         ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; })) << c.config;
         EXPECT_EQ(signals_.lastText("dialog"), c.dialog) << c.config;
+        // The signal goes out before the file is written: wait for the socket to close.
+        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
         EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
         EXPECT_EQ(cfg->getPolarSerialNo().toStdString(), c.serialAfter);
         EXPECT_EQ(signals_.count("connected"), 0);
-        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
         client->polarCloudStop();
         ASSERT_TRUE(m_peer->config(R"({"hello":"auto"})"));
     }
