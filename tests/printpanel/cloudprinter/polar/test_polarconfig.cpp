@@ -174,7 +174,7 @@ TEST_F(PolarConfigScreen, Pictures)
 {
     ASSERT_TRUE(installPanelFont(QString::fromStdString(tessaro::rootPrefix())));
     ASSERT_FALSE(loadPanelFont().isEmpty());
-    for (const char *key : {"english", "chinese-cn"}) {
+    for (const char *key : {"english", "chinese-cn", "arabic"}) {
         QTranslator t;
         if (QString(key) != "english")
             ASSERT_TRUE(t.load(QStringLiteral(":/Resource/translations/firmware_") + key));
