@@ -227,11 +227,15 @@ void PolarClient::slot_connect_cloud()
     options.protocol = endpointProtocol();
     options.caBundle = httpcore::caBundle();
     m_client->setOptions(options);
-    m_socket = m_client->socket("");
+    const sio::SocketPtr socket = m_client->socket("");
+    {
+        std::lock_guard<std::mutex> lock(m_socketMutex);
+        m_socket = socket;
+    }
     for (const char *name : {"cancel", "command", "delete", "getQueueResponse", "getUrlResponse", "helloResponse",
                              "pause", "print", "registerResponse", "resume", "sendNextPrintResponse", "temperature",
                              "unregisterResponse", "update", "welcome", "new message", "customCommand"}) {
-        m_socket->on(name, [this](const std::string &n, const sio::MessagePtr &m, bool a, sio::MessageList &l) {
+        socket->on(name, [this](const std::string &n, const sio::MessagePtr &m, bool a, sio::MessageList &l) {
             OnNewMessage(n, m, a, l);
         });
     }
@@ -260,10 +264,10 @@ void PolarClient::OnClosed(sio::CloseReason)
 {
     qCritical() << kSource << "OnClosed";
     host()->setCloudConnectState(0);
-    if (m_socket) {
-        m_socket->offAll();
-        m_socket->offError();
-        m_socket->close();
+    if (const sio::SocketPtr socket = defaultSocket()) {
+        socket->offAll();
+        socket->offError();
+        socket->close();
     }
     if (m_registering)
         emit sig_Register_success();
@@ -312,10 +316,10 @@ void PolarClient::delayCheckCloseSocketStatus()
     QTimer *timer = m_closeTimer;
     QMetaObject::invokeMethod(timer, [timer] { timer->stop(); }, Qt::AutoConnection);
     host()->setCloudConnectState(0);
-    if (m_socket) {
-        m_socket->offAll();
-        m_socket->offError();
-        m_socket->close();
+    if (const sio::SocketPtr socket = defaultSocket()) {
+        socket->offAll();
+        socket->offError();
+        socket->close();
     }
 }
 
@@ -345,10 +349,15 @@ void PolarClient::emitCloudErrorDialogShow(QString title, QString text)
     emit sig_cloudDownloadErrorDialogShow(title, text);
 }
 
+sio::SocketPtr PolarClient::defaultSocket()
+{
+    std::lock_guard<std::mutex> lock(m_socketMutex);
+    return m_socket;
+}
+
 void PolarClient::send(const std::string &event, const sio::MessagePtr &object)
 {
-    sio::SocketPtr socket = m_socket;
-    if (socket)
+    if (const sio::SocketPtr socket = defaultSocket())
         socket->emitEvent(event, object);
 }
 
@@ -588,8 +597,8 @@ void PolarClient::handleCmdUnregisterResponse(const std::string &, const sio::Me
     config()->setPolarSerialNo("");
     config()->setPolarSwitch("OFF");
     emit sig_error_close_polarcloud();
-    if (m_socket)
-        m_socket->close();
+    if (const sio::SocketPtr socket = defaultSocket())
+        socket->close();
     m_unregisterPending = false;
 }
 
@@ -602,8 +611,8 @@ void PolarClient::handleCmdDelete(const std::string &, const sio::MessagePtr &m,
     config()->setPolarSerialNo("");
     config()->setPolarSwitch("OFF");
     emit sig_error_close_polarcloud();
-    if (m_socket)
-        m_socket->close();
+    if (const sio::SocketPtr socket = defaultSocket())
+        socket->close();
 }
 
 // ---- status

@@ -149,6 +149,7 @@ private:
     void uploadImageToPolarCloud();
     void emitCloudDownloadProgressShow(QString title, QString text);
     void send(const std::string &event, const sio::MessagePtr &object);
+    sio::SocketPtr defaultSocket();
 
     // One step: the state set and its report sent, under m_statusMutex.
     void setStateAndReport(int state);
@@ -175,7 +176,8 @@ private:
     int m_urlExpires = 0;
     QTimer *m_closeTimer;
     std::atomic<bool> m_closePending{false};
-    sio::SocketPtr m_socket;
+    sio::SocketPtr m_socket;  // under m_socketMutex: taken at each connect, used from every thread
+    std::mutex m_socketMutex;
     std::unique_ptr<sio::Client> m_client;
     std::string m_email;
     std::string m_pin;

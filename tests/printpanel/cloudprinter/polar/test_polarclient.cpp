@@ -117,6 +117,7 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
     makeClient();
     connectRegistered();
     std::ofstream(tessaro::rootPath("/data/keep.gcode")) << "G28\n; a user's own file\n";
+    std::ofstream(m_peer->filesDir() + "/lone.gcode") << "G28\nG1 X1 E12.5\n";
 
     struct Case {
         const char *event;
@@ -128,6 +129,8 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         {"print", R"({"serialNumber":"ZT000001","jobId":"j1","jobName":"nofile"})", {2, 0}, "!progressShow"},
         {"print", R"({"serialNumber":"ZT000001","jobId":"j2","jobName":"p.gcode","gcodeFile":"http://127.0.0.1/p"})", {2, 0}, "!progressShow"},
         {"print", R"({"serialNumber":"ZT000001","jobId":"j3","jobName":"keep.gcode","gcodeFile":"@missing"})", {2, 0}, "dialog"},
+        // Downloaded and handed over, but no printing page takes it: back to Idle after the wait.
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j4","jobName":"lone","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
         {"cancel", R"({"serialNumber":"ZT000001"})", {6, 0}, "!cancel"},
         {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {4}, "pause"},
         {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {4}, "!pause"},
@@ -144,6 +147,9 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         const std::string missing = "\"@missing\"";
         if (data.find(missing) != std::string::npos)
             data.replace(data.find(missing), missing.size(), "\"" + m_peer->url("/files/none.gcode") + "\"");
+        const std::string lone = "\"@lone\"";
+        if (data.find(lone) != std::string::npos)
+            data.replace(data.find(lone), lone.size(), "\"" + m_peer->url("/files/lone.gcode") + "\"");
         ASSERT_TRUE(m_peer->emitEvent(c.event, data)) << c.event;
         // Let the event and a few periodic reports pass.
         ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; })) << c.data;
