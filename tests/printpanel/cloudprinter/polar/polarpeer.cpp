@@ -1,6 +1,9 @@
 #include "polarpeer.h"
 
 #include "cloudprinter/httpcore/HttpCore.h"
+#include "platform/timescale.h"
+
+#include <algorithm>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -156,7 +159,8 @@ std::string PolarPeer::control(const std::string &path, const std::string &postB
     request.method = post ? httpcore::TextRequest::Method::Post : httpcore::TextRequest::Method::Get;
     request.body = postBody;
     request.headers.push_back("Content-Type: application/json");
-    request.limits.timeoutSeconds = 20;
+    // Transfer limits run on the time scale; the control requests keep 20 real seconds.
+    request.limits.timeoutSeconds = static_cast<long>(20 / std::max(tessaro::timeScale(), 0.001)) + 1;
     const httpcore::TextResult r = httpcore::runTextTransfer(url(path), request);
     return r.status == 200 ? r.body.text() : std::string();
 }

@@ -88,7 +88,8 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
     ASSERT_TRUE(m_peer->emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
     ASSERT_TRUE(waitFor([] { return BuildPrint::instBuildPrint == nullptr; }, 60000));
     ASSERT_TRUE(waitFor([&] { return sawStates({6, 0}); }));
-    EXPECT_EQ(lastStatus()["jobId"].asString(), "");
+    ASSERT_TRUE(waitFor([&] { return lastStatus()["jobId"].asString().empty(); }));
+    EXPECT_EQ(lastStatus()["status"].asInt(), 0);
     PrintJobReports::install(nullptr);
 }
 
