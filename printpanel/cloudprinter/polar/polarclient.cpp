@@ -2,6 +2,7 @@
 
 #include "Files/polarconfigsavefile.h"
 #include "Files/serialnofile.h"
+#include "UI/main/startup.h"
 #include "cloudprinter/httpcore/HttpCore.h"
 #include "cloudprinter/polar/polarhost.h"
 #include "cloudprinter/polar/polarsign.h"
@@ -65,7 +66,6 @@ struct StopFlag {
 namespace {
 
 constexpr const char *kSource = "cloudprinter/polarclient";
-constexpr const char *kVersionText = "1.3.7 20230725";
 constexpr int kStartWaits = 10000000;  // 1 ms each
 constexpr int kStateIdle = 0, kStatePreparing = 2, kStatePrinting = 3, kStatePaused = 4, kStateCanceling = 6,
               kStateComplete = 7;
@@ -123,6 +123,24 @@ std::string jobFileName(const std::string &jobName)
         if (c == '\0' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
             return std::string();
     return name;
+}
+
+// The path itself when nothing lies there, else the first free "name-N.ext" beside it.
+std::string freePath(const std::string &path)
+{
+    if (!QFileInfo::exists(q(path)))
+        return path;
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const bool hasSuffix = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = hasSuffix ? path.substr(0, dot) : path;
+    const std::string suffix = hasSuffix ? path.substr(dot) : std::string();
+    for (int n = 1; n < 1000; ++n) {
+        const std::string candidate = stem + "-" + std::to_string(n) + suffix;
+        if (!QFileInfo::exists(q(candidate)))
+            return candidate;
+    }
+    return stem + "-" + std::to_string(nowMs()) + suffix;
 }
 
 }  // namespace
@@ -450,7 +468,7 @@ void PolarClient::hello(const std::string &signature)
         .set("signature", signature)
         .set("protocol", "2.0")
         .set("mfgSn", FILESNAMESPACE::SerialNoFile()->getSerialNo().trimmed().toStdString())
-        .set("version", QString(kVersionText).trimmed().split(' ').first().toStdString())
+        .set("version", QString(kFirmwareVersionText).trimmed().split(' ').first().toStdString())
         .set("printerType", kPrinterType);
     QString ip, mac;
     getIPAndMAC(ip, mac);
@@ -912,7 +930,9 @@ void PolarClient::handleCmdPrint(const std::string &, const sio::MessagePtr &m, 
         qDebug() << kSource << "handleCmdPrint" << "gcodeFile=" << q(m_gcodeFile);
         arg.client = this;
         arg.url = m_gcodeFile;
-        arg.path = "/data/" + name;
+        // A user's own file of that name stays; the job takes a free name beside it.
+        arg.path = tessaro::unrootPath(freePath(tessaro::rootPath("/data/" + name)));
+        m_jobPath = tessaro::rootPath(arg.path);
     }
     {
         std::lock_guard<std::mutex> lock(m_progressMutex);
@@ -987,22 +1007,22 @@ void PolarClient::file_download_completed(QString path)
     QString name;
     {
         std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
-        const std::string expected = tessaro::rootPath("/data/" + jobFileName(m_jobName));
-        if (jobFileName(m_jobName).empty() || path.toStdString() != expected)
+        if (m_jobPath.empty() || path.toStdString() != m_jobPath)
             return;
         name = path;
         const QString fileName = QFileInfo(name).fileName();
         if (!fileName.contains('.') || fileName.endsWith('.')) {
-            QFile::remove(name + ".g");
-            QFile::rename(name, name + ".g");
+            const QString target = q(freePath(name.toStdString() + ".g"));
+            QFile::rename(name, target);
             ::sync();
-            name += ".g";
+            name = target;
         }
     }
     getPrintFileFilamentUsed(name);
     func_emit_cloudPrint(name);
     std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
     m_jobName.clear();
+    m_jobPath.clear();
     m_awaitingStart = true;
     m_handedAtMs = nowMs();
 }

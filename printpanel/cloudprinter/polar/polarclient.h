@@ -168,6 +168,7 @@ private:
     std::string m_gcodeFile;
     std::string m_jobId;
     std::string m_jobName;
+    std::string m_jobPath;  // where the current job's file goes (rooted), "" when none
     std::atomic<bool> m_getUrlAnswered{false};
     std::atomic<bool> m_getUrlPending{false};
     int m_downloadProgress = 0;

@@ -131,6 +131,8 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         {"print", R"({"serialNumber":"ZT000001","jobId":"j3","jobName":"keep.gcode","gcodeFile":"@missing"})", {2, 0}, "dialog"},
         // Downloaded and handed over, but no printing page takes it: back to Idle after the wait.
         {"print", R"({"serialNumber":"ZT000001","jobId":"j4","jobName":"lone","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
+        // A job named as a user's file goes beside it.
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j5","jobName":"keep.gcode","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
         {"cancel", R"({"serialNumber":"ZT000001"})", {6, 0}, "!cancel"},
         {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {4}, "pause"},
         {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {4}, "!pause"},
@@ -167,6 +169,7 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
     // A failed download removed no user file of that name.
     EXPECT_EQ(readAll(tessaro::rootPath("/data/keep.gcode")), "G28\n; a user's own file\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/keep.gcode.part"))));
+    EXPECT_EQ(readAll(tessaro::rootPath("/data/keep-1.gcode")), "G28\nG1 X1 E12.5\n");
     // Targets from the service are held to the machine's limits.
     std::lock_guard<std::mutex> l(host.mutex);
     ASSERT_EQ(host.adjusted.size(), 2u);
