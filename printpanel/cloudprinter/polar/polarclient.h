@@ -1,0 +1,207 @@
+#pragma once
+// The Polar Cloud client: one socket.io connection to the service, the
+// registration with the user's account and the signed greeting, the status
+// report every 10 s, the service's jobs and commands, and the camera snapshot
+// uploads through the storage form the service hands out. It lives in a
+// QThread of its own; the connection's handlers run on the socket.io thread.
+#include "cloudprinter/sio/sio_client.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class QTimer;
+class PolarClient;
+
+// The print states as the service sees them (number and text).
+extern const char *const Cloud_Print_State_String[16];
+
+// The start record of a job download.
+struct ThreadDownloadFileArg {
+    PolarClient *client = nullptr;
+    std::string url;
+    std::string path;
+};
+
+// The snapshot kind: idle pictures every 60 s, printing ones every 20 s.
+enum polar_get_url_state { POLAR_URL_IDLE = 0, POLAR_URL_PRINTING = 1 };
+
+class PolarClient : public QObject {
+    Q_OBJECT
+public:
+    // Settings beside the endpoint: environment overrides of the build settings.
+    static constexpr const char *kUrlEnv = "TESSARO_POLAR_URL";
+    static constexpr const char *kProtocolEnv = "TESSARO_POLAR_EIO";  // "3" or "4"
+    static constexpr const char *kPublicKeyPath = "/opt/key.pub";
+    static constexpr const char *kPrivateKeyPath = "/opt/key.priv";
+    static constexpr const char *kPrinterType = "Vantrel Tessaro 3";
+    static constexpr int kStatusIntervalMs = 10000;
+    static constexpr int kPrintWaitMs = 2000;
+    static constexpr int kGetUrlWatchMs = 10000;
+    static constexpr int kUploadStepMs = 10000;
+    static constexpr int kCloseDelayMs = 5000;
+    static constexpr int kJobStartWaitMs = 60000;  // a handed-over job that no print page took
+    static constexpr int kMaxPlatformTarget = 100;
+    static constexpr int kMaxNozzleTarget = 300;  // the board link limits it further to the nozzle's
+
+    explicit PolarClient(QObject *parent = nullptr);
+    ~PolarClient() override;
+
+    static std::string endpointUrl();
+    static sio::Protocol endpointProtocol();
+
+    std::atomic<bool> m_socketOpen{false};
+    std::atomic<bool> m_unregisterPending{true};
+    std::atomic<bool> m_registering{false};
+    std::atomic<bool> m_cameraAnnounced{false};
+
+    void unregisterPrinter();
+    void emitCloudErrorDialogShow(QString title, QString text);
+    void getCurrentDownloadProgress(int &percent);
+    void setDownloadProgress(double totalBytes, double doneBytes);
+    void getPrintFileFilamentUsed(QString &path);
+    int cloudPrintState();
+    std::string serialNumber();
+    std::string jobId();
+    int filamentUsed();
+    int estimatedTime();
+    int urlExpires();
+
+signals:
+    void sig_Register_success();
+    void sig_start_Register(QString text);
+    void sig_conneted_polarcloud();
+    void sig_error_close_polarcloud();
+    void sig_cloudstartprint(QString path);
+    void sig_cloudprintcancel();
+    void sig_cloudprintresume();
+    void sig_cloudprintpause();
+    void sig_cloudDownloadProgressClose();
+    void sig_cloudDownloadProgressShow(QString title, QString text);
+    void sig_cloudDownloadErrorDialogShow(QString title, QString text);
+    void sig_actionOpenCamera();
+    void sig_actionCloseCamera();
+
+public slots:
+    void polarCloudStart();
+    void polarCloudStop();
+    void polarReconnect();
+    void receiveSigOpenCamera();
+    void receiveSigCloseCamera();
+    void ioSocketSendTimeOut();
+    void func_emit_cloudPrint(QString path);
+    void file_download_completed(QString path);
+    void slot_connect_cloud();
+    void statusUpdate();
+    void cancelStatusUpdate();
+    void cancelUploadImagePthread();
+    int sendPrintingStatus(QString file);
+    void delayCheckCloseSocketStatus();
+    int sendPauseStatus();
+    int sendCancelStatus();
+    int sendResumeStatus();
+    int sendCompleteStatus();
+
+private:
+    // A thread that can be asked to stop; it stops only where it waits.
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<struct StopFlag> flag;
+        bool running() const { return thread.joinable(); }
+        void stop();
+    };
+
+    Worker takeWorker(Worker &w);
+    using Handler = void (PolarClient::*)(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void OnNewMessage(const std::string &name, const sio::MessagePtr &message, bool needAck, sio::MessageList &ack);
+    void OnFailed();
+    void OnClosed(sio::CloseReason reason);
+    void OnSocketOpened(const std::string &nsp);
+    void OnSocketClosed(const std::string &nsp);
+    void OnReconnected(unsigned attempts, unsigned delay);
+
+    void handleCmdWelcome(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdRegisterResponse(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdHelloResponse(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdPrint(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdCancel(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdResume(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdPause(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdTemperature(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdGetUrlResponse(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdDelete(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdCustomCommand(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+    void handleCmdUnregisterResponse(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
+
+    void registerDevice();
+    void hello(const std::string &signature);
+    void customCommandList();
+    void unregister();
+    void getIPAndMAC(QString &ip, QString &mac);
+    static std::string readFileIntoString(const char *path);
+    void getUrl(const std::string &type, const std::string &jobId);
+    void uploadImageToPolarCloud();
+    void emitCloudDownloadProgressShow(QString title, QString text);
+    void send(const std::string &event, const sio::MessagePtr &object);
+    sio::SocketPtr defaultSocket();
+
+    // One step: the state set and its report sent, under m_statusMutex.
+    void setStateAndReport(int state);
+    void reportLocked();
+    bool renewUploadUrlLocked();
+    // The five job events act only for this printer; true when the event names it.
+    bool forThisPrinter(const sio::MessagePtr &message, const char *function);
+    void endJobLocked();  // back to Idle with no job, reported
+    void setUrlState(int kind);
+    int urlState();
+    void downloadJob(ThreadDownloadFileArg arg);
+    void statusLoop(std::shared_ptr<StopFlag> flag);
+    void uploadLoop(std::shared_ptr<StopFlag> flag);
+    void armCloseTimer(bool arm);
+
+    std::string m_gcodeFile;
+    std::string m_jobId;
+    std::string m_jobName;
+    std::string m_jobPath;  // where the current job's file goes (rooted), "" when none
+    std::atomic<bool> m_getUrlAnswered{false};
+    std::atomic<bool> m_getUrlPending{false};
+    int m_downloadProgress = 0;
+    std::string m_uploadUrl;
+    std::string m_uploadFields[8];
+    int m_urlExpires = 0;
+    QTimer *m_closeTimer;
+    std::atomic<bool> m_closePending{false};
+    sio::SocketPtr m_socket;  // under m_socketMutex: taken at each connect, used from every thread
+    std::mutex m_socketMutex;
+    std::unique_ptr<sio::Client> m_client;
+    std::string m_email;
+    std::string m_pin;
+    std::string m_serialNumber;
+    int m_estimatedTime = 0;
+    int m_filamentUsed = 0;
+    int m_cloudPrintState = 0;
+    bool m_awaitingStart = false;  // a job was handed over and no print page has taken it yet
+    int64_t m_handedAtMs = 0;
+    Worker m_statusThread;
+    Worker m_uploadThread;
+    Worker m_getUrlWatchThread;
+    int m_getUrlState = POLAR_URL_IDLE;
+    int m_urlState = POLAR_URL_IDLE;
+    std::recursive_mutex m_statusMutex;
+    std::mutex m_getUrlStateMutex;
+    std::mutex m_progressMutex;
+    std::mutex m_workerMutex;  // the worker handles, started and stopped from several threads
+    std::mutex m_downloadMutex;
+    std::condition_variable m_downloadDone;
+    int m_downloadsRunning = 0;
+    std::string m_downloadingPath;
+};
+
+// The progress callback of a job download; the client is its data.
+int downloadProgress(void *client, double totalBytes, double doneBytes, double uploadTotal, double uploadDone);

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>PolarConfig</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Please connect to
+the network</source>
+        <translation>Conéctese
+a la red</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>io receive time out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;reason&quot; field is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplied e-mail or PIN
+does not match an existing
+Polar Cloud account or PIN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer already exists with
+the MAC and it is not owned
+by the supplied account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register command from the
+printer is missing the required
+mfg field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mfg field in the register
+command specifies an unrecognized
+manufacture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A server error of some sort
+has occurred; try again in a bit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer was deleted
+ in the cloud or has 
+never registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC has been registered,
+or local and polar 
+cloud key mismatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud tasks downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+// A QApplication on the offscreen platform and one simulated board with the
+// command channel, for the Polar Cloud tests.
+#include "Files/settingsfiles.h"
+#include "boardchannel.h"
+
+#include <QtWidgets/QApplication>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment(
+        [](boardsim::Options &o) { o.commandTimeUs = 100; },
+        [] {
+            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            std::filesystem::create_directories(*g_root / "/data");
+            std::filesystem::create_directories(*g_root / "/opt");
+            FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
+            FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(10);
+            FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
+            FILESNAMESPACE::BuzzerStatusSaveFile()->setBuzzerStatusSave("OFF");
+            FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
+        }));
+    return RUN_ALL_TESTS();
+}

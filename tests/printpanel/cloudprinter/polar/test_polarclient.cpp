@@ -1,0 +1,247 @@
+// The Polar Cloud client against the scripted service: registration and the
+// signed greeting on both server versions, the service's events and their
+// reports, the snapshot form and the stuck states.
+#include "polarfixture.h"
+
+#include <QtCore/QFile>
+
+using namespace polartest;
+
+namespace {
+
+class PolarVersions : public PolarFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PolarVersions, RegistersStoresTheSerialAndGreetsWithAVerifiedSignature)
+{
+    startPeer(GetParam());
+    makeClient();
+    auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();
+    cfg->setPolarSwitch("ON");
+    cfg->setPolarAccount("maker@example.com");
+    cfg->setPolarPIN("4321");
+    cfg->setPolarSerialNo("");
+    client->polarCloudStart();
+
+    ASSERT_TRUE(waitFor([&] { return signals_.count("connected") == 1; }, 30000));
+    const auto reg = m_peer->eventsNamed("register");
+    ASSERT_EQ(reg.size(), 1u);
+    EXPECT_EQ(reg[0]["data"]["email"].asString(), "maker@example.com");
+    EXPECT_EQ(reg[0]["data"]["pin"].asString(), "4321");
+    EXPECT_EQ(reg[0]["data"]["mfg"].asString(), "zt");
+    EXPECT_EQ(reg[0]["data"]["publicKey"].asString(), readAll(tessaro::rootPath("/opt/key.pub")));
+    EXPECT_EQ(reg[0]["data"]["myInfo"]["MAC"].asString(), "02:00:00:AA:BB:CC");
+    EXPECT_EQ(signals_.count("startRegister"), 1);
+    EXPECT_EQ(cfg->getPolarSerialNo(), "ZT000001");
+
+    const auto hello = m_peer->eventsNamed("hello");
+    ASSERT_EQ(hello.size(), 1u);
+    EXPECT_TRUE(hello[0]["verified"].asBool()) << hello[0].toStyledString();
+    const Json::Value h = hello[0]["data"];
+    EXPECT_EQ(h["serialNumber"].asString(), "ZT000001");
+    EXPECT_EQ(h["protocol"].asString(), "2.0");
+    EXPECT_EQ(h["version"].asString(), "1.3.7");
+    EXPECT_EQ(h["printerType"].asString(), "Vantrel Tessaro 3");
+    EXPECT_EQ(h["localIP"].asString(), "192.168.1.50");  // Ethernet wins over Wi-Fi
+    EXPECT_EQ(h["camOff"].asInt(), 1);
+    const std::string sig = h["signature"].asString();
+    ASSERT_FALSE(sig.empty());
+    EXPECT_EQ(sig.back(), '\n');
+    EXPECT_EQ(sig.find('\n'), 64u);
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("customCommandList").size() == 1; }));
+    EXPECT_EQ(m_peer->eventsNamed("customCommandList")[0]["data"]["commandList"][1]["command"].asString(),
+              "closeCamera");
+
+    // Reports come every 10 s (scaled) with the twenty keys.
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 3; }));
+    const Json::Value s = lastStatus();
+    EXPECT_EQ(s.size(), 20u);
+    EXPECT_EQ(s["progress"].asString(), "Idle");
+    EXPECT_EQ(s["progressDetail"].asString(), "Percent Complete: 0.0%");
+    EXPECT_EQ(host.cloudConnectState(), 2);
+
+    // Unregistration clears the serial number and switches the service off.
+    signals_.clear();
+    client->unregisterPrinter();
+    ASSERT_TRUE(waitFor([&] { return !client->m_unregisterPending; }));
+    EXPECT_EQ(cfg->getPolarSerialNo(), "");
+    EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+    EXPECT_EQ(signals_.count("errorClose"), 1);
+    ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PolarVersions, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int> &i) { return "socketio" + std::to_string(i.param); });
+
+TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
+{
+    startPeer();
+    makeClient();
+    auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();
+    struct Case {
+        const char *config;
+        const char *serial;
+        QString dialog;
+        std::string serialAfter;
+    } cases[] = {
+        {R"({"register":{"status":"FAILED","reason":"EMAIL_PIN_ERROR"}})", "",
+         "The supplied e-mail or PIN\ndoes not match an existing\nPolar Cloud account or PIN.", ""},
+        {R"({"register":{"status":"FAILED","reason":"SOMETHING_NEW"}})", "", "SOMETHING_NEW", ""},
+        {R"({"register":{"status":"FAILED"}})", "", "\"reason\" field is none.", ""},
+        // The service does not know this printer's key: hello fails, the serial number stays.
+        {R"({"register":{"status":"SUCCESS","serialNumber":"ZT000001"}})", "ZT000009",
+         "MAC has been registered,\nor local and polar \ncloud key mismatches", "ZT000009"},
+        {R"({"hello":"DELETED"})", "ZT000001", "the printer was deleted\n in the cloud or has \nnever registered", ""},
+    };
+    for (const Case &c : cases) {
+        signals_.clear();
+        ASSERT_TRUE(m_peer->config(c.config));
+        cfg->setPolarSwitch("ON");
+        cfg->setPolarSerialNo(c.serial);
+        client->polarCloudStart();
+        ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; })) << c.config;
+        EXPECT_EQ(signals_.lastText("dialog"), c.dialog) << c.config;
+        // The signal goes out before the file is written: wait for the socket to close.
+        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
+        EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+        EXPECT_EQ(cfg->getPolarSerialNo().toStdString(), c.serialAfter);
+        EXPECT_EQ(signals_.count("connected"), 0);
+        client->polarCloudStop();
+        ASSERT_TRUE(m_peer->config(R"({"hello":"auto"})"));
+    }
+}
+
+// One service event after another, each with what the service then hears.
+TEST_F(PolarFixture, ServiceEventsAndTheirReports)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    std::ofstream(tessaro::rootPath("/data/keep.gcode")) << "G28\n; a user's own file\n";
+    std::ofstream(m_peer->filesDir() + "/lone.gcode") << "G28\nG1 X1 E12.5\n";
+
+    struct Case {
+        const char *event;
+        const char *data;
+        std::vector<int> states;  // reports that must follow, in order, ending in the last one
+        const char *signal;       // a signal that must (or, with "!", must not) come
+    } cases[] = {
+        {"print", R"({"serialNumber":"ZT999999","jobId":"x","jobName":"x.gcode","gcodeFile":"https://127.0.0.1/x"})", {0}, "!progressShow"},
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j1","jobName":"nofile"})", {2, 0}, "!progressShow"},
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j2","jobName":"p.gcode","gcodeFile":"http://127.0.0.1/p"})", {2, 0}, "!progressShow"},
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j3","jobName":"keep.gcode","gcodeFile":"@missing"})", {2, 0}, "dialog"},
+        // Downloaded and handed over, but no printing page takes it: back to Idle after the wait.
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j4","jobName":"lone","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
+        // A job named as a user's file goes beside it.
+        {"print", R"({"serialNumber":"ZT000001","jobId":"j5","jobName":"keep.gcode","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
+        {"cancel", R"({"serialNumber":"ZT000001"})", {6, 0}, "!cancel"},
+        {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {4}, "pause"},
+        {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {4}, "!pause"},
+        {"resume", R"({"serialNumber":"ZT000001"})", {}, "resume"},
+        {"cancel", R"({"serialNumber":"ZT000002"})", {}, "!cancel"},
+        {"temperature", R"({"serialNumber":"ZT000001","bed":500,"tool0":-5})", {}, nullptr},
+        {"welcome", R"("just text")", {}, "!startRegister"},
+        {"update", R"({"serialNumber":"ZT000001"})", {}, nullptr},
+    };
+    for (const Case &c : cases) {
+        m_peer->clear();
+        signals_.clear();
+        std::string data = c.data;
+        const std::string missing = "\"@missing\"";
+        if (data.find(missing) != std::string::npos)
+            data.replace(data.find(missing), missing.size(), "\"" + m_peer->url("/files/none.gcode") + "\"");
+        const std::string lone = "\"@lone\"";
+        if (data.find(lone) != std::string::npos)
+            data.replace(data.find(lone), lone.size(), "\"" + m_peer->url("/files/lone.gcode") + "\"");
+        ASSERT_TRUE(m_peer->emitEvent(c.event, data)) << c.event;
+        // Let the event and a few periodic reports pass.
+        ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; })) << c.data;
+        if (!c.states.empty()) {
+            ASSERT_TRUE(waitFor([&] { return sawStates(c.states) && lastStatus()["status"].asInt() == c.states.back(); }))
+                << c.event << " " << c.data;
+        }
+        if (c.signal && c.signal[0] == '!')
+            EXPECT_EQ(signals_.count(c.signal + 1), 0) << c.data;
+        else if (c.signal)
+            EXPECT_EQ(signals_.count(c.signal), 1) << c.data;
+        if (c.states.size() == 2 && c.states.back() == 0)
+            EXPECT_EQ(lastStatus()["jobId"].asString(), "") << c.data;
+    }
+    // A failed download removed no user file of that name.
+    EXPECT_EQ(readAll(tessaro::rootPath("/data/keep.gcode")), "G28\n; a user's own file\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/keep.gcode.part"))));
+    EXPECT_EQ(readAll(tessaro::rootPath("/data/keep-1.gcode")), "G28\nG1 X1 E12.5\n");
+    // Targets from the service are held to the machine's limits.
+    std::lock_guard<std::mutex> l(host.mutex);
+    ASSERT_EQ(host.adjusted.size(), 2u);
+    EXPECT_EQ(host.adjusted[0], std::make_pair(std::string("bed"), PolarClient::kMaxPlatformTarget));
+    EXPECT_EQ(host.adjusted[1], std::make_pair(std::string("tool0"), 0));
+}
+
+TEST_F(PolarFixture, PrintEventWhileAPageOfTheMachineIsOpenIsDropped)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    host.machinePage = true;
+    m_peer->clear();
+    ASSERT_TRUE(m_peer->emitEvent("print", R"({"serialNumber":"ZT000001","jobId":"j","jobName":"a.gcode","gcodeFile":"https://127.0.0.1/a"})"));
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; }));
+    for (int s : states())
+        EXPECT_EQ(s, 0);
+    host.machinePage = false;
+}
+
+// The snapshot form: asked for when the camera opens, posted with the picture;
+// reports never wait on it, and a form that never comes closes the camera.
+TEST_F(PolarFixture, SnapshotFormsAndReportsThatNeverWaitOnThem)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    host.camera = true;
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("getUrl").size() == 1; }));
+    const Json::Value req = m_peer->eventsNamed("getUrl")[0]["data"];
+    EXPECT_EQ(req["type"].asString(), "idle");
+    EXPECT_EQ(req["jobId"].asString(), "");
+    EXPECT_EQ(req["method"].asString(), "post");
+    ASSERT_TRUE(waitFor([&] { return m_peer->uploads().size() >= 1; }));
+    const std::string body = m_peer->uploads()[0]["body"].asString();
+    for (const char *part : {"name=\"key\"", "name=\"bucket\"", "name=\"X-Amz-Signature\"", "name=\"file\"",
+                             "image/jpeg", "snap/ZT000001.jpg"})
+        EXPECT_NE(body.find(part), std::string::npos) << part;
+    EXPECT_LT(body.find("name=\"key\""), body.find("name=\"bucket\""));
+    EXPECT_LT(body.find("name=\"bucket\""), body.find("name=\"acl\""));
+    EXPECT_GE(host.snapshots, 1);
+    EXPECT_EQ(client->urlExpires() % 10, 0);
+
+    // A short validity or a refusing service: every report asks again, and still goes out.
+    auto reopenCamera = [&] {
+        host.camera = false;
+        m_peer->clear();
+        ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 2; }));
+        EXPECT_EQ(client->urlExpires(), 0);
+        m_peer->clear();
+        host.camera = true;
+    };
+    for (const char *c : {R"({"expires":500})", R"({"getUrl":"refuse"})"}) {
+        ASSERT_TRUE(m_peer->config(c));
+        reopenCamera();
+        ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("getUrl").size() >= 3; })) << c;
+        EXPECT_GE(m_peer->eventsNamed("status").size(), 2u) << c;
+        // State reports are not swallowed either.
+        client->sendPrintingStatus(QString());
+        client->sendCompleteStatus();
+        ASSERT_TRUE(waitFor([&] { return sawStates({3, 7, 0}); })) << c;
+    }
+
+    // A form that never comes: one dialog and the camera closed; reports go on.
+    ASSERT_TRUE(m_peer->config(R"({"getUrl":"never"})"));
+    signals_.clear();
+    reopenCamera();
+    ASSERT_TRUE(waitFor([&] { return signals_.count("closeCamera") == 1; }));
+    EXPECT_EQ(signals_.lastText("dialog"), "io receive time out.");
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; }));
+    EXPECT_EQ(m_peer->eventsNamed("getUrl").size(), 1u);  // one request outstanding at a time
+}
+
+}  // namespace
