@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace httpcore {
@@ -149,6 +150,9 @@ struct Attempt {
     bool writing = false;       // the body belongs in the partial file
     bool rangeMismatch = false; // a 206 that does not continue this file
     bool writeFailed = false;
+    bool capExceeded = false;   // past the announced length or the target's free space
+    int64_t received = 0;       // body bytes written by this transfer
+    int64_t room = -1;          // free space of the target when the body began, -1 unknown
     long status = 0;
     std::string errorBody;
 };
@@ -185,6 +189,24 @@ void takeValidators(Attempt &a)
     a.identity->modified = a.modified;
 }
 
+int64_t freeSpace(FILE *f)
+{
+    struct statvfs vfs;
+    if (fstatvfs(fileno(f), &vfs) != 0)
+        return -1;
+    return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+}
+
+// A body that is about to be written must fit the target: what the server
+// announced must fit the free space, and what comes may pass neither.
+void checkRoom(Attempt &a)
+{
+    a.room = freeSpace(a.part);
+    const int64_t announced = a.identity->length >= 0 ? a.identity->length - a.offset : -1;
+    if (a.room >= 0 && announced > a.room)
+        a.capExceeded = true;
+}
+
 // Decides, once the status is known, where this answer's body goes.
 void decide(Attempt &a)
 {
@@ -202,6 +224,7 @@ void decide(Attempt &a)
         takeValidators(a);
         saveIdentity(*a.infoPath, *a.identity);
         a.writing = true;
+        checkRoom(a);
     } else if (a.status == 200) {
         // The whole file comes again: whatever the partial file held goes.
         if (a.offset > 0) {
@@ -216,6 +239,7 @@ void decide(Attempt &a)
         takeValidators(a);
         saveIdentity(*a.infoPath, *a.identity);
         a.writing = true;
+        checkRoom(a);
     }
 }
 
@@ -235,6 +259,11 @@ size_t onBody(char *data, size_t size, size_t count, void *userData)
     }
     if (bytes == 0)
         return 0;
+    const int64_t after = a.received + static_cast<int64_t>(bytes);
+    if ((a.identity->length >= 0 && a.offset + after > a.identity->length) || (a.room >= 0 && after > a.room))
+        a.capExceeded = true;
+    if (a.capExceeded)
+        return 0;
     const size_t written = fwrite(data, 1, bytes, a.part);
     if (written != bytes) {
         a.writeFailed = true;
@@ -242,6 +271,7 @@ size_t onBody(char *data, size_t size, size_t count, void *userData)
             a.request->messages.writeFailed(ferror(a.part));
         return 0;
     }
+    a.received = after;
     return bytes;
 }
 
@@ -350,7 +380,12 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
             result.httpStatus = a.status;
 
         outcome = Outcome::Failed;
-        if (rc == CURLE_OK && a.writing && !a.rangeMismatch) {
+        bool lastAttempt = false;
+        if (a.capExceeded) {
+            // Another attempt would bring the same answer to the same disk.
+            rc = CURLE_FILESIZE_EXCEEDED;
+            lastAttempt = true;
+        } else if (rc == CURLE_OK && a.writing && !a.rangeMismatch) {
             // Only a file of the announced length counts as complete.
             const int64_t size = fileSize(f);
             if (identity.length < 0 || size == identity.length)
@@ -398,6 +433,8 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
         result.lastCode = rc;
         if (msg.attemptFailed)
             msg.attemptFailed(rc);
+        if (lastAttempt)
+            break;
         if (attempt < attempts && request.pause)
             request.pause();
         ++attempt;

@@ -3,7 +3,9 @@
 // over several attempts. Only a 200 or a matching 206 answer ever reaches the
 // partial file: an error page is kept out of it, a server that ignores the
 // range starts the file again from zero, and a partial file of another
-// download (told by the ".part.info" beside it) is never continued.
+// download (told by the ".part.info" beside it) is never continued. No more
+// than the announced length is written, nor more than the target's free space
+// (CURLE_FILESIZE_EXCEEDED, not retried).
 #include "cloudprinter/httpcore/HttpCore.h"
 
 #include <functional>
