@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -20,15 +21,6 @@ namespace {
 constexpr size_t kErrorBodyLimit = 4096;
 // Larger pieces than libcurl's 16 KiB default: fewer writes on a large file.
 constexpr long kReceiveBufferBytes = 128 * 1024;
-
-// What identifies the download a partial file belongs to. The URL is kept as a
-// hash: it may carry a token.
-struct PartIdentity {
-    std::string urlKey;
-    std::string etag;
-    std::string modified;
-    int64_t length = -1;  // whole file, -1 unknown
-};
 
 std::string urlKey(const std::string &url)
 {
@@ -47,36 +39,15 @@ std::string urlKey(const std::string &url)
 
 PartIdentity loadIdentity(const std::string &path)
 {
-    PartIdentity id;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t space = line.find(' ');
-        if (space == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, space), value = line.substr(space + 1);
-        if (key == "url")
-            id.urlKey = value;
-        else if (key == "etag")
-            id.etag = value;
-        else if (key == "modified")
-            id.modified = value;
-        else if (key == "length")
-            id.length = std::strtoll(value.c_str(), nullptr, 10);
-    }
-    return id;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return parsePartInfo(text);
 }
 
 void saveIdentity(const std::string &path, const PartIdentity &id)
 {
     // Losing this file only costs a resume, so a write failure is not an error.
-    std::ofstream out(path, std::ios::trunc);
-    out << "url " << id.urlKey << "\n";
-    if (!id.etag.empty())
-        out << "etag " << id.etag << "\n";
-    if (!id.modified.empty())
-        out << "modified " << id.modified << "\n";
-    out << "length " << id.length << "\n";
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << formatPartInfo(id);
 }
 
 int64_t fileSize(FILE *f)
@@ -102,37 +73,6 @@ std::string trim(const std::string &s)
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
         --e;
     return s.substr(b, e - b);
-}
-
-// "bytes 100-199/1000" or "bytes */1000"; -1 where a number is absent.
-struct ContentRange {
-    bool valid = false;
-    int64_t first = -1, last = -1, total = -1;
-};
-
-ContentRange parseContentRange(const std::string &value)
-{
-    ContentRange cr;
-    if (value.compare(0, 6, "bytes ") != 0)
-        return cr;
-    const std::string rest = value.substr(6);
-    const size_t slash = rest.find('/');
-    if (slash == std::string::npos)
-        return cr;
-    const std::string span = rest.substr(0, slash), total = rest.substr(slash + 1);
-    if (total != "*") {
-        char *end = nullptr;
-        cr.total = std::strtoll(total.c_str(), &end, 10);
-        if (total.empty() || *end != '\0' || cr.total < 0)
-            return cr;
-    }
-    if (span != "*") {
-        if (std::sscanf(span.c_str(), "%" SCNd64 "-%" SCNd64, &cr.first, &cr.last) != 2 || cr.first < 0 ||
-            cr.last < cr.first)
-            return cr;
-    }
-    cr.valid = true;
-    return cr;
 }
 
 struct Attempt {
@@ -168,12 +108,9 @@ size_t onHeader(char *data, size_t size, size_t count, void *userData)
         a.modified.clear();
         return bytes;
     }
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos)
+    std::string name, value;
+    if (!splitHeaderLine(line, name, value))
         return bytes;
-    std::string name = line.substr(0, colon);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string value = trim(line.substr(colon + 1));
     if (name == "content-range")
         a.contentRange = value;
     else if (name == "etag")
@@ -278,6 +215,79 @@ size_t onBody(char *data, size_t size, size_t count, void *userData)
 enum class Outcome { Done, Stopped, Restart, Failed };
 
 }  // namespace
+
+ContentRange parseContentRange(const std::string &value)
+{
+    ContentRange cr;
+    if (value.compare(0, 6, "bytes ") != 0)
+        return cr;
+    const std::string rest = value.substr(6);
+    const size_t slash = rest.find('/');
+    if (slash == std::string::npos)
+        return cr;
+    const std::string span = rest.substr(0, slash), total = rest.substr(slash + 1);
+    if (total != "*") {
+        char *end = nullptr;
+        cr.total = std::strtoll(total.c_str(), &end, 10);
+        if (total.empty() || *end != '\0' || cr.total < 0)
+            return cr;
+    }
+    if (span != "*") {
+        if (std::sscanf(span.c_str(), "%" SCNd64 "-%" SCNd64, &cr.first, &cr.last) != 2 || cr.first < 0 ||
+            cr.last < cr.first)
+            return cr;
+    }
+    cr.valid = true;
+    return cr;
+}
+
+bool splitHeaderLine(const std::string &line, std::string &name, std::string &value)
+{
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    name = line.substr(0, colon);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    value = trim(line.substr(colon + 1));
+    return true;
+}
+
+PartIdentity parsePartInfo(const std::string &text)
+{
+    PartIdentity id;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, space), value = line.substr(space + 1);
+        if (key == "url")
+            id.urlKey = value;
+        else if (key == "etag")
+            id.etag = value;
+        else if (key == "modified")
+            id.modified = value;
+        else if (key == "length")
+            id.length = std::strtoll(value.c_str(), nullptr, 10);
+    }
+    return id;
+}
+
+std::string formatPartInfo(const PartIdentity &id)
+{
+    std::string out = "url " + id.urlKey + "\n";
+    if (!id.etag.empty())
+        out += "etag " + id.etag + "\n";
+    if (!id.modified.empty())
+        out += "modified " + id.modified + "\n";
+    out += "length " + std::to_string(id.length) + "\n";
+    return out;
+}
 
 std::string partialPath(const std::string &destPath)
 {
