@@ -19,7 +19,7 @@
 namespace {
 
 const char *kSource = "Camera/OutputHttp";
-constexpr size_t kRequestBufferSize = 1024;
+constexpr size_t kRequestBufferSize = OutputHttp::kRequestLimit;
 constexpr size_t kPartHeaderSize = 1024;
 // A client that connects but sends no request must not hold up the viewers
 // behind it; real clients send their request line at once.
@@ -185,6 +185,31 @@ int OutputHttp::formatPartHeader(char *buffer, size_t size, int frameSize, const
                          frameSize, static_cast<int>(timestamp.tv_sec), static_cast<int>(timestamp.tv_usec));
 }
 
+bool OutputHttp::readStreamRequest(int fd, int timeoutMs, const std::function<int(int, int)> &wait)
+{
+    char request[kRequestBufferSize];
+    size_t have = 0;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (have < sizeof request) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || wait(fd, static_cast<int>(left)) <= 0)
+            break;
+        const ssize_t n = ::read(fd, request + have, sizeof request - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<size_t>(n);
+        // A request line split over several packets still counts once it is whole.
+        const std::string_view text(request, have);
+        if (isStreamRequest(request, have) || text.find("\r\n\r\n") != std::string_view::npos ||
+            text.find("\n\n") != std::string_view::npos)
+            break;
+    }
+    return isStreamRequest(request, have);
+}
+
 bool OutputHttp::isStreamRequest(const char *data, size_t size)
 {
     return std::string_view(data, size).find(kStreamRequest) != std::string_view::npos;
@@ -282,13 +307,8 @@ void OutputHttp::serveConnections()
             waitFor(-1, 0, kAcceptRetryMs);
             continue;
         }
-        char request[kRequestBufferSize] = {};
-        if (waitFor(connection.fd, POLLIN, kRequestReadTimeoutMs) <= 0)
-            continue;
-        const ssize_t n = ::read(connection.fd, request, sizeof request);
-        if (n <= 0)
-            continue;
-        if (!isStreamRequest(request, static_cast<size_t>(n)))
+        const auto wait = [this](int fd, int timeoutMs) { return waitFor(fd, POLLIN, timeoutMs); };
+        if (!readStreamRequest(connection.fd, kRequestReadTimeoutMs, wait))
             continue;
         handOver(connection.release());
     }

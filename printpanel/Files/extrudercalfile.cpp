@@ -23,7 +23,7 @@ float CExtruderCalFile::getExtruderCal()
 {
     const QString text = m_file.readValue();
     qCritical() << "CExtruderCalFile::getExtruderCal extruderCalStr=" << text;
-    return text.toFloat();
+    return storedFloat(text);
 }
 
 void CExtruderCalFile::setExtruderCal(float value)
