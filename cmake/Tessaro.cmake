@@ -32,7 +32,8 @@ function(tessaro_add_test name)
 endfunction()
 
 # tessaro_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... [SECONDS s])
-# A libFuzzer target, and a short CTest run of it labelled "fuzz".
+# A libFuzzer target, and a short CTest run of it labelled "fuzz", seeded from
+# corpus/NAME in the target's source folder.
 function(tessaro_add_fuzzer name)
   cmake_parse_arguments(F "" "SECONDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
@@ -43,7 +44,13 @@ function(tessaro_add_fuzzer name)
   endif()
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
   file(MAKE_DIRECTORY ${corpus})
-  add_test(NAME ${name} COMMAND ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 ${corpus})
+  # Real inputs kept in the tree (corpus/NAME beside the target) seed every
+  # run; what the fuzzer finds goes to the build's own corpus.
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  if(NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "fuzz target ${name} has no seed corpus in ${seeds}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600
     ENVIRONMENT "${TESSARO_TEST_ENV}")
 endfunction()

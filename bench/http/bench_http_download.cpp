@@ -9,7 +9,10 @@
 #include "cloudprinter/myminifactory/NetworkManager.h"
 #include "fileManager/DownLoadFile.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -29,11 +33,13 @@ namespace {
 constexpr size_t kMiB = 1024 * 1024;
 constexpr size_t kLargeMiB = 200;
 constexpr size_t kSmallMiB = 50;
-constexpr int kRounds = 3;  // the best of three evens out the server's own pace
+constexpr int kRounds = 5;  // medians of alternating rounds; TESSARO_BENCH_ROUNDS changes it
 
 struct Run {
     double seconds = 0;
     long peakKiB = 0;
+    double cpuSeconds = 0;  // user and system time of the client alone
+    double queuedSeconds = 0;  // ready to run but waiting for a core (a shared machine's share)
     bool ok = false;
 };
 
@@ -48,10 +54,20 @@ Run measure(const std::function<bool()> &download)
         _exit(download() ? 0 : 1);
     int status = 0;
     struct rusage usage {};
+    siginfo_t info{};
+    if (pid > 0 && waitid(P_PID, pid, &info, WEXITED | WNOWAIT) == 0) {
+        // Still unreaped: the scheduler's own account of the child's main thread.
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+        double onCpuNs = 0, queuedNs = 0;
+        if (stat >> onCpuNs >> queuedNs)
+            run.queuedSeconds = queuedNs / 1e9;
+    }
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakKiB = usage.ru_maxrss;
+    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+                     usage.ru_stime.tv_usec / 1e6;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -131,14 +147,84 @@ private:
     tessaro::Process m_process;
 };
 
-void print(const char *name, size_t mib, const Run &run, const Run &reference)
+double medianOf(std::vector<double> v)
 {
-    const double rate = run.seconds > 0 ? mib / run.seconds : 0;
-    const double refRate = reference.seconds > 0 ? mib / reference.seconds : 0;
-    std::printf("%-26s %4zu MiB  %7.3f s  %8.1f MiB/s  ratio to curl %.2f  peak RSS %6ld KiB%s\n", name, mib,
-                run.seconds, rate, refRate > 0 ? rate / refRate : 0.0, run.peakKiB, run.ok ? "" : "  FAILED");
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// Each figure is its own median; a failed run fails the whole line.
+Run median(const std::vector<Run> &runs)
+{
+    Run m;
+    std::vector<double> seconds, cpu, peak, queued;
+    m.ok = !runs.empty();
+    for (const Run &r : runs) {
+        m.ok = m.ok && r.ok;
+        seconds.push_back(r.seconds);
+        cpu.push_back(r.cpuSeconds);
+        queued.push_back(r.queuedSeconds);
+        peak.push_back(static_cast<double>(r.peakKiB));
+    }
+    m.seconds = medianOf(seconds);
+    m.cpuSeconds = medianOf(cpu);
+    m.queuedSeconds = medianOf(queued);
+    m.peakKiB = static_cast<long>(medianOf(peak));
+    return m;
+}
+
+int envInt(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    const int parsed = value ? std::atoi(value) : 0;
+    return parsed > 0 ? parsed : fallback;
+}
+
+void print(const char *name, size_t mib, const Run &run, const Run &reference, double ratio = 1.0)
+{
+    (void)reference;
+    const double rate = run.seconds > 0 ? mib / run.seconds : 0;
+    std::printf("%-22s %4zu MiB %6.3f s %6.1f MiB/s  ratio %.2f  cpu %5.3f s  queued %5.3f s  peak RSS %6ld KiB%s\n",
+                name, mib, run.seconds, rate, ratio, run.cpuSeconds, run.queuedSeconds, run.peakKiB,
+                run.ok ? "" : "  FAILED");
+}
+
+
+struct Flavour {
+    const char *name;
+    bool (*download)(const std::string &url, const std::string &out);
+};
+const Flavour flavours[] = {
+    {"request-record class",
+     [](const std::string &url, const std::string &out) {
+         myminifactory::NetworkManager manager;
+         myminifactory::RequestParam param;
+         myminifactory::ResponseResult result;
+         return manager.download(url, out, param, result) == 0;
+     }},
+    {"maker-cloud class",
+     [](const std::string &url, const std::string &out) {
+         ::NetworkManager manager(0);
+         return manager.download(url, out, nullptr, nullptr) == 0;
+     }},
+    {"download helper",
+     [](const std::string &url, const std::string &out) {
+         DownLoadFile helper(0, 0);
+         return helper.downloadSaveToFile(url, out, nullptr, nullptr) == 0;
+     }},
+};
+constexpr size_t kFlavours = sizeof(flavours) / sizeof(flavours[0]);
+
+// A class's download runs in a fork of this program: like the product, a
+// process that already has its libraries loaded.
+Run classRun(size_t index, const std::string &url, const std::string &out)
+{
+    const Run run = measure([&] { return flavours[index].download(url, out); });
+    std::remove(out.c_str());
+    return run;
+}
 
 int run(const std::string &dir)
 {
@@ -152,55 +238,69 @@ int run(const std::string &dir)
     server.makeFile("small.bin", kSmallMiB * kMiB);
     const std::string out = dir + "/out.bin";
 
-    struct Flavour {
-        const char *name;
-        std::function<bool(const std::string &)> download;
-    };
-    const Flavour flavours[] = {
-        {"request-record class",
-         [&](const std::string &url) {
-             myminifactory::NetworkManager manager;
-             myminifactory::RequestParam param;
-             myminifactory::ResponseResult result;
-             return manager.download(url, out, param, result) == 0;
-         }},
-        {"maker-cloud class",
-         [&](const std::string &url) {
-             ::NetworkManager manager(0);
-             return manager.download(url, out, nullptr, nullptr) == 0;
-         }},
-        {"download helper",
-         [&](const std::string &url) {
-             DownLoadFile helper(0, 0);
-             return helper.downloadSaveToFile(url, out, nullptr, nullptr) == 0;
-         }},
-    };
-
     const std::string certDir = dir + "/server";
     NginxServer nginx(dir, certDir, server.filesDir());
     const std::string base = nginx.port() > 0 ? "https://127.0.0.1:" + std::to_string(nginx.port())
                                               : server.url("");
     std::printf("server: %s\n", nginx.port() > 0 ? "nginx" : "python (nginx not installed)");
+    const int rounds = envInt("TESSARO_BENCH_ROUNDS", kRounds);
+    if (std::getenv("TESSARO_BENCH_HOLD")) {
+        // Keeps the servers up for experiments by hand until a line comes on stdin.
+        std::printf("%s/files/large.bin %s\n", base.c_str(), server.caPath().c_str());
+        std::fflush(stdout);
+        std::getchar();
+        return 0;
+    }
+    // TESSARO_BENCH_ONLY names one client ("curl" or a word of a class's name)
+    // run in this process, for a profiler.
+    const char *only = std::getenv("TESSARO_BENCH_ONLY");
     for (size_t mib : {kSmallMiB, kLargeMiB}) {
         const std::string url = base + (mib == kLargeMiB ? "/files/large.bin" : "/files/small.bin");
-        // Rounds interleave curl and the classes so that both see the same machine.
-        Run reference;
-        Run best[sizeof(flavours) / sizeof(flavours[0])];
-        for (int round = 0; round < kRounds; ++round) {
-            const Run r = curlTool(server, url, out);
-            if (r.ok && (!reference.ok || r.seconds < reference.seconds))
-                reference = r;
-            for (size_t i = 0; i < sizeof(flavours) / sizeof(flavours[0]); ++i) {
-                const Run run = measure([&] { return flavours[i].download(url); });
-                std::remove(out.c_str());
-                if (!best[i].ok || (run.ok && run.seconds < best[i].seconds))
-                    best[i] = run;
+        if (only) {
+            for (size_t i = 0; i < kFlavours; ++i) {
+                if (std::strstr(flavours[i].name, only)) {
+                    const auto start = std::chrono::steady_clock::now();
+                    const bool ok = flavours[i].download(url, out);
+                    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    std::printf("%-26s %4zu MiB  %7.3f s%s\n", flavours[i].name, mib, s, ok ? "" : "  FAILED");
+                    std::remove(out.c_str());
+                }
+            }
+            if (std::strcmp(only, "curl") == 0)
+                print("curl tool", mib, curlTool(server, url, out), Run());
+            continue;
+        }
+        // Every round runs curl and each class once, starting each round with a
+        // different client, so that all see the same machine; the ratio of a
+        // class is taken against curl's run in the same round.
+        std::vector<Run> reference;
+        std::vector<std::vector<Run>> runs(kFlavours);
+        std::vector<std::vector<double>> ratios(kFlavours);
+        for (int round = 0; round < rounds; ++round) {
+            Run curlRun;
+            std::vector<Run> classRuns(kFlavours);
+            for (size_t k = 0; k <= kFlavours; ++k) {
+                const size_t who = (k + round) % (kFlavours + 1);
+                if (who == kFlavours) {
+                    curlRun = curlTool(server, url, out);
+                } else {
+                    classRuns[who] = classRun(who, url, out);
+                }
+            }
+            reference.push_back(curlRun);
+            for (size_t i = 0; i < kFlavours; ++i) {
+                runs[i].push_back(classRuns[i]);
+                if (curlRun.ok && classRuns[i].ok)
+                    ratios[i].push_back(curlRun.seconds / classRuns[i].seconds);
             }
         }
-        print("curl tool (baseline)", mib, reference, reference);
-        for (size_t i = 0; i < sizeof(flavours) / sizeof(flavours[0]); ++i)
-            print(flavours[i].name, mib, best[i], reference);
+        const Run curlMedian = median(reference);
+        print("curl tool (baseline)", mib, curlMedian, curlMedian);
+        for (size_t i = 0; i < kFlavours; ++i)
+            print(flavours[i].name, mib, median(runs[i]), curlMedian, medianOf(ratios[i]));
     }
+    std::printf("medians of %d alternating rounds; ratio: median over rounds of curl's time / the class's time\n",
+                rounds);
     std::printf("peak RSS must stay flat between %zu and %zu MiB; ratio target 0.9 or more\n", kSmallMiB, kLargeMiB);
     return 0;
 }

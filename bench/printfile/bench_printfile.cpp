@@ -2,6 +2,7 @@
 // "md5sum" of source and copy, as a ratio (baseline time / our time, target
 // at least 0.8); and the time until the internal-storage list shows its first
 // page over a folder of 1,000 gx files with thumbnails.
+#include <algorithm>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
@@ -43,6 +44,12 @@ double run(const std::vector<std::string> &argv)
     return t.nsecsElapsed() / 1e9;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -59,17 +66,36 @@ int main(int argc, char **argv)
     const QString theirs = internalStorageDir() + "/big-cp.gcode";
     if (!makeBigFile(source))
         return 1;
-    const double baseline = run({"cp", source.toStdString(), theirs.toStdString()}) +
-                            run({"sync"}) +
-                            run({"md5sum", source.toStdString(), theirs.toStdString()});
-    QElapsedTimer t;
-    t.start();
+    // Alternating rounds; before each timed side the disk is synced, so
+    // neither pays for the other's writes still on their way.
+    const int rounds = 3;
+    std::vector<double> baselines, mines, ratios;
+    bool ok = true;
     QString error;
-    const bool ok = copyFileVerified(source, ours, nullptr, nullptr, &error);
-    const double mine = t.nsecsElapsed() / 1e9;
-    std::printf("verified copy of %lld bytes: %.3f s (%s)\n", kCopyBytes, mine, ok ? "verified" : qPrintable(error));
-    std::printf("cp + sync + md5sum of both: %.3f s\n", baseline);
-    std::printf("ratio baseline/ours: %.2f (target >= 0.80)\n", baseline / mine);
+    for (int round = 0; round < rounds; ++round) {
+        double baseline = 0, mine = 0;
+        for (int k = 0; k < 2; ++k) {
+            run({"sync"});
+            if ((k == 0) == (round % 2 == 0)) {
+                baseline = run({"cp", source.toStdString(), theirs.toStdString()}) + run({"sync"}) +
+                           run({"md5sum", source.toStdString(), theirs.toStdString()});
+                QFile::remove(theirs);
+            } else {
+                QElapsedTimer t;
+                t.start();
+                ok = copyFileVerified(source, ours, nullptr, nullptr, &error) && ok;
+                mine = t.nsecsElapsed() / 1e9;
+                QFile::remove(ours);
+            }
+        }
+        baselines.push_back(baseline);
+        mines.push_back(mine);
+        ratios.push_back(baseline / mine);
+    }
+    std::printf("verified copy of %lld bytes: %.3f s (%s); medians of %d alternating rounds, synced before each\n",
+                kCopyBytes, median(mines), ok ? "verified" : qPrintable(error), rounds);
+    std::printf("cp + sync + md5sum of both: %.3f s\n", median(baselines));
+    std::printf("ratio baseline/ours: %.2f (target >= 0.80)\n", median(ratios));
     QFile::remove(source);
     QFile::remove(ours);
     QFile::remove(theirs);
@@ -79,7 +105,8 @@ int main(int argc, char **argv)
     const QByteArray bytes = gxBytes(gx);
     for (int i = 0; i < kListFiles; ++i)
         writeFile(internalStorageDir() + QString("/model%1.gx").arg(i, 4, 10, QChar('0')), bytes);
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     auto *list = new ShowTFCard();
     list->show();
     QApplication::processEvents();

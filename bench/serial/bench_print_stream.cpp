@@ -1,12 +1,17 @@
 // Streams a real slicer file of over 100,000 lines to the simulated board in
 // instant mode, with and without levelling, beside a raw pseudo-terminal
-// ping-pong of the same lines. Prints lines per second, CPU per line, peak memory.
+// ping-pong of the same lines, in alternating rounds. Prints lines per second,
+// the sending thread's CPU per line and the loop's peak memory at two file sizes.
 #include "Files/autocalibrationswitchfile.h"
 #include "Files/nozzletempdifferentfile.h"
 #include "boardsimulator.h"
 #include "serial/serialobject.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <functional>
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,46 +26,50 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double cpuSeconds()
+double threadCpuSeconds()
 {
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-long peakKiB()
-{
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+// What one run reports from its child process.
+struct Figures {
+    double seconds = 0;
+    double cpuSeconds = 0;  // the sending thread alone: the board simulator runs in the parent
+    long peakKiB = 0;       // the child's own peak
+    size_t lines = 0;
+    bool ok = false;
+};
 
-// The lines the print loop would send: comments removed, blank lines skipped.
-std::vector<std::string> commandLines(const std::string &path)
+// The lines the print loop would send, read one at a time (comments removed,
+// blank lines skipped), so the baseline holds no more of the file than the loop.
+bool nextCommand(std::ifstream &in, std::string &line)
 {
-    std::vector<std::string> out;
-    std::ifstream in(path);
-    std::string line;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find(';'));
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
             line.pop_back();
         if (!line.empty())
-            out.push_back(line);
+            return true;
     }
-    return out;
+    return false;
 }
 
-double rawPingPong(const std::string &tty, const std::vector<std::string> &lines)
+Figures rawPingPong(const std::string &tty, const std::string &file)
 {
+    Figures f;
     int fd = ::open(tty.c_str(), O_RDWR | O_NOCTTY);
     struct termios t;
     ::tcgetattr(fd, &t);
     ::cfmakeraw(&t);
     ::tcsetattr(fd, TCSANOW, &t);
     char buf[600];
+    std::ifstream in(file);
+    std::string l;
+    const double cpu0 = threadCpuSeconds();
     auto start = Clock::now();
-    for (const auto &l : lines) {
+    while (nextCommand(in, l)) {
         const std::string frame = "~" + l + "\r\n";
         (void)::write(fd, frame.data(), frame.size());
         size_t have = 0;
@@ -69,10 +78,75 @@ double rawPingPong(const std::string &tty, const std::vector<std::string> &lines
             if (got <= 0 || (have += static_cast<size_t>(got), buf[have - 1] == '\n'))
                 break;
         }
+        ++f.lines;
     }
-    double s = std::chrono::duration<double>(Clock::now() - start).count();
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.cpuSeconds = threadCpuSeconds() - cpu0;
+    f.ok = true;
     ::close(fd);
-    return lines.size() / s;
+    return f;
+}
+
+Figures printLoop(const std::string &tty, const std::string &file, const char *levelling)
+{
+    Figures f;
+    SerialObject *channel = SerialObject::getInstance(QString::fromStdString(tty), 41);
+    FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(0);
+    channel->HeatingStelvoII(0, 0);
+    FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch(levelling);
+    channel->slo_printCtlInit();
+    const double cpu0 = threadCpuSeconds();
+    auto start = Clock::now();
+    channel->serialPrint(QString::fromStdString(file));
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.cpuSeconds = threadCpuSeconds() - cpu0;
+    f.ok = true;
+    return f;
+}
+
+// Runs one client in a child process of its own, so that its memory and its
+// threads are its own; the board simulator keeps running here.
+Figures inChild(const std::function<Figures()> &client)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return Figures();
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        const Figures f = client();
+        (void)::write(pipeFds[1], &f, sizeof f);
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    Figures f;
+    const bool got = ::read(pipeFds[0], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
+    ::close(pipeFds[0]);
+    int status = 0;
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    f.peakKiB = usage.ru_maxrss;
+    f.ok = got && f.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return f;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+size_t countCommands(const std::string &file)
+{
+    std::ifstream in(file);
+    std::string l;
+    size_t n = 0;
+    while (nextCommand(in, l))
+        ++n;
+    return n;
 }
 
 }  // namespace
@@ -84,6 +158,13 @@ int main()
     const std::string root = ::mkdtemp(templ);
     ::setenv("TESSARO_ROOT", root.c_str(), 1);
     std::filesystem::create_directories(root + "/opt/quibb_vesk");
+    // Four times the fixture, for the memory figure's second size.
+    const std::string fourTimes = root + "/ring-fine-x4.gcode";
+    {
+        std::ofstream out(fourTimes, std::ios::binary);
+        for (int i = 0; i < 4; ++i)
+            out << std::ifstream(file, std::ios::binary).rdbuf();
+    }
 
     boardsim::Options o;
     o.root = root;
@@ -95,35 +176,46 @@ int main()
     if (!board.start())
         return 1;
     const std::string tty = root + "/dev/ttyS1";
+    const size_t lineCount = countCommands(file);
+    const char *roundsText = std::getenv("TESSARO_BENCH_ROUNDS");
+    const int rounds = roundsText && std::atoi(roundsText) > 0 ? std::atoi(roundsText) : 5;
 
-    double raw = 0;
-    size_t lineCount = 0;
-    {
-        const auto lines = commandLines(file);
-        lineCount = lines.size();
-        raw = rawPingPong(tty, lines);
+    // Alternating rounds: the raw ping-pong and the loop with levelling off
+    // and on, each round starting with a different one; ratios per round.
+    const char *names[3] = {"raw ping-pong", "print loop, levelling OFF", "print loop, levelling ON"};
+    std::vector<double> rate[3], cpuPerLine[3], ratio[3];
+    for (int round = 0; round < rounds; ++round) {
+        Figures f[3];
+        for (int k = 0; k < 3; ++k) {
+            const int who = (k + round) % 3;
+            f[who] = inChild([&] {
+                return who == 0 ? rawPingPong(tty, file) : printLoop(tty, file, who == 1 ? "OFF" : "ON");
+            });
+        }
+        for (int who = 0; who < 3; ++who) {
+            if (!f[who].ok || f[who].seconds <= 0)
+                continue;
+            rate[who].push_back(lineCount / f[who].seconds);
+            cpuPerLine[who].push_back(f[who].cpuSeconds * 1e6 / lineCount);
+            if (who > 0 && f[0].ok)
+                ratio[who].push_back(f[0].seconds / f[who].seconds);
+        }
     }
-    const long memBefore = peakKiB();
+    std::printf("file: %s, %zu command lines; medians of %d alternating rounds\n", file.c_str(), lineCount, rounds);
+    for (int who = 0; who < 3; ++who) {
+        std::printf("%-27s %10.0f lines/s  CPU %.1f us/line (sending thread only)", names[who], median(rate[who]),
+                    median(cpuPerLine[who]));
+        if (who > 0)
+            std::printf("  ratio %.2f (target >= %.2f)", median(ratio[who]), who == 1 ? 0.85 : 0.80);
+        std::printf("\n");
+    }
 
-    SerialObject *channel = SerialObject::getInstance(QString::fromStdString(tty), 41);
-    FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(0);
-    channel->HeatingStelvoII(0, 0);
-    std::printf("file: %s, %zu command lines\n", file.c_str(), lineCount);
-    std::printf("raw ping-pong:               %10.0f lines/s\n", raw);
-    for (const char *levelling : {"OFF", "ON"}) {
-        FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch(levelling);
-        channel->slo_printCtlInit();
-        const double cpu0 = cpuSeconds();
-        auto start = Clock::now();
-        channel->serialPrint(QString::fromStdString(file));
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        const double cpu = cpuSeconds() - cpu0;
-        const double rate = lineCount / s;
-        std::printf("print loop, levelling %-3s:  %10.0f lines/s  ratio %.2f (target >= %.2f)  CPU %.1f us/line\n",
-                    levelling, rate, rate / raw, levelling[1] == 'F' ? 0.85 : 0.80, cpu * 1e6 / lineCount);
-    }
-    std::printf("peak memory: %ld KiB (before the print runs, after the baseline's line list: %ld KiB; the file is %ld KiB)\n", peakKiB(), memBefore,
-                static_cast<long>(std::filesystem::file_size(file) / 1024));
+    // Memory: the loop's own peak at one and four times the file must not grow with it.
+    const Figures one = inChild([&] { return printLoop(tty, file, "OFF"); });
+    const Figures four = inChild([&] { return printLoop(tty, fourTimes, "OFF"); });
+    std::printf("print loop peak memory: %ld KiB at %ld KiB of file, %ld KiB at %ld KiB (must stay flat)%s\n",
+                one.peakKiB, static_cast<long>(std::filesystem::file_size(file) / 1024), four.peakKiB,
+                static_cast<long>(std::filesystem::file_size(fourTimes) / 1024), one.ok && four.ok ? "" : "  FAILED");
     std::printf("board overflows: %d\n", board.overflowCount());
     board.stop();
     std::filesystem::remove_all(root);

@@ -159,6 +159,8 @@ void stm32UpdateFLag(unsigned value) { gpio_out(kUpdateFlagLine, value); }
 
 void stm32Unexport() { gpio_unexport(kUpdateFlagLine); }
 
+void useDescriptor(int fd) { g_fd = fd; }
+
 void stm32Close()
 {
     if (g_fd >= 0)

@@ -40,5 +40,7 @@ int MM32Write(const flashers::MemoryMap &map);
 void stm32UpdateFLag(unsigned value);
 void stm32Unexport();
 void stm32Close();
+// Talks over an already open link instead of opening a port (tests and fuzzing).
+void useDescriptor(int fd);
 
 }  // namespace mcupatch

@@ -19,7 +19,7 @@
 namespace {
 
 const char *kSource = "Camera/OutputHttp";
-constexpr size_t kRequestBufferSize = 1024;
+constexpr size_t kRequestBufferSize = OutputHttp::kRequestLimit;
 constexpr size_t kPartHeaderSize = 1024;
 // A client that connects but sends no request must not hold up the viewers
 // behind it; real clients send their request line at once.
@@ -187,6 +187,31 @@ int OutputHttp::formatPartHeader(char *buffer, size_t size, int frameSize, const
                          frameSize, static_cast<int>(timestamp.tv_sec), static_cast<int>(timestamp.tv_usec));
 }
 
+bool OutputHttp::readStreamRequest(int fd, int timeoutMs, const std::function<int(int, int)> &wait)
+{
+    char request[kRequestBufferSize];
+    size_t have = 0;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (have < sizeof request) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || wait(fd, static_cast<int>(left)) <= 0)
+            break;
+        const ssize_t n = ::read(fd, request + have, sizeof request - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<size_t>(n);
+        // A request line split over several packets still counts once it is whole.
+        const std::string_view text(request, have);
+        if (isStreamRequest(request, have) || text.find("\r\n\r\n") != std::string_view::npos ||
+            text.find("\n\n") != std::string_view::npos)
+            break;
+    }
+    return isStreamRequest(request, have);
+}
+
 bool OutputHttp::isStreamRequest(const char *data, size_t size)
 {
     return std::string_view(data, size).find(kStreamRequest) != std::string_view::npos;
@@ -283,6 +308,7 @@ void OutputHttp::serveConnections()
     struct Pending {
         int fd;
         Clock::time_point deadline;
+        std::string received;  // the request so far
     };
     std::vector<Pending> pending;
     struct PendingCloser {
@@ -318,13 +344,25 @@ void OutputHttp::serveConnections()
             ConnectionHolder connection{pending[i].fd};
             if (waiters[i + 2].revents == 0) {
                 if (remainingMs(pending[i].deadline) > 0)
-                    still.push_back({connection.release(), pending[i].deadline});
+                    still.push_back({connection.release(), pending[i].deadline, std::move(pending[i].received)});
                 continue;
             }
-            char request[kRequestBufferSize] = {};
-            const ssize_t n = ::read(connection.fd, request, sizeof request);
-            if (n > 0 && isStreamRequest(request, static_cast<size_t>(n)))
+            // A request may come in pieces: it is gathered until its line is
+            // whole, its header ends, the limit is reached or the peer stops.
+            char chunk[kRequestBufferSize];
+            const ssize_t n = ::read(connection.fd, chunk, sizeof chunk);
+            if (n <= 0)
+                continue;
+            std::string received = std::move(pending[i].received);
+            received.append(chunk, static_cast<size_t>(std::min<ssize_t>(n, kRequestLimit - received.size())));
+            if (isStreamRequest(received.data(), received.size())) {
                 handOver(connection.release());
+                continue;
+            }
+            const bool ended = received.find("\r\n\r\n") != std::string::npos ||
+                               received.find("\n\n") != std::string::npos || received.size() >= kRequestLimit;
+            if (!ended && remainingMs(pending[i].deadline) > 0)
+                still.push_back({connection.release(), pending[i].deadline, std::move(received)});
         }
         pending.swap(still);
 
@@ -340,7 +378,7 @@ void OutputHttp::serveConnections()
                 ::close(pending.front().fd);
                 pending.erase(pending.begin());
             }
-            pending.push_back({connection, Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs)});
+            pending.push_back({connection, Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs), {}});
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cstddef>
 #include <pthread.h>
 #include <string>
@@ -46,8 +47,15 @@ public:
     static std::string responseHeader();
     // Formats one part header into buffer; returns its length.
     static int formatPartHeader(char *buffer, size_t size, int frameSize, const timeval &timestamp);
-    // True when the bytes of a request's first read ask for the stream.
+    // True when the bytes of a request ask for the stream.
     static bool isStreamRequest(const char *data, size_t size);
+    // The most of a request that is read.
+    static constexpr size_t kRequestLimit = 1024;
+    // Reads a viewer's request, in as many pieces as it comes, until its header
+    // ends, kRequestLimit bytes are in, the peer stops sending or timeoutMs
+    // have passed; wait(fd, ms) answers 1 ready, 0 time-out, -1 stop. True
+    // when the request asks for the stream.
+    static bool readStreamRequest(int fd, int timeoutMs, const std::function<int(int fd, int timeoutMs)> &wait);
 
 private:
     friend void *server_pthread(void *arg);

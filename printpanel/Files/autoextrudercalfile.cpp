@@ -13,7 +13,7 @@ float CAutoExtruderCalFile::getPoint(int n)
     const QString text = keyedLineText(m_file, n);
     if (!text.contains(QLatin1Char(':')))
         return kUnmeasured;
-    return keyedValue(text).toFloat();  // C locale; 0.0 for no number
+    return storedFloat(keyedValue(text));  // C locale; 0.0 for no number
 }
 
 void CAutoExtruderCalFile::setPoint(int n, float value)

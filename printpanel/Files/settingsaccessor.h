@@ -51,7 +51,7 @@ protected:
 QString numberText(float value);
 QString numberText(int value);
 template <class Number> Number numberFromText(const QString &text);
-template <> inline float numberFromText<float>(const QString &text) { return text.toFloat(); }
+template <> inline float numberFromText<float>(const QString &text) { return storedFloat(text); }
 template <> inline int numberFromText<int>(const QString &text) { return text.toInt(); }
 
 }  // namespace FILESNAMESPACE

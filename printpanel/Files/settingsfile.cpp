@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,6 +80,12 @@ QString lineText(const QByteArray &line)
     if (nul >= 0)
         bytes.truncate(nul);
     return QString::fromUtf8(bytes.trimmed());
+}
+
+float storedFloat(const QString &text)
+{
+    const float value = text.toFloat();
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 QString keyedValue(const QString &text, bool wholeRest)

@@ -31,6 +31,9 @@ QString lineText(const QByteArray &line);
 // The value of a keyed line's text: the piece after the first colon up to the next
 // colon (or everything after the first colon with wholeRest), trimmed; "" without a colon.
 QString keyedValue(const QString &text, bool wholeRest = false);
+// A stored decimal number as a float; 0 when the text is none, and when it is
+// too large for a float or not a number ("inf", "nan"), which no setter writes.
+float storedFloat(const QString &text);
 // A value that would split a keyed line (CR, LF or NUL) is refused.
 bool fitsOnOneLine(const QString &value);
 

@@ -86,6 +86,15 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(code, answer.encode(), "application/json")
         if url.path == "/text":
             return self.send(int(q.get("code", "200")), q.get("body", "").encode("latin-1"), "text/plain")
+        if url.path == "/flood":
+            # A hostile answer: the status, the length and the range it
+            # announces (each optional), then as many bytes as asked, then close.
+            self.send_response(int(q.get("code", "200")))
+            self.send_header("Content-Type", "text/plain")
+            if "length" in q:
+                self.send_header("Content-Length", q["length"])
+            self.end_headers()
+            return self.flood(int(q.get("bytes", "0")))
         if url.path == "/pieces":
             # The answer leaves in several TLS records with pauses between them.
             parts = q.get("parts", "").split(",")
@@ -99,6 +108,21 @@ class Handler(BaseHTTPRequestHandler):
                 time.sleep(0.05)
             return
         self.send(404, error_page(404))
+
+    def flood(self, count):
+        block = b"x" * 65536
+        while count > 0:
+            try:
+                self.wfile.write(block[:count])
+            except OSError:
+                break
+            count -= len(block)
+        self.close_connection = True
+        try:
+            self.wfile.flush()
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
 
     def serve_file(self, name, q):
         path = os.path.join(ARGS.root, os.path.basename(name))
@@ -128,14 +152,23 @@ class Handler(BaseHTTPRequestHandler):
             return self.send(416, error_page(416), extra={"Content-Range": "bytes */%d" % size})
 
         first = start or 0
+        overrun = int(q.get("overrun", "0")) if start is not None else 0
         self.send_response(206 if start is not None else 200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(size - first))
+        if not overrun:
+            self.send_header("Content-Length", str(size - first))
         if start is not None:
             self.send_header("Content-Range", "bytes %d-%d/%d" % (first, size - 1, size))
         for k, v in validators.items():
             self.send_header(k, v)
         self.end_headers()
+
+        if overrun:
+            # The range says the file ends where it does; the body runs on past it.
+            with open(path, "rb") as f:
+                f.seek(first)
+                self.wfile.write(f.read())
+            return self.flood(overrun)
 
         cut = int(q.get("cut", "-1"))
         if q.get("cutonce") and count == 1:

@@ -2,6 +2,7 @@
 
 #include "platform/timescale.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -118,8 +119,13 @@ long responseCode(CURL *curl)
 size_t appendToBody(char *data, size_t size, size_t count, void *buffer)
 {
     const size_t bytes = size * count;
+    BodyBuffer &body = *static_cast<BodyBuffer *>(buffer);
+    if (bytes > body.limit - std::min(body.limit, body.data.size())) {
+        body.overLimit = true;
+        return 0;
+    }
     try {
-        static_cast<BodyBuffer *>(buffer)->data.append(data, bytes);
+        body.data.append(data, bytes);
     } catch (const std::bad_alloc &) {
         return 0;
     }
@@ -205,6 +211,8 @@ TextResult runTextTransfer(const std::string &url, const TextRequest &request)
     ProgressWatch watch(request.progress);
     watch.install(curl);
     result.code = curl_easy_perform(curl);
+    if (result.body.overLimit)
+        result.code = CURLE_FILESIZE_EXCEEDED;
     result.status = responseCode(curl);
     return result;
 }

@@ -57,13 +57,21 @@ void setCommonOptions(CURL *curl, const std::string &url, const TransferLimits &
 // HTTP status of the last response, 0 when there was none.
 long responseCode(CURL *curl);
 
-// Collects a response body in memory.
+// No answer the printer reads as text comes near this; a longer one (an endless
+// answer from a broken or hostile server) fails the transfer with
+// CURLE_FILESIZE_EXCEEDED instead of growing memory.
+constexpr size_t kTextAnswerLimit = 4 * 1024 * 1024;
+
+// Collects a response body in memory, up to limit bytes.
 struct BodyBuffer {
     std::string data;
+    size_t limit = kTextAnswerLimit;
+    bool overLimit = false;  // the answer was longer than limit; data holds its start
     // The body as text, up to its first NUL byte.
     std::string text() const { return std::string(data.c_str()); }
 };
-// libcurl write callback for a BodyBuffer; 0 (fails the transfer) when memory runs out.
+// libcurl write callback for a BodyBuffer; 0 (fails the transfer) when memory
+// runs out or the answer passes the buffer's limit.
 size_t appendToBody(char *data, size_t size, size_t count, void *buffer);
 
 // Runs on every progress tick of a transfer: hands the numbers to a hook (whose

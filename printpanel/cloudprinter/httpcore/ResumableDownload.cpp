@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace httpcore {
@@ -19,15 +21,6 @@ namespace {
 constexpr size_t kErrorBodyLimit = 4096;
 // Larger pieces than libcurl's 16 KiB default: fewer writes on a large file.
 constexpr long kReceiveBufferBytes = 128 * 1024;
-
-// What identifies the download a partial file belongs to. The URL is kept as a
-// hash: it may carry a token.
-struct PartIdentity {
-    std::string urlKey;
-    std::string etag;
-    std::string modified;
-    int64_t length = -1;  // whole file, -1 unknown
-};
 
 std::string urlKey(const std::string &url)
 {
@@ -46,36 +39,15 @@ std::string urlKey(const std::string &url)
 
 PartIdentity loadIdentity(const std::string &path)
 {
-    PartIdentity id;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t space = line.find(' ');
-        if (space == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, space), value = line.substr(space + 1);
-        if (key == "url")
-            id.urlKey = value;
-        else if (key == "etag")
-            id.etag = value;
-        else if (key == "modified")
-            id.modified = value;
-        else if (key == "length")
-            id.length = std::strtoll(value.c_str(), nullptr, 10);
-    }
-    return id;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return parsePartInfo(text);
 }
 
 void saveIdentity(const std::string &path, const PartIdentity &id)
 {
     // Losing this file only costs a resume, so a write failure is not an error.
-    std::ofstream out(path, std::ios::trunc);
-    out << "url " << id.urlKey << "\n";
-    if (!id.etag.empty())
-        out << "etag " << id.etag << "\n";
-    if (!id.modified.empty())
-        out << "modified " << id.modified << "\n";
-    out << "length " << id.length << "\n";
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << formatPartInfo(id);
 }
 
 int64_t fileSize(FILE *f)
@@ -103,11 +75,146 @@ std::string trim(const std::string &s)
     return s.substr(b, e - b);
 }
 
-// "bytes 100-199/1000" or "bytes */1000"; -1 where a number is absent.
-struct ContentRange {
-    bool valid = false;
-    int64_t first = -1, last = -1, total = -1;
+struct Attempt {
+    FILE *part = nullptr;
+    PartIdentity *identity = nullptr;
+    const std::string *infoPath = nullptr;
+    const DownloadRequest *request = nullptr;
+    CURL *curl = nullptr;
+    int64_t offset = 0;  // bytes in the partial file when this transfer began
+
+    // Response headers of the answer in hand.
+    std::string contentRange, etag, modified;
+
+    bool decided = false;
+    bool writing = false;       // the body belongs in the partial file
+    bool rangeMismatch = false; // a 206 that does not continue this file
+    bool writeFailed = false;
+    bool capExceeded = false;   // past the announced length or the target's free space
+    int64_t received = 0;       // body bytes written by this transfer
+    int64_t room = -1;          // free space of the target when the body began, -1 unknown
+    long status = 0;
+    std::string errorBody;
 };
+
+size_t onHeader(char *data, size_t size, size_t count, void *userData)
+{
+    Attempt &a = *static_cast<Attempt *>(userData);
+    const size_t bytes = size * count;
+    const std::string line(data, bytes);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        a.contentRange.clear();
+        a.etag.clear();
+        a.modified.clear();
+        return bytes;
+    }
+    std::string name, value;
+    if (!splitHeaderLine(line, name, value))
+        return bytes;
+    if (name == "content-range")
+        a.contentRange = value;
+    else if (name == "etag")
+        a.etag = value;
+    else if (name == "last-modified")
+        a.modified = value;
+    return bytes;
+}
+
+void takeValidators(Attempt &a)
+{
+    a.identity->etag = a.etag;
+    a.identity->modified = a.modified;
+}
+
+int64_t freeSpace(FILE *f)
+{
+    struct statvfs vfs;
+    if (fstatvfs(fileno(f), &vfs) != 0)
+        return -1;
+    return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+}
+
+// A body that is about to be written must fit the target: what the server
+// announced must fit the free space, and what comes may pass neither.
+void checkRoom(Attempt &a)
+{
+    a.room = freeSpace(a.part);
+    const int64_t announced = a.identity->length >= 0 ? a.identity->length - a.offset : -1;
+    if (a.room >= 0 && announced > a.room)
+        a.capExceeded = true;
+}
+
+// Decides, once the status is known, where this answer's body goes.
+void decide(Attempt &a)
+{
+    a.decided = true;
+    a.status = responseCode(a.curl);
+    if (a.status == 206) {
+        const ContentRange cr = parseContentRange(a.contentRange);
+        const bool sameLength = a.identity->length < 0 || cr.total < 0 || cr.total == a.identity->length;
+        if (!cr.valid || cr.first != a.offset || !sameLength) {
+            a.rangeMismatch = true;
+            return;
+        }
+        if (cr.total >= 0)
+            a.identity->length = cr.total;
+        takeValidators(a);
+        saveIdentity(*a.infoPath, *a.identity);
+        a.writing = true;
+        checkRoom(a);
+    } else if (a.status == 200) {
+        // The whole file comes again: whatever the partial file held goes.
+        if (a.offset > 0) {
+            emptyFile(a.part);
+            a.offset = 0;
+            if (a.request->restartedFromZero)
+                a.request->restartedFromZero();
+        }
+        curl_off_t length = -1;
+        curl_easy_getinfo(a.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        a.identity->length = length >= 0 ? static_cast<int64_t>(length) : -1;
+        takeValidators(a);
+        saveIdentity(*a.infoPath, *a.identity);
+        a.writing = true;
+        checkRoom(a);
+    }
+}
+
+size_t onBody(char *data, size_t size, size_t count, void *userData)
+{
+    Attempt &a = *static_cast<Attempt *>(userData);
+    const size_t bytes = size * count;
+    if (!a.decided)
+        decide(a);
+    if (a.rangeMismatch)
+        return 0;
+    if (!a.writing) {
+        // An error answer: keep its start for the caller, never the file.
+        const size_t room = kErrorBodyLimit - std::min(kErrorBodyLimit, a.errorBody.size());
+        a.errorBody.append(data, std::min(room, bytes));
+        return a.errorBody.size() >= kErrorBodyLimit ? 0 : bytes;
+    }
+    if (bytes == 0)
+        return 0;
+    const int64_t after = a.received + static_cast<int64_t>(bytes);
+    if ((a.identity->length >= 0 && a.offset + after > a.identity->length) || (a.room >= 0 && after > a.room))
+        a.capExceeded = true;
+    if (a.capExceeded)
+        return 0;
+    const size_t written = fwrite(data, 1, bytes, a.part);
+    if (written != bytes) {
+        a.writeFailed = true;
+        if (a.request->messages.writeFailed)
+            a.request->messages.writeFailed(ferror(a.part));
+        return 0;
+    }
+    a.received = after;
+    return bytes;
+}
+
+enum class Outcome { Done, Stopped, Restart, Failed };
+
+}  // namespace
 
 ContentRange parseContentRange(const std::string &value)
 {
@@ -134,120 +241,53 @@ ContentRange parseContentRange(const std::string &value)
     return cr;
 }
 
-struct Attempt {
-    FILE *part = nullptr;
-    PartIdentity *identity = nullptr;
-    const std::string *infoPath = nullptr;
-    const DownloadRequest *request = nullptr;
-    CURL *curl = nullptr;
-    int64_t offset = 0;  // bytes in the partial file when this transfer began
-
-    // Response headers of the answer in hand.
-    std::string contentRange, etag, modified;
-
-    bool decided = false;
-    bool writing = false;       // the body belongs in the partial file
-    bool rangeMismatch = false; // a 206 that does not continue this file
-    bool writeFailed = false;
-    long status = 0;
-    std::string errorBody;
-};
-
-size_t onHeader(char *data, size_t size, size_t count, void *userData)
+bool splitHeaderLine(const std::string &line, std::string &name, std::string &value)
 {
-    Attempt &a = *static_cast<Attempt *>(userData);
-    const size_t bytes = size * count;
-    const std::string line(data, bytes);
-    if (line.compare(0, 5, "HTTP/") == 0) {
-        a.contentRange.clear();
-        a.etag.clear();
-        a.modified.clear();
-        return bytes;
-    }
     const size_t colon = line.find(':');
     if (colon == std::string::npos)
-        return bytes;
-    std::string name = line.substr(0, colon);
+        return false;
+    name = line.substr(0, colon);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string value = trim(line.substr(colon + 1));
-    if (name == "content-range")
-        a.contentRange = value;
-    else if (name == "etag")
-        a.etag = value;
-    else if (name == "last-modified")
-        a.modified = value;
-    return bytes;
+    value = trim(line.substr(colon + 1));
+    return true;
 }
 
-void takeValidators(Attempt &a)
+PartIdentity parsePartInfo(const std::string &text)
 {
-    a.identity->etag = a.etag;
-    a.identity->modified = a.modified;
+    PartIdentity id;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, space), value = line.substr(space + 1);
+        if (key == "url")
+            id.urlKey = value;
+        else if (key == "etag")
+            id.etag = value;
+        else if (key == "modified")
+            id.modified = value;
+        else if (key == "length")
+            id.length = std::strtoll(value.c_str(), nullptr, 10);
+    }
+    return id;
 }
 
-// Decides, once the status is known, where this answer's body goes.
-void decide(Attempt &a)
+std::string formatPartInfo(const PartIdentity &id)
 {
-    a.decided = true;
-    a.status = responseCode(a.curl);
-    if (a.status == 206) {
-        const ContentRange cr = parseContentRange(a.contentRange);
-        const bool sameLength = a.identity->length < 0 || cr.total < 0 || cr.total == a.identity->length;
-        if (!cr.valid || cr.first != a.offset || !sameLength) {
-            a.rangeMismatch = true;
-            return;
-        }
-        if (cr.total >= 0)
-            a.identity->length = cr.total;
-        takeValidators(a);
-        saveIdentity(*a.infoPath, *a.identity);
-        a.writing = true;
-    } else if (a.status == 200) {
-        // The whole file comes again: whatever the partial file held goes.
-        if (a.offset > 0) {
-            emptyFile(a.part);
-            a.offset = 0;
-            if (a.request->restartedFromZero)
-                a.request->restartedFromZero();
-        }
-        curl_off_t length = -1;
-        curl_easy_getinfo(a.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        a.identity->length = length >= 0 ? static_cast<int64_t>(length) : -1;
-        takeValidators(a);
-        saveIdentity(*a.infoPath, *a.identity);
-        a.writing = true;
-    }
+    std::string out = "url " + id.urlKey + "\n";
+    if (!id.etag.empty())
+        out += "etag " + id.etag + "\n";
+    if (!id.modified.empty())
+        out += "modified " + id.modified + "\n";
+    out += "length " + std::to_string(id.length) + "\n";
+    return out;
 }
-
-size_t onBody(char *data, size_t size, size_t count, void *userData)
-{
-    Attempt &a = *static_cast<Attempt *>(userData);
-    const size_t bytes = size * count;
-    if (!a.decided)
-        decide(a);
-    if (a.rangeMismatch)
-        return 0;
-    if (!a.writing) {
-        // An error answer: keep its start for the caller, never the file.
-        const size_t room = kErrorBodyLimit - std::min(kErrorBodyLimit, a.errorBody.size());
-        a.errorBody.append(data, std::min(room, bytes));
-        return a.errorBody.size() >= kErrorBodyLimit ? 0 : bytes;
-    }
-    if (bytes == 0)
-        return 0;
-    const size_t written = fwrite(data, 1, bytes, a.part);
-    if (written != bytes) {
-        a.writeFailed = true;
-        if (a.request->messages.writeFailed)
-            a.request->messages.writeFailed(ferror(a.part));
-        return 0;
-    }
-    return bytes;
-}
-
-enum class Outcome { Done, Stopped, Restart, Failed };
-
-}  // namespace
 
 std::string partialPath(const std::string &destPath)
 {
@@ -350,7 +390,12 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
             result.httpStatus = a.status;
 
         outcome = Outcome::Failed;
-        if (rc == CURLE_OK && a.writing && !a.rangeMismatch) {
+        bool lastAttempt = false;
+        if (a.capExceeded) {
+            // Another attempt would bring the same answer to the same disk.
+            rc = CURLE_FILESIZE_EXCEEDED;
+            lastAttempt = true;
+        } else if (rc == CURLE_OK && a.writing && !a.rangeMismatch) {
             // Only a file of the announced length counts as complete.
             const int64_t size = fileSize(f);
             if (identity.length < 0 || size == identity.length)
@@ -398,6 +443,8 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
         result.lastCode = rc;
         if (msg.attemptFailed)
             msg.attemptFailed(rc);
+        if (lastAttempt)
+            break;
         if (attempt < attempts && request.pause)
             request.pause();
         ++attempt;

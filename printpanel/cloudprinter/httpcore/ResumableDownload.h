@@ -3,9 +3,12 @@
 // over several attempts. Only a 200 or a matching 206 answer ever reaches the
 // partial file: an error page is kept out of it, a server that ignores the
 // range starts the file again from zero, and a partial file of another
-// download (told by the ".part.info" beside it) is never continued.
+// download (told by the ".part.info" beside it) is never continued. No more
+// than the announced length is written, nor more than the target's free space
+// (CURLE_FILESIZE_EXCEEDED, not retried).
 #include "cloudprinter/httpcore/HttpCore.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +16,27 @@
 namespace httpcore {
 
 std::string partialPath(const std::string &destPath);      // dest + ".part"
+
+// What identifies the download a partial file belongs to, as kept in the
+// ".part.info" file. The URL is kept as a hash: it may carry a token.
+struct PartIdentity {
+    std::string urlKey;
+    std::string etag;
+    std::string modified;
+    int64_t length = -1;  // whole file, -1 unknown
+};
+PartIdentity parsePartInfo(const std::string &text);  // unknown lines are skipped
+std::string formatPartInfo(const PartIdentity &id);
+
+// "bytes 100-199/1000" or "bytes */1000"; -1 where a number is absent.
+struct ContentRange {
+    bool valid = false;
+    int64_t first = -1, last = -1, total = -1;
+};
+ContentRange parseContentRange(const std::string &value);
+
+// "Name: value" into the lower-case name and the trimmed value; false without a colon.
+bool splitHeaderLine(const std::string &line, std::string &name, std::string &value);
 std::string partialInfoPath(const std::string &destPath);  // dest + ".part.info"
 
 // Diagnostics of the calling class; each may be left empty.

@@ -5,6 +5,7 @@
 #include "platform/timescale.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <csignal>
@@ -135,7 +136,7 @@ TEST_F(StreamServerTest, StreamBytesAreHeaderThenPartsWithLengthTimestampAndBoun
     EXPECT_EQ(viewer.received(), expected);
 }
 
-TEST_F(StreamServerTest, OnlyStreamRequestsInTheFirstReadAreServed)
+TEST_F(StreamServerTest, OnlyStreamRequestsAreServed)
 {
     const struct {
         const char *request;
@@ -147,7 +148,7 @@ TEST_F(StreamServerTest, OnlyStreamRequestsInTheFirstReadAreServed)
         {"GET / HTTP/1.1\r\n\r\n", false},
         {"GET /?action=snapshot HTTP/1.1\r\n\r\n", false},
         {"get /?action=stream HTTP/1.1\r\n\r\n", false},
-        {"GET /?action=str", false},  // split request: the first read lacks the text
+        {"GET /?action=str", false},  // the rest of the request never comes
         {"", false},                  // connects and says nothing
     };
     tessaro::ScopedTimeScale fast(0.01);
@@ -169,6 +170,14 @@ TEST_F(StreamServerTest, OnlyStreamRequestsInTheFirstReadAreServed)
             EXPECT_EQ(client.received(), "");
         }
     }
+
+    // A request that comes in two pieces, a while apart, is served.
+    StreamClient split(port, "GET /?action=str");
+    ASSERT_TRUE(split.connected());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // lets the first piece be read alone
+    const std::string rest = "eam HTTP/1.1\r\nHost: printer\r\n\r\n";
+    ASSERT_EQ(::send(split.fd(), rest.data(), rest.size(), MSG_NOSIGNAL), static_cast<ssize_t>(rest.size()));
+    EXPECT_EQ(split.readAtLeast(kHeader.size(), 3000), kHeader);
 }
 
 TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)

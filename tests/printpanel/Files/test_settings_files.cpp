@@ -153,8 +153,11 @@ TEST_F(SettingsFilesTest, SingleValuesAreStoredAndReadAsThePartsSay)
         EXPECT_EQ(get("extruder-calibration"), r.stored);
         EXPECT_FLOAT_EQ(cal.getExtruderCal(), r.value);
     }
-    put("extruder-calibration", "abc");
-    EXPECT_FLOAT_EQ(cal.getExtruderCal(), 0.0f);
+    // What no setter writes reads as no number, never as a height or offset that is not finite.
+    for (const char *stored : {"abc", "nan", "-inf", "1e39", "55555555555555555555555555555555555555555555555"}) {
+        put("extruder-calibration", stored);
+        EXPECT_FLOAT_EQ(cal.getExtruderCal(), 0.0f) << stored;
+    }
 
     CNozzleTempDifferentFile nozzle;
     EXPECT_EQ(nozzle.getNozzleTempDifferent(), 10);
@@ -506,6 +509,12 @@ TEST_F(SettingsFilesTest, LevellingPointsByPositionWithTwoDecimals)
     expected.replace(expected.find("Point3:-1.0"), 11, "Point3:0.50");
     EXPECT_EQ(get("auto-calibration"), expected);
     EXPECT_FLOAT_EQ(points.getExtruderCalibrationPoint3(), 0.5f);
+    // A point that is not finite in the file is no number, not a height for the levelling.
+    std::string broken = expected;
+    broken.replace(broken.find("Point3:0.50"), 11, "Point3:nan ");
+    put("auto-calibration", broken);
+    EXPECT_FLOAT_EQ(points.getExtruderCalibrationPoint3(), 0.0f);
+    put("auto-calibration", expected);
 
     struct { float value; const char *stored; } formats[] = {{-1.0f, "-1.00"}, {-3.0f, "-3.00"}, {12.345f, "12.35"}, {0.004f, "0.00"}};
     for (auto &f : formats) {

@@ -4,6 +4,7 @@
 
 #include "UpdateManager/ztupserver/NetworkManager.h"
 #include "cloudprinter/httpcore/HttpCore.h"
+#include "cloudprinter/httpcore/ResumableDownload.h"
 #include "cloudprinter/makercloud/NetworkManager.h"
 #include "fileManager/DownLoadFile.h"
 #include "platform/timescale.h"
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -418,3 +420,71 @@ TEST_F(Requests, SnapshotFormUpload)
 }
 
 }  // namespace
+
+// A hostile server's answers stay bounded: a text answer at the text limit, a
+// download at its announced length and at the free space of its disk, and
+// neither is retried into the same result.
+TEST_F(Requests, HostileAnswersAreCappedNotStored)
+{
+    tessaro::ScopedTimeScale scale(kTestTimeScale);
+    const size_t limit = httpcore::kTextAnswerLimit;
+
+    // An endless text answer (no length, far past the limit).
+    const httpcore::TextResult text =
+        httpcore::runTextTransfer(server().url("/flood?bytes=" + std::to_string(limit + 4 * 1024 * 1024)), {});
+    EXPECT_EQ(text.code, CURLE_FILESIZE_EXCEEDED);
+    EXPECT_LE(text.body.data.size(), limit);
+    myminifactory::NetworkManager records;
+    myminifactory::RequestParam param;
+    myminifactory::ResponseResult result;
+    EXPECT_EQ(records.get(server().url("/flood?bytes=" + std::to_string(limit + 1)), param, result), -1);
+    EXPECT_EQ(result.text, curl_easy_strerror(CURLE_FILESIZE_EXCEEDED));
+    // One at the limit is still an answer.
+    ::NetworkManager maker(1000);  // 20 s at the test time scale
+    std::string answer;
+    const std::string atLimit = std::to_string(limit);
+    EXPECT_EQ(maker.get(server().url("/flood?length=" + atLimit + "&bytes=" + atLimit), answer), 0);
+    EXPECT_EQ(answer.size(), limit);
+
+    struct Case {
+        const char *name;
+        std::string path;
+        size_t fileBytes;  // a served file made first, 0: none
+        int64_t maxPart;   // the partial file may never hold more
+        size_t requests;
+    };
+    const Case cases[] = {
+        // Announces far more than any disk holds: nothing is written, no retry.
+        {"longer than the disk", "/flood?length=1000000000000000000&bytes=70000", 0, 0, 1},
+        // Resumes with a range that ends the file at 2000 bytes, then runs on.
+        {"past the announced length", "/files/over.bin?key=over&cutonce=1000&overrun=3000000", 2000, 2000, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server().clearRequests();
+        if (c.fileBytes)
+            server().makeFile("over.bin", c.fileBytes);
+        const std::string dest = dir + "/capped.bin";
+        httpcore::DownloadRequest request;
+        request.attempts = 3;
+        request.keepPartialOnFailure = true;
+        int64_t largestPart = 0;
+        request.progress = [&](double, double, double, double, double) {
+            struct stat st;
+            if (stat((dest + ".part").c_str(), &st) == 0)
+                largestPart = std::max<int64_t>(largestPart, st.st_size);
+            return 0;
+        };
+        const httpcore::DownloadResult outcome = httpcore::downloadToFile(server().url(c.path), dest, request);
+        EXPECT_EQ(outcome.status, httpcore::DownloadStatus::Failed);
+        EXPECT_EQ(outcome.lastCode, CURLE_FILESIZE_EXCEEDED);
+        EXPECT_FALSE(exists(dest));
+        struct stat st;
+        if (stat((dest + ".part").c_str(), &st) == 0)
+            largestPart = std::max<int64_t>(largestPart, st.st_size);
+        EXPECT_LE(largestPart, c.maxPart);
+        EXPECT_EQ(server().requests().size(), c.requests);
+        std::remove((dest + ".part").c_str());
+        std::remove((dest + ".part.info").c_str());
+    }
+}
