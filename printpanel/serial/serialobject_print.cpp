@@ -6,6 +6,7 @@
 #include "Files/selectExtruderFile.h"
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
+#include "serial/boardprotocol.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -38,13 +39,6 @@ QString withoutComment(const QString &line)
     while (!code.isEmpty() && (code.endsWith(' ') || code.endsWith('\t')))
         code.chop(1);
     return code;
-}
-
-// True when the board took the line: only its replies carry the free-slot
-// count, none of the channel's failure texts holds a digit.
-bool accepted(const QString &reply)
-{
-    return std::any_of(reply.begin(), reply.end(), [](QChar c) { return c.isDigit(); });
 }
 
 }  // namespace
@@ -332,9 +326,14 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
                 return LineResult::Failed;
             tessaro::scaledSleepMs(SEND_RETRY_PAUSE_MS);
         }
-        const QString reply = serialSendCode(code);
-        if (accepted(reply))
+        QString reply;
+        const LinkResult result = sendPaced(code, reply);
+        // Written whole is sent: a lost reply never makes the line go twice.
+        if (written(result)) {
+            if (result != LinkResult::Ok)
+                qWarning() << kSource << "printFile" << "no clear reply, not sent again:" << code << reply;
             return LineResult::Sent;
+        }
         qWarning() << kSource << "printFile" << "send failed, again:" << code << reply;
     }
     return LineResult::Failed;
@@ -365,25 +364,35 @@ void SerialObject::quitEnd()
     emit printQuit();
 }
 
-// Nozzle lines ("M104" with "S" and "T0"): the target is clamped to the
-// nozzle's maximum and lowered by the nozzle offset. Returns false when the
-// line is not a nozzle line; otherwise sets whether and what to send.
+// Nozzle lines: every line that sets the nozzle's target ("M104" or "M109"
+// with "S", for the one nozzle: no "T" or "T0"), whether the slicer wrote
+// "T0" or not. The target is clamped to the nozzle's maximum and lowered by
+// the nozzle offset. Returns false when the line is not a nozzle line;
+// otherwise sets whether and what to send.
 bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &code)
 {
-    if (!(line.contains("M104") && line.contains("S") && line.contains("T0")))
+    const boardprotocol::GcodeLine g = boardprotocol::tokenize(line);
+    const bool waits = g.is("M109");
+    if (!(g.is("M104") || waits))
         return false;
-    const QString sText = pickXYZEF_fromCode(line, "S");
+    const std::optional<QString> sText = g.value('S');
+    const std::optional<QString> tool = g.value('T');
+    if (!sText || (tool && *tool != QLatin1String("0")))
+        return false;
     // The target is read as a number: "S200.5" is 200.5 degrees, not 0.
     bool ok = false;
-    const double wanted = sText.trimmed().toDouble(&ok);
+    const double wanted = sText->trimmed().toDouble(&ok);
     const int max = selectExtruderMax();
     QMutexLocker locker(&m_printTextMutex);
-    m_printingTemp = sText;
+    m_printingTemp = *sText;
     double value;
     if (ok && max < wanted) {
         value = heaterTarget(max - nozzleOffset());
     } else if (m_nozzleTempAdjusted.load()) {
-        send = false;
+        // The user's own target stands; a waiting line still waits, for that target.
+        send = waits;
+        if (waits)
+            code = g.code() + " S" + formatNumber(c_printNeedTemp) + " T0";
         return true;
     } else {
         value = heaterTarget((ok ? wanted : 0) - nozzleOffset());
@@ -391,7 +400,7 @@ bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &co
     value = std::round(value * 10) / 10;
     m_printingTemp = formatNumber(value);
     c_printNeedTemp = value;
-    code = "M104 S" + formatNumber(value) + " T0";
+    code = g.code() + " S" + formatNumber(value) + " T0";
     send = true;
     qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp" << value;
     return true;
@@ -564,6 +573,9 @@ bool SerialObject::printFile(const std::string &path)
         bool sendIt = false;
         QString code;
         bool reachTail = true;
+        // After an "M25" line the pause comes first: temperature changes queued
+        // meanwhile wait for a later line (the pause switches the heaters off anyway).
+        bool pauseTailOnly = false;
 
         const QString command = withoutComment(readLine);
         if (readLine.contains(';') && command.trimmed().isEmpty())
@@ -574,6 +586,7 @@ bool SerialObject::printFile(const std::string &path)
             emit readM25();
             waitWhile([this] { return !m_printingPause.load(); }, M25_POLL_MS, true);
             qDebug() << "run pause function";
+            pauseTailOnly = true;
         } else {
             {
                 QMutexLocker locker(&m_printTextMutex);
@@ -624,7 +637,7 @@ bool SerialObject::printFile(const std::string &path)
 
         // Tail of a line.
         QString nozzleCode, platformCode;
-        {
+        if (!pauseTailOnly) {
             QMutexLocker locker(&m_printTextMutex);
             if (m_nozzleTempCodePending) {
                 m_nozzleTempCodePending = false;

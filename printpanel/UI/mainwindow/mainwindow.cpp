@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
@@ -31,6 +32,7 @@
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardprotocol.h"
 #include "ui_mainwindow.h"
 
 MainWindow *MainWindow::instMainWindow = nullptr;
@@ -379,7 +381,14 @@ bool MainWindow::filamentCheckStatu()
 {
     if (serialObject == nullptr)
         return false;
-    return readFilamentPresent(serialObject->serialCheckCode(QStringLiteral("M113")));
+    // A failed or garbled exchange says nothing about the sensor: the last
+    // known state stands, so a bad reply never reads as a runout.
+    const std::optional<bool> present =
+        boardprotocol::readFilament(serialObject->serialCheckCode(QStringLiteral("M113")));
+    std::lock_guard<std::mutex> l(m_filamentMutex);
+    if (present)
+        m_filamentPresent = *present;
+    return m_filamentPresent;
 }
 
 QString MainWindow::getMacAdderss()

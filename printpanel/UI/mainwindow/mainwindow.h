@@ -149,6 +149,8 @@ private:
     int m_filamentAddedTotal = 0;
     QString wifiIp, ethernetIp;
     std::mutex addressMutex;  // wifiIp and ethernetIp, read by other threads
+    std::mutex m_filamentMutex;
+    bool m_filamentPresent = true;  // the sensor's last well-formed reading
     bool networkConnected = false;
     bool internetReachable = false;
     bool recheckRequested = false;
