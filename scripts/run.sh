@@ -22,14 +22,16 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target printpanel printpanel-demoroot boardsim
 panel="$build/printpanel/UI/main/printpanel"
 
-"$build/printpanel/UI/main/printpanel-demoroot" "$root"
 # A few real print files in the internal storage, sliced once.
+mkdir -p "$root/data"
 for layer in 0.2 0.3; do
   gcode="$root/data/ring-${layer}mm.gcode"
   if [ ! -s "$gcode" ]; then
     python3 "$top/tests/fixtures/make_slicer_gcode.py" "$gcode" "$layer" >/dev/null || rm -f "$gcode"
   fi
 done
+# Settings, font, buzzer files, and a gx twin (thumbnail, estimates) of each file.
+"$build/printpanel/UI/main/printpanel-demoroot" "$root"
 echo "run: demo root $root"
 
 pids=()
@@ -55,6 +57,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   setsid Xvfb "$display" -screen 0 240x320x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=("$!")
   export DISPLAY="$display"
+  echo "$display" > "$build/display"  # for xdotool and screenshots from another terminal
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   mkdir -p "$(dirname "$shot")"
   (
