@@ -12,6 +12,7 @@
 #include "UI/buildprint/printdetail.h"
 #include "UI/buildprint/printjob.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/buildprint/timerow.h"
 #include "buzzer/buzzerplay.h"
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
@@ -32,7 +33,6 @@
 namespace {
 constexpr const char *kSource = "UI/build";
 constexpr int kThumbSize = 92;
-constexpr int kNameWidth = 320;
 constexpr int kLoopMs = 1000;
 constexpr int kMovePollMs = 500;
 constexpr int kAfterHomingMs = 1000;
@@ -218,8 +218,10 @@ void BuildPrint::initView() const
         m_wait->hide();
 
     const QString name = QFileInfo(filePathName).fileName().trimmed();
+    // The label's own font and width; the middle goes, the suffix stays.
+    ui->printFileName->ensurePolished();
     ui->printFileName->setText(
-        QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, kNameWidth));
+        ui->printFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, ui->printFileName->width()));
 
     const QPixmap fallback = QPixmap(ICON_PATH + QStringLiteral("G_File.png"))
                                  .scaled(kThumbSize, kThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -332,6 +334,7 @@ void BuildPrint::showExtruderTemp()
     const int s = printjob::shownSeconds(isGxFile, printTime, progress, getPrintBuildTime());
     ui->buildTimeHours->setText(QString::number(s / 3600));
     ui->buildTimeMinutes->setText(QString::number((s % 3600) / 60));
+    layOutTimeRow({ui->buildTimeHours, ui->buildTimeHoursSign, ui->buildTimeMinutes, ui->buildTimeMinutesSign});
 
     if (m_printStatus == Printing && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
         !host()->filamentCheckStatu()) {
