@@ -13,7 +13,10 @@
 #include "UI/mainwindow/statushub.h"
 
 class Monitor;
+class QThread;
 class QTimer;
+class StatusPoller;
+struct StatusReadings;
 class QToolButton;
 class SerialObject;
 namespace Ui {
@@ -103,6 +106,8 @@ public:
     void usbUp();
     void usbDown();
     void initViewWindow();
+    // True while a status poll's exchanges are under way.
+    bool statusPollPending() const { return m_pollInFlight; }
     // The status strip's icons, for tests and screenshots: the picture shown, or empty when hidden.
     QString statusIcon(const QString &objectName) const;
 
@@ -120,9 +125,12 @@ signals:
     void sig_filamentStateChanged(bool present);
     void sig_addressChanged(QString interfaceName);
     void sig_firstConnectedNetwork();
+    // A status poll's readings have been taken in (temperatures, filament, end-stops).
+    void sig_statusUpdated();
 
 private slots:
     void updateStatus();
+    void applyReadings(const StatusReadings &readings);
     void startScan();
     void showLoadingDialog();
     void startNetwork();
@@ -134,6 +142,8 @@ private slots:
 private:
     void showStyledIcon(QToolButton *button, const QString &file, bool cloudStyle = false);
     void showButtonIcon(QToolButton *button, const QString &file);
+    // Steps 6 to 10 of the tick: network, addresses, cloud and USB icons (no board).
+    void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
     void updateAddress();
@@ -142,6 +152,10 @@ private:
     Ui::MainWindow *ui;
     SerialObject *serialObject = nullptr;
     QTimer *statusTimer = nullptr;
+    // The board's part of the tick runs here; one poll at a time.
+    QThread *m_pollThread = nullptr;
+    StatusPoller *m_poller = nullptr;
+    bool m_pollInFlight = false;
     bool m_artMachineDone = false;
 
     int currentNozzleTemp = 0, targetNozzleTemp = 0, currentPlatformTemp = 0, targetPlatformTemp = 0;
