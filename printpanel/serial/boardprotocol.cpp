@@ -145,7 +145,7 @@ std::optional<QString> readFirmwareVersion(const QString &reply)
 
 std::optional<QString> GcodeLine::value(QChar letter) const
 {
-    for (int i = 1; i < words.size(); ++i) {
+    for (int i = 0; i < words.size(); ++i) {
         if (words.at(i).startsWith(letter))
             return words.at(i).mid(1);
     }

@@ -61,8 +61,8 @@ struct GcodeLine {
     // The first word ("G1", "M104"), upper case as written.
     QString code() const { return words.value(0); }
     bool is(const char *name) const { return code() == QLatin1String(name); }
-    // The text after the first word starting with the letter (not the first
-    // word), or nothing when no such word exists.
+    // The text after the letter of the first word that starts with it ("G" of
+    // "N12 G1 X5" is "1"), or nothing when no word does.
     std::optional<QString> value(QChar letter) const;
     bool has(QChar letter) const { return value(letter).has_value(); }
 };

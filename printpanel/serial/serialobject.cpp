@@ -327,26 +327,16 @@ bool SerialObject::parseTemperatureReply(const QString &reply, int &nozzle, int 
 {
     if (!reply.startsWith('T'))
         return false;
-    const QByteArray bytes = reply.toLocal8Bit();
-    // The nozzle: the text from the first ':' to the next blank, into a zeroed
-    // room of 15 bytes, so at most 14 characters.
-    char room[15];
-    std::memset(room, 0, sizeof room);
-    const char *colon = std::strchr(bytes.constData(), ':');
-    if (colon != nullptr) {
-        const char *blank = std::strchr(colon + 1, ' ');
-        size_t len = blank ? static_cast<size_t>(blank - colon - 1) : std::strlen(colon + 1);
-        std::memcpy(room, colon + 1, std::min(len, sizeof room - 1));
-    }
-    nozzle = QString::fromLatin1(room).trimmed().toInt();
-    const QStringList fields = reply.split(QRegExp("[ :]"), Qt::SkipEmptyParts);
-    platform = fields.size() >= 5 ? fields.at(4).trimmed().toInt() : 0;
+    // A reply beginning with "T" but not of the "M105" form reads as zeros.
+    const boardprotocol::TemperatureReply t = boardprotocol::readTemperatures(reply);
+    nozzle = t.nozzle;
+    platform = t.bed;
     return true;
 }
 
 bool SerialObject::motionFinished(const QString &reply)
 {
-    return reply.size() >= 4 && reply.at(3) == QLatin1Char('F');
+    return boardprotocol::readMotionDone(reply).value_or(false);
 }
 
 QString SerialObject::hostHeartCheckTemperature()

@@ -28,19 +28,6 @@ int nozzleOffset() { return FILESNAMESPACE::NozzleTempDifferentFile()->getNozzle
 // switch the nozzle off or confuse the firmware.
 double heaterTarget(double value) { return value < 0 ? 0 : value; }
 
-// The command part of a line: a comment (";" to the end) and the blanks
-// before it are removed. Real slicers write "G1 X10 Y10 ; travel".
-QString withoutComment(const QString &line)
-{
-    int semicolon = line.indexOf(';');
-    if (semicolon < 0)
-        return line;
-    QString code = line.left(semicolon);
-    while (!code.isEmpty() && (code.endsWith(' ') || code.endsWith('\t')))
-        code.chop(1);
-    return code;
-}
-
 }  // namespace
 
 // ---- Command sequences ----
@@ -250,13 +237,10 @@ void SerialObject::printingAdjustPlatformTemp(int temperature)
 
 QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &letter)
 {
-    // The text from the first letter to the next blank (or the end of the code).
-    const int at = code.indexOf(letter);
-    if (at < 0 || letter.isEmpty())
+    // The value of the first word that starts with the letter, empty without one.
+    if (letter.size() != 1)
         return QString();
-    const int from = at + letter.size();
-    const int blank = code.indexOf(' ', from);
-    return code.mid(from, blank < 0 ? -1 : blank - from);
+    return boardprotocol::tokenize(code).value(letter.at(0)).value_or(QString());
 }
 
 void SerialObject::slo_printingPreHeating()
@@ -411,15 +395,10 @@ bool SerialObject::pauseSequence()
     qDebug() << kSource << "printFile" << " m_printingPause " << __LINE__;
     try {
         const QString reply = serialCheckCode("M114");
-        const QByteArray r = reply.toLocal8Bit();
-        auto field = [&](const char *start) {
-            std::vector<char> room(static_cast<size_t>(r.size()) + 2, '\0');
-            const QByteArray withEnd = r + " ";
-            pickStrEndStr(withEnd.constData(), start, " ", room.data());
-            return QString::fromLocal8Bit(room.data()).trimmed();
-        };
-        const QString xText = field("X:"), yText = field("Y:"), zText = field("Z:");
-        const float z = zText.toFloat();
+        // An axis missing from the reply reads as empty text (z as 0).
+        const boardprotocol::PositionReply position = boardprotocol::readPosition(reply);
+        const QString xText = position.x, yText = position.y;
+        const float z = position.z.toFloat();
         const int lastA = reply.lastIndexOf('A');
         qDebug() << "E pause at: " << (lastA >= 0 ? reply.mid(lastA + 2).trimmed().toDouble() : 0.0);
 
@@ -577,8 +556,10 @@ bool SerialObject::printFile(const std::string &path)
         // meanwhile wait for a later line (the pause switches the heaters off anyway).
         bool pauseTailOnly = false;
 
-        const QString command = withoutComment(readLine);
-        if (readLine.contains(';') && command.trimmed().isEmpty())
+        // Real slicers write "G1 X10 Y10 ; travel": the command part is what counts.
+        const boardprotocol::GcodeLine line = boardprotocol::tokenize(readLine);
+        const QString &command = line.command;
+        if (line.commentOnly)
             continue;                      // a comment line
         if (command.contains("M7"))
             continue;                      // M73 progress and the like are not for the board
