@@ -100,6 +100,12 @@ QString readEndstops(const QString &reply)
     return reply.size() >= kEndstopMinLength ? reply.mid(kEndstopStart, kEndstopLength) : QString();
 }
 
+QString readEndstopField(const QString &reply, int field)
+{
+    const QStringList fields = reply.split(QLatin1Char(' '));
+    return field >= 1 && fields.size() >= field ? fields.at(field - 1).trimmed() : QString();
+}
+
 std::optional<bool> readFilament(const QString &reply)
 {
     const QString w = statusWord(reply);

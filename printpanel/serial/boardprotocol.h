@@ -36,6 +36,11 @@ PositionReply readPosition(const QString &reply);
 // "M119": the end-stop text, 32 characters from index 3; empty for a short reply.
 QString readEndstops(const QString &reply);
 
+// "M119": one end-stop's word ("X-max:1"), the reply's fields counted from 1
+// at single blanks ("ok Endstop: X-max:0 Y-max:0 Z-max:1": X is 3, Y 4, Z 5);
+// empty when the reply is shorter.
+QString readEndstopField(const QString &reply, int field);
+
 // "M113": true with filament, false without; nothing for any other reply
 // (a failed or garbled exchange says nothing about the sensor).
 std::optional<bool> readFilament(const QString &reply);

@@ -2,6 +2,8 @@
 #include "serial/boardprotocol.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace boardprotocol;
 
@@ -70,6 +72,9 @@ TEST(BoardProtocol, StatusReplies)
     const QString endstops = "ok Endstop: X-max:0 Y-max:1 Z-max:0";
     EXPECT_EQ(readEndstops(endstops), "Endstop: X-max:0 Y-max:1 Z-max:0");
     EXPECT_EQ(readEndstops(endstops.left(34)), QString());
+    for (const auto &[field, word] : std::vector<std::pair<int, const char *>>{
+             {3, "X-max:0"}, {4, "Y-max:1"}, {5, "Z-max:0"}, {6, ""}, {0, ""}})
+        EXPECT_EQ(readEndstopField(endstops, field), QString::fromLatin1(word)) << field;
     EXPECT_EQ(readFirmwareVersion("ok 1.2.3").value_or("-"), "1.2.3");
     EXPECT_FALSE(readFirmwareVersion("send failed.").has_value());
 }
