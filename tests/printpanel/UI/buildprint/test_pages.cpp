@@ -90,8 +90,9 @@ TEST_F(PagesTest, PrintingPageMenuAndDetailsDuringAJob)
     QPointer<PrintDetail> details = PrintDetail::instPrintDetail;
     ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }));
     ASSERT_TRUE(waitFor([&] { return details->isNozzleAdjustable(); }));
+    // The file's target: the board's plus the nozzle offset of 10.
     EXPECT_EQ(text(details, "extruderTargetTemp"),
-              QString::fromUtf8("℃/%1℃").arg(static_cast<int>(g_board->nozzleTarget())));
+              QString::fromUtf8("℃/%1℃").arg(static_cast<int>(g_board->nozzleTarget()) + 10));
     EXPECT_EQ(text(details, "platformTargetTemp"), QString::fromUtf8("℃/60℃"));
     EXPECT_FALSE(details->findChild<QWidget *>("showFilamentLabel")->isVisibleTo(details));
     QString adjusted;
