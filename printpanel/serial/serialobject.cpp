@@ -228,6 +228,10 @@ int SerialObject::statusCheck()
             return -1;
         }
         while (level == 1) {
+            if (streamQuitRequested()) {
+                qDebug() << "statusCheck: the print was asked to quit";
+                return -1;
+            }
             if (++polls > MAX_BUFFER_POLLS) {
                 qWarning() << "again check gpio count more than 10 ";
                 return -1;

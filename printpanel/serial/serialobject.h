@@ -179,6 +179,9 @@ private:
     bool handleNozzleLine(const QString &line, bool &send, QString &code);
     bool pauseSequence();
     bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
+    // True on the streaming thread while its loop runs and a quit is requested:
+    // the credit wait then ends at its next poll instead of after minutes.
+    bool streamQuitRequested() const;
     void quitEnd();
     void clearControlFlags();
 

@@ -21,6 +21,13 @@ namespace {
 
 const char *kSource = "serial/SerialObject.cpp";
 
+// Set on the thread that runs the print loop, for as long as it runs it.
+thread_local bool t_streamingThread = false;
+struct StreamingThreadMark {
+    StreamingThreadMark() { t_streamingThread = true; }
+    ~StreamingThreadMark() { t_streamingThread = false; }
+};
+
 int selectExtruderMax() { return FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp(); }
 int nozzleOffset() { return FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(); }
 
@@ -280,13 +287,22 @@ int SerialObject::seekNumOfRowsOfFile(std::istream &in, const void *header)
 
 // ---- The print loop ----
 
+bool SerialObject::streamQuitRequested() const
+{
+    return t_streamingThread && m_printLoopRunning.load() && m_thePrintingQuit.load();
+}
+
 int SerialObject::serialPrint(const QString &path)
 {
     m_printerPrinting.store(true);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
     qDebug() << "call serialPrint: " << path;
-    const bool finished = printFile(path.toLocal8Bit().toStdString());
+    bool finished;
+    {
+        StreamingThreadMark mark;
+        finished = printFile(path.toLocal8Bit().toStdString());
+    }
     qDebug() << "call serialPrint: " << path;
     if (finished)
         emit printOver();
@@ -421,7 +437,7 @@ bool SerialObject::pauseSequence()
         serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
         m_thePrintingPause.store(true);
         qDebug() << "printing pause";
-        while (isMoving())
+        while (isMoving() && !m_thePrintingQuit.load())
             tessaro::scaledSleepMs(MOVING_POLL_MS);
         serialSendCode("M104 S0 T0");
         serialSendCode("M140 S0");
@@ -608,6 +624,12 @@ bool SerialObject::printFile(const std::string &path)
                 }
             }
             if (sendIt && sendLine(code) == LineResult::Failed) {
+                if (m_thePrintingQuit.load()) {
+                    // The wait for a free slot ended on the quit request: a quit, not an error.
+                    m_printingPause.store(false);
+                    quitEnd();
+                    return false;
+                }
                 m_printLoopRunning.store(false);
                 qCritical() << kSource << "printFile" << "the board stopped taking lines at" << linesRead;
                 return fail(QStringLiteral("The printer stopped answering"));

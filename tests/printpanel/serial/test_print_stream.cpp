@@ -346,6 +346,34 @@ TEST_F(PrintTest, ALineWhoseReplyIsGarbledIsNeverSentAgain)
     EXPECT_EQ(printedCodes(), (std::vector<std::string>{"G1 X7"}));
 }
 
+TEST_F(PrintTest, QuitEndsTheWaitForAFreeSlotAtOnce)
+{
+    // At the real time scale a board whose buffer-ready line stays busy keeps
+    // the credit wait going for minutes; a quit ends it at its next poll.
+    tessaro::ScopedTimeScale real(1.0);
+    std::string file;
+    for (int i = 0; i < 100; ++i)
+        file += "G1 X" + std::to_string(i % 50) + "\n";
+    SignalLog log;
+    g_board->setCommandTimeUs(2000000);  // the queue fills and stays full
+    std::thread quitter([&] {
+        while (g_channel->bufsize() > 0 || !log.has("start"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        g_board->setFault(Fault::BusyStuck, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well inside the wait
+        g_channel->slo_printingQuit();
+        g_board->setCommandTimeUs(100);
+        g_board->setFault(Fault::BusyStuck, false);  // the end code "M107" may wait as before
+    });
+    const auto started = std::chrono::steady_clock::now();
+    print(writeFile("stuck.gcode", file));
+    quitter.join();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "quit"}));
+    EXPECT_LT(took, std::chrono::seconds(60)) << "the credit wait ignored the quit";
+    EXPECT_EQ(printedCodes().back(), "M107");
+}
+
 TEST_F(PrintTest, TemperatureChangesBeforeAndDuringStreaming)
 {
     // Before the loop streams, a change is sent at once.
