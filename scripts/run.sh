@@ -22,8 +22,8 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target printpanel printpanel-demoroot boardsim
 panel="$build/printpanel/UI/main/printpanel"
 
-"$build/printpanel/UI/main/printpanel-demoroot" "$root"
 # A few real print files in the internal storage, sliced once.
+mkdir -p "$root/data"
 for layer in 0.2 0.3; do
   gcode="$root/data/ring-${layer}mm.gcode"
   if [ ! -s "$gcode" ]; then
@@ -33,6 +33,8 @@ done
 # Stand-ins for the OpenWrt network tools at their fixed paths under the root;
 # the addresses they bring up reach the panel through TESSARO_NETIF_FILE.
 python3 "$top/tools/openwrt-fakes/openwrt_fake.py" install "$root"
+# Settings, font, buzzer files, and a gx twin (thumbnail, estimates) of each file.
+"$build/printpanel/UI/main/printpanel-demoroot" "$root"
 echo "run: demo root $root"
 
 pids=()
@@ -58,6 +60,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   setsid Xvfb "$display" -screen 0 240x320x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=("$!")
   export DISPLAY="$display"
+  echo "$display" > "$build/display"  # for xdotool and screenshots from another terminal
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   mkdir -p "$(dirname "$shot")"
   (

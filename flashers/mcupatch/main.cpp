@@ -22,8 +22,11 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 255;
 constexpr int kFlagSettleMs = 1000;           // flag low before the board's reset
-constexpr int kRomloaderLimitMs = 15 * 60 * 1000;  // connect, erase, write and verify
+constexpr int kNoTimeLimit = -1;  // a slow ROM flash must not be cut off part-way
 constexpr const char *kSuccessMarker = "N32";  // in the marker folder
+// The loader's packets carry no address, so the image is sent whole from its
+// lowest address; a file spanning more than the board's flash is refused.
+constexpr size_t kMaxImageSpan = 1024 * 1024;
 
 void printSyntax()
 {
@@ -59,8 +62,11 @@ int handOverToRomloader(const std::string &ispPath, const std::string &gdName, c
     std::fflush(stdout);
     tessaro::ProcessOptions options;
     options.searchPath = false;
-    const tessaro::ProcessResult r = tessaro::runProcess({ispPath + "/romloader", ispPath, gdName, hkName},
-                                                         int(tessaro::scaledMs(kRomloaderLimitMs)), options);
+    // Waited for to its end: a ROM flash cut off part-way leaves the board with
+    // no firmware at all, and romloader ends by itself, every one of its
+    // exchanges having its own time-out.
+    const tessaro::ProcessResult r =
+        tessaro::runProcess({ispPath + "/romloader", ispPath, gdName, hkName}, kNoTimeLimit, options);
     // romloader puts the lines back itself when it ends; not so when it could
     // not start, was killed or ran out of time.
     if (!r.started || r.timedOut || r.signal != 0) {
@@ -122,6 +128,11 @@ int main(int argc, char **argv)
     if (!readHexFile(path, map, &why)) {
         std::printf("Can not open file %s.\n", (mode == kBinaryMode ? fileName : mmName).c_str());
         std::printf("(%s)\n", why.c_str());
+        return failWith(kExitFailed);
+    }
+    if (!mmapMakeContiguous(map, kMaxImageSpan)) {
+        std::printf("The file %s spans more than %zu bytes of flash; nothing was written.\n",
+                    (mode == kBinaryMode ? fileName : mmName).c_str(), kMaxImageSpan);
         return failWith(kExitFailed);
     }
     fillPacket(map);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace flashers {
 
@@ -73,6 +74,37 @@ size_t mmapBlockCount(const MemoryMap &map)
     for (const MemBlock *b = map.first.get(); b != nullptr; b = b->next.get())
         ++n;
     return n;
+}
+
+bool mmapMakeContiguous(MemoryMap &map, size_t maxSpan)
+{
+    if (!map.first)
+        return true;
+    uint64_t low = UINT64_MAX, high = 0;
+    for (const MemBlock *b = map.first.get(); b != nullptr; b = b->next.get()) {
+        low = std::min<uint64_t>(low, b->start);
+        high = std::max<uint64_t>(high, b->end);
+    }
+    if (high - low > maxSpan)
+        return false;
+    MemoryMap out(map.blockSize);
+    std::vector<MemBlock *> blocks;
+    for (uint64_t at = low; at < high; at += map.blockSize) {
+        MemBlock *block = appendBlock(out, static_cast<uint32_t>(at));
+        block->end = static_cast<uint32_t>(std::min<uint64_t>(high, at + map.blockSize));
+        blocks.push_back(block);
+    }
+    // Every old block's bytes from its start to its end: what was stored, and
+    // 0xFF where records left room inside it.
+    for (const MemBlock *b = map.first.get(); b != nullptr; b = b->next.get()) {
+        for (uint64_t a = b->start; a < b->end; ++a) {
+            const uint64_t offset = a - low;
+            blocks[offset / map.blockSize]->data[offset % map.blockSize] = b->data[a - b->start];
+        }
+    }
+    mmapDelete(map);
+    map.first = std::move(out.first);
+    return true;
 }
 
 }  // namespace flashers

@@ -1,4 +1,5 @@
 // Arbitrary board replies through the channel's reply parsers.
+#include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 
 #include <cstdint>
@@ -17,6 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int nozzle = 0, platform = 0;
     SerialObject::parseTemperatureReply(text, nozzle, platform);
     SerialObject::motionFinished(text);
+
+    // The typed readers: whatever the bytes, a reading is well-formed or says it is not.
+    const boardprotocol::TemperatureReply t = boardprotocol::readTemperatures(text);
+    if (!t.valid && (t.nozzle != 0 || t.bedTarget != 0))
+        __builtin_trap();
+    boardprotocol::shownTemperatures(t, 10);
+    boardprotocol::readPosition(text);
+    boardprotocol::readEndstops(text);
+    boardprotocol::readFilament(text);
+    boardprotocol::readMotionDone(text);
+    boardprotocol::readFirmwareVersion(text);
+    if (const auto credits = boardprotocol::readCredits(reply))
+        if (*credits < 0)
+            __builtin_trap();
 
     char room[600];
     std::memset(room, 0, sizeof room);

@@ -2,6 +2,7 @@
 #include "Execute/executereturnhome.h"
 
 #include "Execute/executegetserialobject.h"
+#include "serial/boardprotocol.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -79,10 +80,8 @@ void CExecuteReturnHome::tellListener()
 
 void CExecuteReturnHome::check(const Axis &axis, bool &backedOff, const char *slot)
 {
-    const QString reply = m_channel->serialCheckCode("M119");
-    const QStringList fields = reply.split(' ');
-    const QString field = fields.size() >= axis.field ? fields.at(axis.field - 1).trimmed() : QString();
-    if (field == axis.triggered) {
+    const QString field = boardprotocol::readEndstopField(m_channel->serialCheckCode("M119"), axis.field);
+    if (field == QLatin1String(axis.triggered)) {
         m_channel->serialCheckCode("M112");
         if (backedOff) {
             if (&axis == &kAxes.z) {

@@ -60,6 +60,13 @@ void applyLook(QToolButton *button, const char *iconFile, const char *captionCol
 
 bool COneTimesClicked::hasClicked = false;
 
+namespace {
+// The process-wide guard. It is a parentless widget, so whoever deletes the
+// top-level widgets at shutdown may delete it first: its destructor forgets
+// it, and the post-routine deletes only what is left.
+COneTimesClicked *g_guard = nullptr;
+}  // namespace
+
 COneTimesClicked::COneTimesClicked()
 {
     qCritical() << "Execute/onetimesclicked" << "COneTimesClicked";
@@ -70,6 +77,8 @@ COneTimesClicked::COneTimesClicked()
 COneTimesClicked::~COneTimesClicked()
 {
     qCritical() << "Execute/onetimesclicked" << "~COneTimesClicked";
+    if (g_guard == this)
+        g_guard = nullptr;
 }
 
 void COneTimesClicked::setOneTimesClicked(QToolButton *button, QString tag)
@@ -97,8 +106,6 @@ void COneTimesClicked::slot_oneTimesClicked()
 }
 
 namespace {
-COneTimesClicked *g_guard = nullptr;
-
 // A widget must not outlive the application object, so the guard goes with it.
 void destroyGuard()
 {

@@ -1,5 +1,7 @@
 #include "calibration/calibrationalgorithm.h"
 
+#include "serial/boardprotocol.h"
+
 #include "Files/autoextrudercalfile.h"
 
 #include <charconv>
@@ -186,19 +188,26 @@ void CalibrationAlgorithm::getCalibrationPoint(const std::string &input, std::st
             break;
         }
 
-    if (auto g = pickStr(line, "G", " ")) {
+    // The words of the move, read by the one G-code tokeniser.
+    const boardprotocol::GcodeLine words = boardprotocol::tokenize(QString::fromStdString(line));
+    auto word = [&](char letter) -> std::optional<std::string> {
+        if (const std::optional<QString> v = words.value(QLatin1Char(letter)))
+            return v->toStdString();
+        return std::nullopt;
+    };
+    if (auto g = word('G')) {
         if (parseNumber<long>(trimmed(*g)) != 1) {
             output = input;
             return;
         }
     }
 
-    const auto n = pickStr(line, "N", " ");
-    const auto x = pickStr(line, "X", " ");
-    const auto y = pickStr(line, "Y", " ");
-    const auto zWord = pickStr(line, "Z", " ");
-    const auto e = pickStr(line, "E", " ");
-    const auto f = pickStr(line, "F", " ");
+    const auto n = word('N');
+    const auto x = word('X');
+    const auto y = word('Y');
+    const auto zWord = word('Z');
+    const auto e = word('E');
+    const auto f = word('F');
     const bool corrected = x && y;
 
     std::string rebuilt = n ? "N" + *n + " G1" : "G1";

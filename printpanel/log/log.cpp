@@ -50,8 +50,7 @@ const char *logLevelWord(int level)
     case QtWarningMsg: return " <WARNING> ";
     case QtCriticalMsg: return " <CRITICAL> ";
     case QtFatalMsg: return " <FATAL> ";
-    case QtInfoMsg: return " <INFO> ";
-    default: return " <UNKNOWN> ";
+    default: return " <UNKNOWN> ";  // Qt 5's info level among them: the file's words are fixed
     }
 }
 

@@ -17,10 +17,19 @@ extern const char *const kPanelFontPath;
 // The Debian font that covers every script of the fifteen languages.
 extern const char kPanelFontSource[];
 
-// Links the Debian font at kPanelFontPath under the given root folder (for tests,
-// screenshots and the demo root). False when the source font is missing.
+// The proportional Debian face with Arabic shaping, loaded beside the panel's
+// font and put in front of it while the language is Arabic.
+extern const char kArabicFontPath[];
+extern const char kArabicFontSource[];
+
+// Links the Debian fonts at kPanelFontPath and kArabicFontPath under the given
+// root folder (for tests, screenshots and the demo root). False when the
+// panel's source font is missing (the Arabic face is optional).
 bool installPanelFont(const QString &root);
 
 // Loads the font at kPanelFontPath (under TESSARO_ROOT) into the font database
 // and makes it the application font. Returns its family, or empty on failure.
 QString loadPanelFont();
+// Puts the fonts in the order the language needs (Arabic: the Arabic face
+// first); keeps the application font's size. Does nothing before loadPanelFont.
+void applyLanguageFont(const QString &languageKey);

@@ -1,6 +1,8 @@
 // Command channel: exchanges, buffer credits, temperature and motion queries.
 #include "serial/serialobject.h"
 
+#include "serial/boardprotocol.h"
+
 #include "gpio/gpio.h"
 #include "platform/timescale.h"
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 
@@ -131,7 +134,27 @@ Serial *SerialObject::requirePort()
     return m_serial;
 }
 
-std::string SerialObject::serialSendBase(const std::string &code)
+QString SerialObject::failureText(LinkResult result)
+{
+    switch (result) {
+    case LinkResult::Ok:
+        return QString();
+    case LinkResult::NoPort:
+        return QStringLiteral("m_serial is null");
+    case LinkResult::LockTimeout:
+        return QStringLiteral("m_gpio_mutex timeout");
+    case LinkResult::CreditWait:
+        return QStringLiteral("statusCheck failed");
+    case LinkResult::WriteFailed:
+    case LinkResult::NoReply:
+        return QStringLiteral("send failed.");
+    case LinkResult::Unreadable:
+        return QStringLiteral("Send failed for parseResult.");
+    }
+    return QString();
+}
+
+std::string SerialObject::exchange(const std::string &code, LinkResult &result)
 {
     Serial *port = requirePort();
     std::string reply;
@@ -140,20 +163,40 @@ std::string SerialObject::serialSendBase(const std::string &code)
         port->discardLateReply(Serial::READ_TIMEOUT_MS);
         m_replyOwed = false;
     }
+    // A frame written whole reaches the board: only a pure query may go twice,
+    // any other code (a move, an extrusion) would be carried out twice.
+    const bool mayRepeat = boardprotocol::isPureQuery(code);
+    result = LinkResult::WriteFailed;
     for (int attempt = 0; attempt < 2; ++attempt) {
         port->tcflush();
-        m_replyOwed = port->send(code) == 0;
+        if (port->send(code) != 0) {
+            result = LinkResult::WriteFailed;
+            continue;
+        }
+        m_replyOwed = true;
         const int got = port->recv(reply);
         m_replyOwed = false;
-        if (got >= 0)
+        if (got >= 0) {
+            // A reply too long for its room (no line end) is read but unreadable.
+            result = reply == Serial::READ_FAILED_TEXT ? LinkResult::Unreadable : LinkResult::Ok;
             return reply;
+        }
+        result = LinkResult::NoReply;
+        if (!mayRepeat)
+            break;
     }
     qWarning() << code.c_str() << " send & recv error.";
     std::printf("%s\n", port->errmsg().c_str());
     std::fflush(stdout);
     port->close();
     port->open();
-    return "send failed.";
+    return failureText(result).toStdString();
+}
+
+std::string SerialObject::serialSendBase(const std::string &code)
+{
+    LinkResult result;
+    return exchange(code, result);
 }
 
 QString SerialObject::serialCheckCode(const QString &code)
@@ -164,17 +207,10 @@ QString SerialObject::serialCheckCode(const QString &code)
 
 int SerialObject::parseResult(const std::string &reply, int &count)
 {
-    size_t pos = reply.find_first_of("0123456789");
-    if (pos == std::string::npos)
+    const std::optional<int> credits = boardprotocol::readCredits(reply);
+    if (!credits)
         return -1;
-    long value = 0;
-    while (pos < reply.size() && reply[pos] >= '0' && reply[pos] <= '9') {
-        value = value * 10 + (reply[pos] - '0');
-        if (value > 1000000000L)
-            value = 1000000000L;  // a garbled reply cannot overflow the count
-        ++pos;
-    }
-    count = static_cast<int>(value);
+    count = *credits;
     return 0;
 }
 
@@ -192,6 +228,10 @@ int SerialObject::statusCheck()
             return -1;
         }
         while (level == 1) {
+            if (streamQuitRequested()) {
+                qDebug() << "statusCheck: the print was asked to quit";
+                return -1;
+            }
             if (++polls > MAX_BUFFER_POLLS) {
                 qWarning() << "again check gpio count more than 10 ";
                 return -1;
@@ -233,9 +273,17 @@ int SerialObject::statusCheck()
 
 QString SerialObject::serialSendCode(const QString &code)
 {
+    QString reply;
+    sendPaced(code, reply);
+    return reply;
+}
+
+SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &reply)
+{
     if (!m_gpio_mutex.tryLock(static_cast<int>(tessaro::scaledMs(GPIO_MUTEX_TIMEOUT_MS)))) {
         qDebug() << " obtian m_gpio_mutex failed: timeout";
-        return "m_gpio_mutex timeout";
+        reply = failureText(LinkResult::LockTimeout);
+        return LinkResult::LockTimeout;
     }
     // The credit check, the send and the refresh of the count are one step under
     // the credit lock: two senders that both saw the last free slot would
@@ -245,46 +293,54 @@ QString SerialObject::serialSendCode(const QString &code)
     if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
         guard.release();
         qDebug() << "statusCheck failed";
-        return "statusCheck failed";
+        reply = failureText(LinkResult::CreditWait);
+        return LinkResult::CreditWait;
     }
     if (bufsizeFlag.load() < 1) {
         qDebug() << "not run this";
-        return QString();
+        reply.clear();
+        return LinkResult::CreditWait;
     }
-    const QString reply = serialCheckCode(code);
-    int count = bufsizeFlag.load();
-    if (parseResult(reply.toLocal8Bit().toStdString(), count) != 0) {
-        qDebug() << "Unknown result: " << reply << " [bufsizeFlag]: " << bufsizeFlag.load();
-        return "Send failed for parseResult.";
+    LinkResult result;
+    std::string text;
+    {
+        QMutexLocker locker(&m_mutex);
+        text = exchange(code.toLocal8Bit().toStdString(), result);
     }
-    bufsizeFlag.store(count);
-    return reply;
+    reply = QString::fromLocal8Bit(text.c_str());
+    if (!written(result))
+        return result;
+    const std::optional<int> credits = result == LinkResult::Ok ? boardprotocol::readCredits(text) : std::nullopt;
+    // (A reply read but without a count is as unreadable as a garbled one.)
+    if (credits) {
+        bufsizeFlag.store(*credits);
+        return LinkResult::Ok;
+    }
+    // The frame went out whole but its answer is lost or unreadable: the board
+    // may well have queued it, so it is never written again. The free slots are
+    // learned afresh ("M117") before the next paced code.
+    qDebug() << "Unknown result: " << reply << " [bufsizeFlag]: " << bufsizeFlag.load();
+    bufsizeFlag.store(0);
+    if (result != LinkResult::NoReply)
+        result = LinkResult::Unreadable;
+    reply = failureText(result);
+    return result;
 }
 
 bool SerialObject::parseTemperatureReply(const QString &reply, int &nozzle, int &platform)
 {
     if (!reply.startsWith('T'))
         return false;
-    const QByteArray bytes = reply.toLocal8Bit();
-    // The nozzle: the text from the first ':' to the next blank, into a zeroed
-    // room of 15 bytes, so at most 14 characters.
-    char room[15];
-    std::memset(room, 0, sizeof room);
-    const char *colon = std::strchr(bytes.constData(), ':');
-    if (colon != nullptr) {
-        const char *blank = std::strchr(colon + 1, ' ');
-        size_t len = blank ? static_cast<size_t>(blank - colon - 1) : std::strlen(colon + 1);
-        std::memcpy(room, colon + 1, std::min(len, sizeof room - 1));
-    }
-    nozzle = QString::fromLatin1(room).trimmed().toInt();
-    const QStringList fields = reply.split(QRegExp("[ :]"), Qt::SkipEmptyParts);
-    platform = fields.size() >= 5 ? fields.at(4).trimmed().toInt() : 0;
+    // A reply beginning with "T" but not of the "M105" form reads as zeros.
+    const boardprotocol::TemperatureReply t = boardprotocol::readTemperatures(reply);
+    nozzle = t.nozzle;
+    platform = t.bed;
     return true;
 }
 
 bool SerialObject::motionFinished(const QString &reply)
 {
-    return reply.size() >= 4 && reply.at(3) == QLatin1Char('F');
+    return boardprotocol::readMotionDone(reply).value_or(false);
 }
 
 QString SerialObject::hostHeartCheckTemperature()

@@ -17,6 +17,24 @@
 class SerialObject : public QObject {
     Q_OBJECT
 public:
+    // How one exchange with the board ended. The texts that the channel's
+    // callers show or log are made from it in one place (failureText).
+    enum class LinkResult {
+        Ok,            // written whole and answered with a well-formed reply
+        NoPort,        // the link is not open
+        LockTimeout,   // another sender held the credit lock too long
+        CreditWait,    // no free command slot could be learned: nothing written
+        WriteFailed,   // the frame could not be written whole
+        NoReply,       // written whole, but no reply came
+        Unreadable,    // written whole, but the reply was garbled (no free-slot count)
+    };
+    static QString failureText(LinkResult result);
+    // True when the board may have taken the frame: it must never be written again.
+    static bool written(LinkResult result)
+    {
+        return result == LinkResult::Ok || result == LinkResult::NoReply || result == LinkResult::Unreadable;
+    }
+
     static SerialObject *getInstance(const QString &devPath, int gpioNum);
     static Serial *serialOpen(const QString &devPath);
     static QString getDevPath();
@@ -24,6 +42,8 @@ public:
     int gpioBufCheckInit(int gpioNum);
     void serialClose();
     std::string serialSendBase(const std::string &code);
+    // serialSendCode with the outcome: the reply (or failure text) in reply.
+    LinkResult sendPaced(const QString &code, QString &reply);
     int statusCheck();
     static int parseResult(const std::string &reply, int &count);
     bool isMoving();
@@ -138,6 +158,8 @@ private:
     friend struct SerialObjectHolder;
 
     Serial *requirePort();
+    // One command and its reply under m_mutex (held by the caller).
+    std::string exchange(const std::string &code, LinkResult &result);
 
     Serial *m_serial = nullptr;
     std::atomic<int> bufsizeFlag{INITIAL_CREDITS};
@@ -157,6 +179,9 @@ private:
     bool handleNozzleLine(const QString &line, bool &send, QString &code);
     bool pauseSequence();
     bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
+    // True on the streaming thread while its loop runs and a quit is requested:
+    // the credit wait then ends at its next poll instead of after minutes.
+    bool streamQuitRequested() const;
     void quitEnd();
     void clearControlFlags();
 

@@ -6,6 +6,7 @@
 #include "Files/selectExtruderFile.h"
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
+#include "serial/boardprotocol.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -20,32 +21,19 @@ namespace {
 
 const char *kSource = "serial/SerialObject.cpp";
 
+// Set on the thread that runs the print loop, for as long as it runs it.
+thread_local bool t_streamingThread = false;
+struct StreamingThreadMark {
+    StreamingThreadMark() { t_streamingThread = true; }
+    ~StreamingThreadMark() { t_streamingThread = false; }
+};
+
 int selectExtruderMax() { return FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp(); }
 int nozzleOffset() { return FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(); }
 
 // No heater target below 0 ever reaches the board: "M104 S-10 T0" would
 // switch the nozzle off or confuse the firmware.
 double heaterTarget(double value) { return value < 0 ? 0 : value; }
-
-// The command part of a line: a comment (";" to the end) and the blanks
-// before it are removed. Real slicers write "G1 X10 Y10 ; travel".
-QString withoutComment(const QString &line)
-{
-    int semicolon = line.indexOf(';');
-    if (semicolon < 0)
-        return line;
-    QString code = line.left(semicolon);
-    while (!code.isEmpty() && (code.endsWith(' ') || code.endsWith('\t')))
-        code.chop(1);
-    return code;
-}
-
-// True when the board took the line: only its replies carry the free-slot
-// count, none of the channel's failure texts holds a digit.
-bool accepted(const QString &reply)
-{
-    return std::any_of(reply.begin(), reply.end(), [](QChar c) { return c.isDigit(); });
-}
 
 }  // namespace
 
@@ -256,13 +244,10 @@ void SerialObject::printingAdjustPlatformTemp(int temperature)
 
 QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &letter)
 {
-    // The text from the first letter to the next blank (or the end of the code).
-    const int at = code.indexOf(letter);
-    if (at < 0 || letter.isEmpty())
+    // The value of the first word that starts with the letter, empty without one.
+    if (letter.size() != 1)
         return QString();
-    const int from = at + letter.size();
-    const int blank = code.indexOf(' ', from);
-    return code.mid(from, blank < 0 ? -1 : blank - from);
+    return boardprotocol::tokenize(code).value(letter.at(0)).value_or(QString());
 }
 
 void SerialObject::slo_printingPreHeating()
@@ -302,13 +287,22 @@ int SerialObject::seekNumOfRowsOfFile(std::istream &in, const void *header)
 
 // ---- The print loop ----
 
+bool SerialObject::streamQuitRequested() const
+{
+    return t_streamingThread && m_printLoopRunning.load() && m_thePrintingQuit.load();
+}
+
 int SerialObject::serialPrint(const QString &path)
 {
     m_printerPrinting.store(true);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
     qDebug() << "call serialPrint: " << path;
-    const bool finished = printFile(path.toLocal8Bit().toStdString());
+    bool finished;
+    {
+        StreamingThreadMark mark;
+        finished = printFile(path.toLocal8Bit().toStdString());
+    }
     qDebug() << "call serialPrint: " << path;
     if (finished)
         emit printOver();
@@ -332,9 +326,14 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
                 return LineResult::Failed;
             tessaro::scaledSleepMs(SEND_RETRY_PAUSE_MS);
         }
-        const QString reply = serialSendCode(code);
-        if (accepted(reply))
+        QString reply;
+        const LinkResult result = sendPaced(code, reply);
+        // Written whole is sent: a lost reply never makes the line go twice.
+        if (written(result)) {
+            if (result != LinkResult::Ok)
+                qWarning() << kSource << "printFile" << "no clear reply, not sent again:" << code << reply;
             return LineResult::Sent;
+        }
         qWarning() << kSource << "printFile" << "send failed, again:" << code << reply;
     }
     return LineResult::Failed;
@@ -365,25 +364,35 @@ void SerialObject::quitEnd()
     emit printQuit();
 }
 
-// Nozzle lines ("M104" with "S" and "T0"): the target is clamped to the
-// nozzle's maximum and lowered by the nozzle offset. Returns false when the
-// line is not a nozzle line; otherwise sets whether and what to send.
+// Nozzle lines: every line that sets the nozzle's target ("M104" or "M109"
+// with "S", for the one nozzle: no "T" or "T0"), whether the slicer wrote
+// "T0" or not. The target is clamped to the nozzle's maximum and lowered by
+// the nozzle offset. Returns false when the line is not a nozzle line;
+// otherwise sets whether and what to send.
 bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &code)
 {
-    if (!(line.contains("M104") && line.contains("S") && line.contains("T0")))
+    const boardprotocol::GcodeLine g = boardprotocol::tokenize(line);
+    const bool waits = g.is("M109");
+    if (!(g.is("M104") || waits))
         return false;
-    const QString sText = pickXYZEF_fromCode(line, "S");
+    const std::optional<QString> sText = g.value('S');
+    const std::optional<QString> tool = g.value('T');
+    if (!sText || (tool && *tool != QLatin1String("0")))
+        return false;
     // The target is read as a number: "S200.5" is 200.5 degrees, not 0.
     bool ok = false;
-    const double wanted = sText.trimmed().toDouble(&ok);
+    const double wanted = sText->trimmed().toDouble(&ok);
     const int max = selectExtruderMax();
     QMutexLocker locker(&m_printTextMutex);
-    m_printingTemp = sText;
+    m_printingTemp = *sText;
     double value;
     if (ok && max < wanted) {
         value = heaterTarget(max - nozzleOffset());
     } else if (m_nozzleTempAdjusted.load()) {
-        send = false;
+        // The user's own target stands; a waiting line still waits, for that target.
+        send = waits;
+        if (waits)
+            code = g.code() + " S" + formatNumber(c_printNeedTemp) + " T0";
         return true;
     } else {
         value = heaterTarget((ok ? wanted : 0) - nozzleOffset());
@@ -391,7 +400,7 @@ bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &co
     value = std::round(value * 10) / 10;
     m_printingTemp = formatNumber(value);
     c_printNeedTemp = value;
-    code = "M104 S" + formatNumber(value) + " T0";
+    code = g.code() + " S" + formatNumber(value) + " T0";
     send = true;
     qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp" << value;
     return true;
@@ -402,15 +411,10 @@ bool SerialObject::pauseSequence()
     qDebug() << kSource << "printFile" << " m_printingPause " << __LINE__;
     try {
         const QString reply = serialCheckCode("M114");
-        const QByteArray r = reply.toLocal8Bit();
-        auto field = [&](const char *start) {
-            std::vector<char> room(static_cast<size_t>(r.size()) + 2, '\0');
-            const QByteArray withEnd = r + " ";
-            pickStrEndStr(withEnd.constData(), start, " ", room.data());
-            return QString::fromLocal8Bit(room.data()).trimmed();
-        };
-        const QString xText = field("X:"), yText = field("Y:"), zText = field("Z:");
-        const float z = zText.toFloat();
+        // An axis missing from the reply reads as empty text (z as 0).
+        const boardprotocol::PositionReply position = boardprotocol::readPosition(reply);
+        const QString xText = position.x, yText = position.y;
+        const float z = position.z.toFloat();
         const int lastA = reply.lastIndexOf('A');
         qDebug() << "E pause at: " << (lastA >= 0 ? reply.mid(lastA + 2).trimmed().toDouble() : 0.0);
 
@@ -433,7 +437,7 @@ bool SerialObject::pauseSequence()
         serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
         m_thePrintingPause.store(true);
         qDebug() << "printing pause";
-        while (isMoving())
+        while (isMoving() && !m_thePrintingQuit.load())
             tessaro::scaledSleepMs(MOVING_POLL_MS);
         serialSendCode("M104 S0 T0");
         serialSendCode("M140 S0");
@@ -564,9 +568,14 @@ bool SerialObject::printFile(const std::string &path)
         bool sendIt = false;
         QString code;
         bool reachTail = true;
+        // After an "M25" line the pause comes first: temperature changes queued
+        // meanwhile wait for a later line (the pause switches the heaters off anyway).
+        bool pauseTailOnly = false;
 
-        const QString command = withoutComment(readLine);
-        if (readLine.contains(';') && command.trimmed().isEmpty())
+        // Real slicers write "G1 X10 Y10 ; travel": the command part is what counts.
+        const boardprotocol::GcodeLine line = boardprotocol::tokenize(readLine);
+        const QString &command = line.command;
+        if (line.commentOnly)
             continue;                      // a comment line
         if (command.contains("M7"))
             continue;                      // M73 progress and the like are not for the board
@@ -574,6 +583,7 @@ bool SerialObject::printFile(const std::string &path)
             emit readM25();
             waitWhile([this] { return !m_printingPause.load(); }, M25_POLL_MS, true);
             qDebug() << "run pause function";
+            pauseTailOnly = true;
         } else {
             {
                 QMutexLocker locker(&m_printTextMutex);
@@ -614,6 +624,12 @@ bool SerialObject::printFile(const std::string &path)
                 }
             }
             if (sendIt && sendLine(code) == LineResult::Failed) {
+                if (m_thePrintingQuit.load()) {
+                    // The wait for a free slot ended on the quit request: a quit, not an error.
+                    m_printingPause.store(false);
+                    quitEnd();
+                    return false;
+                }
                 m_printLoopRunning.store(false);
                 qCritical() << kSource << "printFile" << "the board stopped taking lines at" << linesRead;
                 return fail(QStringLiteral("The printer stopped answering"));
@@ -624,7 +640,7 @@ bool SerialObject::printFile(const std::string &path)
 
         // Tail of a line.
         QString nozzleCode, platformCode;
-        {
+        if (!pauseTailOnly) {
             QMutexLocker locker(&m_printTextMutex);
             if (m_nozzleTempCodePending) {
                 m_nozzleTempCodePending = false;

@@ -190,6 +190,35 @@ TEST(BlockMap, BlocksStartAtTheirFirstByteAndSpillOver)
     EXPECT_EQ(back.first, nullptr);
 }
 
+TEST(BlockMap, ContiguousLayoutFillsGapsFromTheLowestAddress)
+{
+    const uint32_t a = 0x08003000;
+    const auto bytes = randomBytes(64, 9);
+    MemoryMap map(kIapBlockSize);
+    mmapPut(map, a + 0x2010, 32, bytes.data() + 32);  // out of order: the higher piece first
+    mmapPut(map, a, 32, bytes.data());
+    ASSERT_TRUE(mmapMakeContiguous(map, 1 << 20));
+    std::vector<uint32_t> starts;
+    for (const MemBlock *b = map.first.get(); b != nullptr; b = b->next.get())
+        starts.push_back(b->start);
+    EXPECT_EQ(starts, (std::vector<uint32_t>{a, a + 0x400, a + 0x800, a + 0xC00, a + 0x1000, a + 0x1400,
+                                             a + 0x1800, a + 0x1C00, a + 0x2000}));
+    const MemBlock *last = map.first.get();
+    while (last->next)
+        last = last->next.get();
+    EXPECT_EQ(last->end, a + 0x2030);
+    EXPECT_EQ(last->data[0x0F], 0xFF);
+    EXPECT_TRUE(std::equal(bytes.begin() + 32, bytes.end(), last->data.begin() + 0x10));
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 32, map.first->data.begin()));
+    EXPECT_EQ(map.first->next->data[5], 0xFF);
+
+    MemoryMap wide(kIapBlockSize);
+    mmapPut(wide, a, 1, bytes.data());
+    mmapPut(wide, a + 0x200000, 1, bytes.data());
+    EXPECT_FALSE(mmapMakeContiguous(wide, 1 << 20));
+    EXPECT_EQ(mmapBlockCount(wide), 2u) << "a refused map is left as it was";
+}
+
 TEST(Crc16, CheckValuesOfTheLoaderPackets)
 {
     const uint8_t digits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};

@@ -177,6 +177,38 @@ TEST_F(McupatchTest, ResendsRefusedPacketsAndGivesUpOnASilentBoard)
     expectBoardReleased();
 }
 
+TEST_F(McupatchTest, ImageWithAGapLandsAtItsAddresses)
+{
+    // The loader writes packets one after the other from the application's
+    // base: the gap between the two pieces must travel as 0xFF packets.
+    Image gapped;
+    gapped.pieces[kAppBase] = randomBytes(0x1000, 41);
+    gapped.pieces[kAppBase + 0x3010] = randomBytes(700, 42);
+    makeHex(gapped, m_binaryHex);
+    startBoard(options());
+    board->loadFlash(oldFirmware);
+    const auto r = mcupatch();
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const size_t appSize = options().flashSize - (kAppBase - kFlashBase);
+    EXPECT_TRUE(appRegion() == gapped.flash(kAppBase, appSize)) << "flash differs from the HEX file";
+
+    // An image spread wider than any flash is refused before its first packet.
+    Image spread;
+    spread.pieces[kAppBase] = randomBytes(16, 43);
+    spread.pieces[kAppBase + 0x01000000] = randomBytes(16, 44);
+    makeHex(spread, m_binaryHex);
+    std::error_code ec;
+    fs::remove(root + "/root/N32", ec);
+    board.reset();
+    startBoard(options());
+    board->loadFlash(oldFirmware);
+    const auto refused = mcupatch();
+    EXPECT_EQ(refused.exitCode, 255);
+    EXPECT_NE(refused.output.find("nothing was written"), std::string::npos) << refused.output;
+    EXPECT_TRUE(board->flash() == oldFirmware);
+    EXPECT_FALSE(marker());
+}
+
 TEST_F(McupatchTest, DamagedFileIsRefusedBeforeAnyPacket)
 {
     std::string damaged = readText(m_binaryHex);

@@ -224,6 +224,9 @@ TEST(LauncherVersions, NamesCompareNumberByNumber)
         {"1.2", "1.2.0.9", 0, false}, {"2", "1.99.99", 1, false}, {"007.1", "7.1", 0, false},
         {"99999999999.0", "1.0", 0, true}, {"1.x", "1.0", 0, true}, {"1..0", "1.0", 0, true},
         {"-1.0", "1.0", 0, true}, {"", "1", 0, true},
+        // Ten digits that fit a signed 32-bit integer are a version number.
+        {"1234567890.0", "999999999.9", 1, false}, {"2147483647.1", "2147483647.0", 1, false},
+        {"00000000001.2", "1.2", 0, false}, {"2147483648.0", "1.0", 0, true},
     };
     for (const Case &c : cases) {
         std::string error;

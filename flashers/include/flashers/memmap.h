@@ -41,4 +41,10 @@ void mmapDelete(MemoryMap &map);
 
 size_t mmapBlockCount(const MemoryMap &map);
 
+// Lays the image out as consecutive blocks from its lowest address, the gaps
+// between records filled with 0xFF, for a loader whose packets carry no
+// address: each byte then lands at its own address. False, and the map left
+// as it was, when the image would span more than maxSpan bytes.
+bool mmapMakeContiguous(MemoryMap &map, size_t maxSpan);
+
 }  // namespace flashers

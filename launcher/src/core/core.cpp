@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -164,13 +166,17 @@ bool versionInt(const std::string &name, std::array<int, 3> &numbers, std::strin
     const std::vector<std::string> pieces = splitText(name, '.');
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string &piece = pieces[i];
-        // The shared a.b.c comparison reads at most nine digits per number.
-        if (piece.empty() || piece.size() > 9 || piece.find_first_not_of("0123456789") != std::string::npos) {
+        // Any decimal number that fits a signed 32-bit integer ("2147483647"),
+        // leading zeros included.
+        const size_t firstDigit = std::min(piece.find_first_not_of('0'), piece.size());
+        const bool digitsOnly = !piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitsOnly || piece.size() - firstDigit > 10 ||
+            std::stoll("0" + piece.substr(firstDigit)) > std::numeric_limits<int32_t>::max()) {
             error = "version piece \"" + piece + "\" of \"" + name + "\" is not a number in range";
             return false;
         }
         if (i < numbers.size())
-            numbers[i] = std::stoi(piece);
+            numbers[i] = static_cast<int>(std::stoll("0" + piece.substr(firstDigit)));
     }
     return true;
 }
@@ -180,11 +186,10 @@ int versionCompare(const std::string &a, const std::string &b, std::string &erro
     std::array<int, 3> va{}, vb{};
     if (!versionInt(a, va, error) || !versionInt(b, vb, error))
         return 0;
-    auto text = [](const std::array<int, 3> &v) {
-        return std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]);
-    };
-    const int order = tessaro::compareVersions(text(va), text(vb));
-    return order > 0 ? 1 : (order < 0 ? -1 : 0);
+    // Number by number; the numbers are already read and range-checked above.
+    if (va == vb)
+        return 0;
+    return va > vb ? 1 : -1;
 }
 
 bool isPackageName(const std::string &name)

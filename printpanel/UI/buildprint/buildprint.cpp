@@ -12,6 +12,7 @@
 #include "UI/buildprint/printdetail.h"
 #include "UI/buildprint/printjob.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/buildprint/timerow.h"
 #include "buzzer/buzzerplay.h"
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
@@ -31,7 +33,6 @@
 namespace {
 constexpr const char *kSource = "UI/build";
 constexpr int kThumbSize = 92;
-constexpr int kNameWidth = 320;
 constexpr int kLoopMs = 1000;
 constexpr int kMovePollMs = 500;
 constexpr int kAfterHomingMs = 1000;
@@ -54,6 +55,43 @@ void report(F f)
 }  // namespace
 
 BuildPrint *BuildPrint::instBuildPrint = nullptr;
+
+// Held by every handler that runs a nested event loop (processEvents, exec, the
+// button guard): the page is not deleted under it, and alive() tells whether
+// the page was closed meanwhile, after which the handler leaves the job alone.
+class BuildPrint::HandlerScope {
+public:
+    explicit HandlerScope(BuildPrint *page) : m_page(page) { ++m_page->m_handlerDepth; }
+    ~HandlerScope()
+    {
+        if (--m_page->m_handlerDepth == 0 && m_page->m_deleteDeferred) {
+            m_page->m_deleteDeferred = false;
+            m_page->deleteLater();
+        }
+    }
+    HandlerScope(const HandlerScope &) = delete;
+    HandlerScope &operator=(const HandlerScope &) = delete;
+    bool alive() const { return !m_page->m_closed; }
+
+private:
+    BuildPrint *m_page;
+};
+
+bool BuildPrint::event(QEvent *e)
+{
+    if (e->type() == QEvent::DeferredDelete && m_handlerDepth > 0) {
+        m_deleteDeferred = true;
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+void BuildPrint::closeEvent(QCloseEvent *e)
+{
+    QDialog::closeEvent(e);
+    if (e->isAccepted())
+        m_closed = true;
+}
 
 BuildPrint *BuildPrint::open(const QString &path)
 {
@@ -157,11 +195,13 @@ bool BuildPrint::getPrintFileParam()
 void BuildPrint::refuseFile()
 {
     qCritical() << kSource << "refuseFile" << filePathName;
+    HandlerScope scope(this);
     report([](PrintJobReports *r) { r->refused(); });
     showNotice(tr("File format error"), tr("File format error"), true);
     repaint();
     QCoreApplication::processEvents();
-    close();
+    if (scope.alive())
+        close();
 }
 
 void BuildPrint::initView() const
@@ -178,8 +218,10 @@ void BuildPrint::initView() const
         m_wait->hide();
 
     const QString name = QFileInfo(filePathName).fileName().trimmed();
+    // The label's own font and width; the middle goes, the suffix stays.
+    ui->printFileName->ensurePolished();
     ui->printFileName->setText(
-        QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, kNameWidth));
+        ui->printFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, ui->printFileName->width()));
 
     const QPixmap fallback = QPixmap(ICON_PATH + QStringLiteral("G_File.png"))
                                  .scaled(kThumbSize, kThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -282,6 +324,7 @@ void BuildPrint::checkSpecifiedLocationMove()
 
 void BuildPrint::showExtruderTemp()
 {
+    HandlerScope scope(this);
     if (!cameraHandled && host()->getNetworkConnectedStatus()) {
         if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && !host()->getCameraOpenStatus())
             host()->openCamera();
@@ -291,18 +334,20 @@ void BuildPrint::showExtruderTemp()
     const int s = printjob::shownSeconds(isGxFile, printTime, progress, getPrintBuildTime());
     ui->buildTimeHours->setText(QString::number(s / 3600));
     ui->buildTimeMinutes->setText(QString::number((s % 3600) / 60));
+    layOutTimeRow({ui->buildTimeHours, ui->buildTimeHoursSign, ui->buildTimeMinutes, ui->buildTimeMinutesSign});
 
     if (m_printStatus == Printing && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
         !host()->filamentCheckStatu()) {
-        QPointer<BuildPrint> self(this);
         auto *notice = new OneButtonDialog(tr("Filament Check"), tr("Filament Error"), QString());
         notice->show();
         QCoreApplication::processEvents();
+        if (!scope.alive())
+            return;
         playTune(buzzerPlay::tune_filament_start);
         tessaro::scaledSleepMs(kRunoutWaitMs);
-        if (!self)
-            return;
         on_play_pause_pressed();
+        if (!scope.alive())
+            return;
     }
 
     const int n = host()->getCurrentExtruderTemp();
@@ -311,14 +356,12 @@ void BuildPrint::showExtruderTemp()
         const int platformTarget = host()->getTargetPlatformTemp();
         const PrintJobPages &pages = PrintJobPages::instance();
         const bool changingFilament = pages.changeFilamentOpen && pages.changeFilamentOpen();
-        // The board holds the job's target less the nozzle offset; only a target
-        // changed on the board (print details) becomes the job's, offset added back,
-        // so that the offset is not taken off twice.
-        const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
-        if (nozzleTarget != m_buildFileNozzleTemp - offset && nozzleTarget > kTargetFloor && !changingFilament) {
+        // The host's target already has the nozzle offset added back (the file's
+        // own number), so it compares with the job's target as it is.
+        if (nozzleTarget != m_buildFileNozzleTemp && nozzleTarget > kTargetFloor && !changingFilament) {
             qCritical() << kSource << "m_buildFileNozzleTemp" << m_buildFileNozzleTemp << "tmpExtruderTargetTemp"
                         << nozzleTarget;
-            m_buildFileNozzleTemp = nozzleTarget + offset;
+            m_buildFileNozzleTemp = nozzleTarget;
         }
         if (platformTarget != m_buildFilePlatformTemp && platformTarget > kTargetFloor) {
             qCritical() << kSource << "m_buildFilePlatformTemp" << m_buildFilePlatformTemp << "tmpPlatformTargetTemp"
@@ -345,14 +388,16 @@ void BuildPrint::showExtruderTemp()
     repaint();
     update();
     QCoreApplication::processEvents();
-    stopJob(true);
+    if (scope.alive())
+        stopJob(true);
+    else if (serial != nullptr)
+        serial->stopStelvoIIHeating();  // the page went meanwhile: the heaters still go off
 }
 
 void BuildPrint::printFileNoSendProcess(int nozzleTemp)
 {
-    // The board heats to the job's target less the nozzle offset.
-    const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
-    if (!startPositionReached || nozzleTemp < m_buildFileNozzleTemp - offset - printjob::kHeatedMargin)
+    // nozzleTemp is the host's reading, with the nozzle offset added back like the job's target.
+    if (!startPositionReached || nozzleTemp < m_buildFileNozzleTemp - printjob::kHeatedMargin)
         return;
     if (m_buildFilePlatformTemp > 0 &&
         host()->getCurrentPlatformTemp() < m_buildFilePlatformTemp - printjob::kHeatedMargin)
@@ -441,7 +486,8 @@ void BuildPrint::on_play_pause_pressed()
     qCritical() << kSource << "on_play_pause_pressed";
     if (m_printStatus == Ending)
         return;
-    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)))
+    HandlerScope scope(this);
+    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)) || !scope.alive())
         return;
     resumeOrPause(true);
 }
@@ -581,24 +627,26 @@ void BuildPrint::on_stop_pressed()
     qCritical() << kSource << "on_stop_pressed";
     if (OneTimesClicked()->isHasClicked())
         return;
+    HandlerScope scope(this);
     OneTimesClicked()->setOneTimesClicked(nullptr, QLatin1String(kGuardTag));
-    if (m_printStatus == Ending)
+    if (!scope.alive() || m_printStatus == Ending)
         return;
     ui->stop->setStyleSheet(QStringLiteral("QToolButton{border: none; border-radius: 17px; "
                                            "background-image: url(:/Resource/icon/Abort_c.png);}"));
     QCoreApplication::processEvents();
-    QPointer<BuildPrint> self(this);
+    if (!scope.alive())
+        return;
     if (TwoButtonDialog::instTwoButtonDialog == nullptr) {
         auto *confirm = new TwoButtonDialog(tr("Cancel print job"), tr("Are you sure to\n cancel print job?"),
                                             tr("YES"), tr("NO"));
         const int answer = confirm->exec();
         // The over-temperature stop may have ended the job meanwhile.
-        if (!self)
+        if (!scope.alive())
             return;
         if (answer == 1)
             printStop();
     }
-    if (!self)
+    if (!scope.alive())
         return;
     ui->stop->setStyleSheet(QStringLiteral("QToolButton{border: none; border-radius: 17px; "
                                            "background-image: url(:/Resource/icon/Abort.png);}"));
@@ -615,6 +663,7 @@ void BuildPrint::printStop()
 
 void BuildPrint::stopJob(bool overTemperature)
 {
+    HandlerScope scope(this);
     // Safety first: heaters off now, whatever the job is doing.
     if (overTemperature)
         serial->stopStelvoIIHeating();
@@ -654,6 +703,7 @@ void BuildPrint::slot_printAbort()
 void BuildPrint::slot_printQuit()
 {
     qCritical() << kSource << "slot_printQuit";
+    HandlerScope scope(this);
     m_printStatus = Ending;
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     serial->serialCheckCode(QStringLiteral("M112"));
@@ -665,7 +715,8 @@ void BuildPrint::slot_printQuit()
     ui->play_pause->setEnabled(false);
     ui->stop->setEnabled(false);
     QCoreApplication::processEvents();
-    later(kQuitPollMs, &BuildPrint::checkMove);
+    if (scope.alive())
+        later(kQuitPollMs, &BuildPrint::checkMove);
 }
 
 void BuildPrint::slot_printOver()
@@ -710,11 +761,13 @@ void BuildPrint::checkPrintOverMove()
     serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
     tessaro::scaledSleepMs(kParkedWaitMs);
     serial->serialSendCode(QStringLiteral("M50 S0"));
+    HandlerScope scope(this);
     auto *done = new OneButtonDialog(tr("Build Completed"), tr("Build completed!"), QString());
     done->show();
     QCoreApplication::processEvents();
     report([](PrintJobReports *r) { r->completed(); });
-    close();
+    if (scope.alive())
+        close();
 }
 
 // ---- Look ----
@@ -753,7 +806,8 @@ void BuildPrint::setPlayPauseLook(bool pauseLook)
 void BuildPrint::on_buildSetting_pressed()
 {
     qCritical() << kSource << "on_buildSetting_pressed";
-    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)))
+    HandlerScope scope(this);
+    if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)) || !scope.alive())
         return;
     if (BuildSettingDialog::instbuildSettingDialog != nullptr)
         return;

@@ -82,8 +82,13 @@ private slots:
 protected:
     // Starts the streaming thread; false when it cannot be created.
     virtual bool startPrintThread();
+    // A deferred delete that arrives while a handler runs a nested event loop
+    // waits until the outermost handler has returned.
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
+    class HandlerScope;
     void initData();
     void initView() const;
     bool getPrintFileParam();
@@ -122,4 +127,7 @@ private:
     int limitX = 75, limitY = 75, limitZ = 150;
     bool m_loopStopped = false;  // the one-second loop ended (over-temperature)
     QPointer<OneLableDialog> m_wait;
+    int m_handlerDepth = 0;        // handlers of this page on the stack
+    bool m_deleteDeferred = false; // a delete came while one ran
+    bool m_closed = false;         // closed: handlers stop touching the job
 };

@@ -4,6 +4,7 @@
 #include "Execute/onetimesclicked.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/buildprint/timerow.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "ui_printdetail.h"
@@ -104,6 +105,7 @@ void PrintDetail::showPrintDetail()
     ui->showPercentLabel->setText(QString::number(static_cast<int>(host->getPrintProgressValue() * 100.0f)));
     ui->buildTimeHours->setText(QString::number(buildTime / 3600));
     ui->buildTimeMinutes->setText(QString::number((buildTime % 3600) / 60));
+    layOutTimeRow({ui->buildTimeHours, ui->buildTimeHoursSign, ui->buildTimeMinutes, ui->buildTimeMinutesSign});
     qCritical() << kSource << "showPrintDetail" << "Get PrintDetail End";
     update();
 }

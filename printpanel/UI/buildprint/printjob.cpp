@@ -1,6 +1,8 @@
 // The arithmetic and the checks of a print job.
 #include "UI/buildprint/printjob.h"
 
+#include "serial/boardprotocol.h"
+
 #include "platform/rootpath.h"
 #include "platform/systempaths.h"
 
@@ -25,8 +27,7 @@ BuildVolume parseBuildVolume(const QString &text)
 
 bool movesDone(const QString &reply)
 {
-    const QStringList words = reply.split(QLatin1Char(' '));
-    return words.size() > 1 && words.at(1).trimmed() == QLatin1String("F");
+    return boardprotocol::readMotionDone(reply).value_or(false);
 }
 
 QString fixed2(double value) { return QString::number(value, 'f', 2); }

@@ -2,11 +2,12 @@
 #include "UI/buildprint/printjobhost.h"
 
 #include "Execute/executegetserialobject.h"
+#include "Files/nozzletempdifferentfile.h"
+#include "serial/boardprotocol.h"
 #include "platform/timescale.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QRegularExpression>
 
 namespace {
 // The status hub polls once a second; the built-in host never asks more often.
@@ -49,29 +50,26 @@ void ChannelPrintJobHost::setMachineState(int machineStatus, int moveMode)
     m_moveMode = moveMode;
 }
 
-bool ChannelPrintJobHost::parseTemperatures(const QString &reply, int &nozzle, int &nozzleTarget, int &bed,
-                                            int &bedTarget)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^T:\\s*(-?\\d+)(?:\\.\\d*)?\\s*/\\s*(-?\\d+)(?:\\.\\d*)?\\s+B:\\s*(-?\\d+)(?:\\.\\d*)?\\s*/\\s*(-?\\d+)"));
-    const QRegularExpressionMatch m = form.match(reply.trimmed());
-    if (!m.hasMatch())
-        return false;
-    nozzle = m.captured(1).toInt();
-    nozzleTarget = m.captured(2).toInt();
-    bed = m.captured(3).toInt();
-    bedTarget = m.captured(4).toInt();
-    return true;
-}
-
 void ChannelPrintJobHost::refresh()
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (m_lastPollMs >= 0 && now - m_lastPollMs < tessaro::scaledMs(kPollIntervalMs))
         return;
     m_lastPollMs = now;
-    if (SerialObject *link = channel())
-        parseTemperatures(link->hostHeartCheckTemperature(), m_nozzle, m_nozzleTarget, m_bed, m_bedTarget);
+    SerialObject *link = channel();
+    if (link == nullptr)
+        return;
+    // The same meaning as the main window's getters: the nozzle offset added
+    // back while the nozzle has a target. A failed reply keeps the last reading.
+    const boardprotocol::TemperatureReply t = boardprotocol::shownTemperatures(
+        boardprotocol::readTemperatures(link->hostHeartCheckTemperature()),
+        FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
+    if (!t.valid)
+        return;
+    m_nozzle = t.nozzle;
+    m_nozzleTarget = t.nozzleTarget;
+    m_bed = t.bed;
+    m_bedTarget = t.bedTarget;
 }
 
 int ChannelPrintJobHost::getCurrentExtruderTemp()
@@ -109,6 +107,8 @@ bool ChannelPrintJobHost::filamentCheckStatu()
     SerialObject *link = channel();
     if (link == nullptr)
         return false;
-    const QStringList words = link->serialCheckCode(QStringLiteral("M113")).split(QLatin1Char(' '));
-    return words.size() > 1 && words.at(1).trimmed() == QLatin1String("T");
+    // Only a well-formed reply reports the sensor; otherwise the last state stands.
+    if (const std::optional<bool> present = boardprotocol::readFilament(link->serialCheckCode(QStringLiteral("M113"))))
+        m_filamentPresent = *present;
+    return m_filamentPresent;
 }

@@ -18,6 +18,9 @@ public:
     virtual int machineStatus() const = 0;
     virtual int moveMode() const = 0;
 
+    // Temperatures in whole degrees. The nozzle's current temperature and target
+    // are the board's plus the nozzle offset while it has a target (what the
+    // file asked for), the board's reading and 0 without one.
     virtual int getCurrentExtruderTemp() = 0;
     virtual int getCurrentPlatformTemp() = 0;
     virtual int getTargetExtruderTemp() = 0;
@@ -44,7 +47,8 @@ public:
     static void install(PrintJobHost *host);
 };
 
-// The built-in host: temperatures and targets from "M105", filament from
+// The built-in host: temperatures and targets from "M105" (with the same
+// meaning as the main window's, the nozzle offset added back), filament from
 // "M113", state kept in itself, camera and network absent.
 class ChannelPrintJobHost : public PrintJobHost {
 public:
@@ -65,10 +69,6 @@ public:
     void setPrintFilamentUsed(int millimetres) override { m_filamentUsed = millimetres; }
     void setprintFileIsGxFile(bool gx) override { m_gx = gx; }
 
-    // The four numbers of an "M105" reply "T:<n> /<target> B:<b> /<target>";
-    // false, and nothing changed, when the reply does not have that form.
-    static bool parseTemperatures(const QString &reply, int &nozzle, int &nozzleTarget, int &bed, int &bedTarget);
-
 private:
     SerialObject *channel();
     void refresh();
@@ -80,6 +80,7 @@ private:
     qint64 m_lastPollMs = -1;
     int m_buildTime = 0, m_timeUsed = 0, m_filamentUsed = 0;
     bool m_gx = false;
+    bool m_filamentPresent = true;
 };
 
 // The job's steps as the three cloud clients hear of them. Nothing is reported

@@ -145,8 +145,10 @@ void Language::loadTranslator(QString const &key)
         // Installing twice would stack the same translator; it is moved to the front.
         QCoreApplication::removeTranslator(translator);
         QCoreApplication::installTranslator(translator);
+        applyLanguageFont(key);
         return;
     }
+    applyLanguageFont(QLatin1String(kEnglish));
     if (key == QLatin1String(kEnglish))
         return;
     throw LanguageLoadError(tr("Language file damaged.\nEnglish is shown.").toStdString());

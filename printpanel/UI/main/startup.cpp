@@ -197,6 +197,7 @@ void initTranslator()
         key = QStringLiteral("english");
     if (Language::translator->load(Language::catalogueName(key))) {
         QCoreApplication::installTranslator(Language::translator);
+        applyLanguageFont(key);
         return;
     }
     if (key != QLatin1String("english"))

@@ -2,16 +2,24 @@
 // status tick and the machine-wide getters.
 #include "UI/mainwindow/mainwindow.h"
 
+#include "UI/mainwindow/statuspoller.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Dialog/dynamicwaitingdialog.h"
@@ -32,6 +40,7 @@
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "UI/info/scanner.h"
+#include "serial/boardprotocol.h"
 #include "ui_mainwindow.h"
 #include "wifi/Wifi.h"
 
@@ -145,6 +154,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
 
     statusTimer = new QTimer(this);
+    if (serialObject != nullptr) {
+        qRegisterMetaType<StatusReadings>();
+        m_pollThread = new QThread();
+        m_poller = new StatusPoller(serialObject);
+        m_poller->moveToThread(m_pollThread);
+        connect(m_poller, &StatusPoller::readingsReady, this, &MainWindow::applyReadings, Qt::QueuedConnection);
+        m_pollThread->start();
+    }
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
         return instMainWindow != nullptr && instMainWindow->usbInserted.load();
@@ -165,6 +182,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
+    if (m_pollThread != nullptr) {
+        // A poll under way ends after its current exchange.
+        m_poller->requestStop();
+        m_pollThread->quit();
+        m_pollThread->wait();
+        delete m_poller;
+        delete m_pollThread;
+        m_poller = nullptr;
+        m_pollThread = nullptr;
+    }
     stopLanLink();
     stopCamera();
     if (monitor != nullptr) {
@@ -410,7 +437,14 @@ bool MainWindow::filamentCheckStatu()
 {
     if (serialObject == nullptr)
         return false;
-    return readFilamentPresent(serialObject->serialCheckCode(QStringLiteral("M113")));
+    // A failed or garbled exchange says nothing about the sensor: the last
+    // known state stands, so a bad reply never reads as a runout.
+    const std::optional<bool> present =
+        boardprotocol::readFilament(serialObject->serialCheckCode(QStringLiteral("M113")));
+    std::lock_guard<std::mutex> l(m_filamentMutex);
+    if (present)
+        m_filamentPresent = *present;
+    return m_filamentPresent;
 }
 
 QString MainWindow::getMacAdderss()
@@ -520,8 +554,33 @@ void MainWindow::updateStatus()
 {
     if (serialObject == nullptr)
         return;
-    // 1. Filament edge: the cloud report hears only of changes.
-    const bool present = filamentCheckStatu();
+    // 1 to 5 ask the board: on the poll thread, one poll at a time; the
+    // readings come back to applyReadings. A silent board thus delays the
+    // readings, never a tap.
+    if (!m_pollInFlight && m_poller != nullptr) {
+        m_pollInFlight = true;
+        const bool withEndstops = machineConnectState == 0;
+        const bool printing = printPageOpen();
+        const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+        QMetaObject::invokeMethod(
+            m_poller, [poller = m_poller, withEndstops, printing, offset] { poller->poll(withEndstops, printing, offset); },
+            Qt::QueuedConnection);
+    }
+    updateLocalStatus();
+}
+
+void MainWindow::applyReadings(const StatusReadings &r)
+{
+    m_pollInFlight = false;
+    // 1. Filament edge: the cloud report hears only of changes; a failed or
+    // garbled reply keeps the last known state.
+    bool present;
+    {
+        std::lock_guard<std::mutex> l(m_filamentMutex);
+        if (r.filamentPresent)
+            m_filamentPresent = *r.filamentPresent;
+        present = m_filamentPresent;
+    }
     const int absent = present ? 0 : 1;
     if (absent != lastFilamentAbsent) {
         lastFilamentAbsent = absent;
@@ -529,12 +588,11 @@ void MainWindow::updateStatus()
     }
 
     // 2. Temperatures, as one group.
-    const QString reply = serialObject->hostHeartCheckTemperature();
     const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
     int nozzle;
     {
         Locked l(temperatureMutex);
-        const TemperatureReading t = readTemperatures(reply, offset);
+        const TemperatureReading t = readTemperatures(r.temperatureReply, offset);
         currentNozzleTemp = t.currentNozzle;
         targetNozzleTemp = t.targetNozzle;
         currentPlatformTemp = t.currentPlatform;
@@ -543,8 +601,8 @@ void MainWindow::updateStatus()
     }
 
     // 3. End-stops while a slicer holds the LAN link.
-    if (machineConnectState == 0) {
-        const QString text = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+    if (r.endstopsAsked) {
+        const QString text = readEndstopText(r.endstopReply);
         if (!text.isEmpty())
             endstopText = text;
     }
@@ -552,18 +610,21 @@ void MainWindow::updateStatus()
     // 4. Preheat icon.
     showStyledIcon(ui->preheat_status, preheatIconName(nozzle));
 
-    // 5. Filament accounting while printing, the fan while idle.
-    if (printPageOpen()) {
-        m_filament.printingTick(readExtruderPosition(serialObject->serialCheckCode(QStringLiteral("M114"))));
+    // 5. Filament accounting while printing (the poll drove the fan while idle).
+    if (r.printing) {
+        m_filament.printingTick(readExtruderPosition(r.positionReply));
     } else {
-        serialObject->serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
         const int used = m_filament.idleTick();
         if (used != 0) {
             FILESNAMESPACE::FilamentCumutive()->setFilamentCumutive(used);
             m_filamentAddedTotal += used;
         }
     }
+    emit sig_statusUpdated();
+}
 
+void MainWindow::updateLocalStatus()
+{
     // 6 to 8. Network state, first online, address changes.
     updateNetworkStatus();
     if (!firstOnlineDone && !(getWifiIp().isEmpty() && getEthernetIp().isEmpty())) {

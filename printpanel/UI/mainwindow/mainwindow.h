@@ -23,7 +23,10 @@ class ServerListener;
 namespace ztsdk {
 class NetworkServer;
 }
+class QThread;
 class QTimer;
+class StatusPoller;
+struct StatusReadings;
 class QToolButton;
 class SerialObject;
 namespace WIFINAMESPACE {
@@ -136,6 +139,8 @@ public:
     void usbUp();
     void usbDown();
     void initViewWindow();
+    // True while a status poll's exchanges are under way.
+    bool statusPollPending() const { return m_pollInFlight; }
     // The status strip's icons, for tests and screenshots: the picture shown, or empty when hidden.
     QString statusIcon(const QString &objectName) const;
 
@@ -170,12 +175,15 @@ signals:
     void sig_filamentStateChanged(bool present);
     void sig_addressChanged(QString interfaceName);
     void sig_firstConnectedNetwork();
+    // A status poll's readings have been taken in (temperatures, filament, end-stops).
+    void sig_statusUpdated();
 
 private slots:
     void PlimmPrintDeviceInit();
     void slot_connected();
     void slot_disconnected();
     void updateStatus();
+    void applyReadings(const StatusReadings &readings);
     void startScan();
     void showLoadingDialog();
     void startNetwork();
@@ -187,6 +195,8 @@ private slots:
 private:
     void showStyledIcon(QToolButton *button, const QString &file, bool cloudStyle = false);
     void showButtonIcon(QToolButton *button, const QString &file);
+    // Steps 6 to 10 of the tick: network, addresses, cloud and USB icons (no board).
+    void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
     void updateAddress();
@@ -209,6 +219,10 @@ private:
     QPointer<SendFileDialog> sendFileDialog;  // the upload dialog, deleted when closed
     SerialObject *serialObject = nullptr;
     QTimer *statusTimer = nullptr;
+    // The board's part of the tick runs here; one poll at a time.
+    QThread *m_pollThread = nullptr;
+    StatusPoller *m_poller = nullptr;
+    bool m_pollInFlight = false;
     bool m_artMachineDone = false;
 
     int currentNozzleTemp = 0, targetNozzleTemp = 0, currentPlatformTemp = 0, targetPlatformTemp = 0;
@@ -216,6 +230,8 @@ private:
     int m_filamentAddedTotal = 0;
     QString wifiIp, ethernetIp;
     std::mutex addressMutex;  // wifiIp and ethernetIp, read by other threads
+    std::mutex m_filamentMutex;
+    bool m_filamentPresent = true;  // the sensor's last well-formed reading
     bool networkConnected = false;
     bool internetReachable = false;
     bool recheckRequested = false;

@@ -1,58 +1,36 @@
 // Reading the board's status replies for the main window's tick.
 #include "UI/mainwindow/statushub.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtCore/QStringList>
-
 #include "resources/resources.h"
-
-namespace {
-
-QStringList fields(const QString &reply, const char *separators)
-{
-    return reply.split(QRegularExpression(QString::fromLatin1(separators)), Qt::SkipEmptyParts);
-}
-
-int intField(const QStringList &f, int i)
-{
-    return f.value(i).trimmed().toInt();  // not a number: 0
-}
-
-constexpr int kEndstopMinLength = 35;
-constexpr int kEndstopStart = 3;
-constexpr int kEndstopLength = 32;
-
-}  // namespace
+#include "serial/boardprotocol.h"
 
 TemperatureReading readTemperatures(const QString &reply, int nozzleOffset)
 {
-    const QStringList f = fields(reply, "[ :/]");
+    const boardprotocol::TemperatureReply t =
+        boardprotocol::shownTemperatures(boardprotocol::readTemperatures(reply), nozzleOffset);
     TemperatureReading r;
-    const int boardTarget = intField(f, 2);
-    if (boardTarget > 0) {
-        r.targetNozzle = boardTarget + nozzleOffset;
-        r.currentNozzle = intField(f, 1) + nozzleOffset;
-    } else {
-        r.currentNozzle = intField(f, 1);
-    }
-    r.currentPlatform = intField(f, 4);
-    r.targetPlatform = intField(f, 5);
+    if (!t.valid)
+        return r;  // a failed exchange reads as zeros, as the status strip has always shown
+    r.currentNozzle = t.nozzle;
+    r.targetNozzle = t.nozzleTarget;
+    r.currentPlatform = t.bed;
+    r.targetPlatform = t.bedTarget;
     return r;
 }
 
 float readExtruderPosition(const QString &reply)
 {
-    return fields(reply, "[ :]").value(8).trimmed().toFloat();
+    return boardprotocol::readPosition(reply).a.toFloat();
 }
 
 QString readEndstopText(const QString &reply)
 {
-    return reply.size() >= kEndstopMinLength ? reply.mid(kEndstopStart, kEndstopLength) : QString();
+    return boardprotocol::readEndstops(reply);
 }
 
 bool readFilamentPresent(const QString &reply)
 {
-    return reply.split(' ').value(1).trimmed() == QLatin1String("T");
+    return boardprotocol::readFilament(reply).value_or(false);
 }
 
 QString preheatIconName(int currentNozzle)

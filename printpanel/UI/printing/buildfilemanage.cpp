@@ -24,7 +24,6 @@ namespace {
 const char kLog[] = "UI/buildfilemanage";
 const QPoint kWindowPos(0, 30);
 constexpr int kThumbSize = 92;
-constexpr int kNameWidthPx = 250;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr double kMillimetresPerMetre = 1000.0;
@@ -123,7 +122,11 @@ void BuildFileManage::totalPrintFileTimeShow()
 {
     qCritical() << kLog << "totalPrintFileTimeShow";
     const QString name = filePath.section(QLatin1Char('/'), -1).trimmed();
-    ui->labelPrintFileName->setText(QFontMetrics(QApplication::font()).elidedText(name, Qt::ElideRight, kNameWidthPx));
+    // Measured with the label's own font (its style sheet's 16 px) against its
+    // own width; the middle goes, so the suffix stays readable.
+    QLabel *label = ui->labelPrintFileName;
+    label->ensurePolished();
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideMiddle, label->width()));
     ui->showTimeBtn->setVisible(isGxFile);
     ui->showFilamentBtn->setVisible(isGxFile);
     if (!isGxFile)

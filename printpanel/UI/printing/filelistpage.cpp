@@ -68,6 +68,9 @@ FileListPage::FileListPage(const char *source, QString root, QString target, QWi
     table->setColumnCount(int(std::size(kColumnWidths)));
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    // The header's minimum (about 21 pixels with the panel's font) would widen
+    // the narrow spacer columns and push the start mark off the 240-pixel screen.
+    table->horizontalHeader()->setMinimumSectionSize(0);
     for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
         table->setColumnWidth(c, kColumnWidths[c]);
     table->setShowGrid(false);
@@ -77,7 +80,9 @@ FileListPage::FileListPage(const char *source, QString root, QString target, QWi
     table->setFocusPolicy(Qt::NoFocus);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long names lose their middle, never their suffix.
     table->setIconSize(QSize(50, kRowHeight));
+    table->setTextElideMode(Qt::ElideMiddle);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
 
     connect(&copyRun, &CopyRunner::finished, this, &FileListPage::copyFinished);

@@ -125,8 +125,10 @@ TEST_F(PrintTest, LinesAreFilteredRewrittenAndSentInOrder)
         {"M104 S260 T0", {"M104 S230 T0"}},
         {"M104 S0 T0", {"M104 S0 T0"}},         // never a negative target
         {"M104 S200.5 T0", {"M104 S190.5 T0"}}, // read as a number
-        {"M104 S200", {"M104 S200"}},
-        {"M109 S200 T0", {"M109 S200 T0"}},
+        {"M104 S200", {"M104 S190 T0"}},        // slicers leave out "T0": same offset
+        {"M109 S200 T0", {"M109 S190 T0"}},
+        {"M109 S260", {"M109 S230 T0"}},        // and the same cap
+        {"M104 S200 T1", {"M104 S200 T1"}},     // not this nozzle
         {"M140 S60", {"M140 S60"}},
         {"M18", {}},
         {"N12 G1 X5", {"N12 G1 X5"}},
@@ -184,8 +186,7 @@ TEST_F(PrintTest, RealSlicerFileArrivesWholeWhileOtherThreadsUseTheBoard)
             code.pop_back();
         if (code.empty() || code.find("M7") != std::string::npos || code.find("M18") != std::string::npos)
             continue;
-        if (code.find("M104") != std::string::npos && code.find('S') != std::string::npos &&
-            code.find("T0") != std::string::npos)
+        if ((code.rfind("M104 ", 0) == 0 || code.rfind("M109 ", 0) == 0) && code.find('S') != std::string::npos)
             continue;  // rewritten by the offset; checked elsewhere
         expected.push_back(code);
     }
@@ -213,7 +214,8 @@ TEST_F(PrintTest, RealSlicerFileArrivesWholeWhileOtherThreadsUseTheBoard)
 
     std::vector<std::string> sent;
     for (const auto &c : printedCodes())
-        if (c.rfind("M106 S100", 0) != 0 && !(c.find("M104") != std::string::npos && c.find("T0") != std::string::npos))
+        if (c.rfind("M106 S100", 0) != 0 &&
+            !((c.rfind("M104 ", 0) == 0 || c.rfind("M109 ", 0) == 0) && c.find("T0") != std::string::npos))
             sent.push_back(c);
     // Pre-heating's "M140 S0" first, the fan off last.
     ASSERT_GE(sent.size(), 2u);
@@ -296,6 +298,80 @@ TEST_F(PrintTest, FailuresEndWithAnErrorNotAFinishedPrint)
         EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "error"}));
         EXPECT_FALSE(g_channel->isAtPrinting());
     }
+}
+
+TEST_F(PrintTest, ALineWhoseReplyIsGarbledIsNeverSentAgain)
+{
+    // The board takes lines but its replies lose their digits for a while: a
+    // line written whole is on the board, so it goes once; the free slots are
+    // learned again before the next one, which waits until they can be.
+    tessaro::ScopedTimeScale patient(0.3);  // room for the retries of the credit wait
+    std::string file;
+    std::vector<std::string> moves;
+    for (int i = 0; i < 40; ++i) {
+        moves.push_back("G1 X" + std::to_string(i) + " E" + std::to_string(i) + ".5");
+        file += moves.back() + "\n";
+    }
+    SignalLog log;
+    std::thread garbler([&] {
+        while (!log.has("start"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto sentMoves = [] {
+            const auto codes = printedCodes();
+            return std::count_if(codes.begin(), codes.end(), [](const std::string &c) { return c.rfind("G1", 0) == 0; });
+        };
+        while (sentMoves() < 10)
+            std::this_thread::yield();
+        g_board->setFault(Fault::NoDigits, true);
+        const auto before = sentMoves();
+        while (sentMoves() < before + 1)  // one line answered without digits
+            std::this_thread::yield();
+        g_board->setFault(Fault::NoDigits, false);
+    });
+    print(writeFile("relative.gcode", file));
+    garbler.join();
+    std::vector<std::string> sent;
+    for (const auto &c : printedCodes())
+        if (c.rfind("G1", 0) == 0)
+            sent.push_back(c);
+    EXPECT_EQ(sent, moves);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
+    EXPECT_EQ(g_board->overflowCount(), 0);
+
+    // The channel itself writes a paced code once; only a pure query is asked twice.
+    g_board->clearTrace();
+    g_board->setFault(Fault::NoDigits, true);
+    EXPECT_EQ(g_channel->serialSendCode("G1 X7"), "Send failed for parseResult.");
+    g_board->setFault(Fault::NoDigits, false);
+    EXPECT_EQ(printedCodes(), (std::vector<std::string>{"G1 X7"}));
+}
+
+TEST_F(PrintTest, QuitEndsTheWaitForAFreeSlotAtOnce)
+{
+    // At the real time scale a board whose buffer-ready line stays busy keeps
+    // the credit wait going for minutes; a quit ends it at its next poll.
+    tessaro::ScopedTimeScale real(1.0);
+    std::string file;
+    for (int i = 0; i < 100; ++i)
+        file += "G1 X" + std::to_string(i % 50) + "\n";
+    SignalLog log;
+    g_board->setCommandTimeUs(2000000);  // the queue fills and stays full
+    std::thread quitter([&] {
+        while (g_channel->bufsize() > 0 || !log.has("start"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        g_board->setFault(Fault::BusyStuck, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well inside the wait
+        g_channel->slo_printingQuit();
+        g_board->setCommandTimeUs(100);
+        g_board->setFault(Fault::BusyStuck, false);  // the end code "M107" may wait as before
+    });
+    const auto started = std::chrono::steady_clock::now();
+    print(writeFile("stuck.gcode", file));
+    quitter.join();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "quit"}));
+    EXPECT_LT(took, std::chrono::seconds(60)) << "the credit wait ignored the quit";
+    EXPECT_EQ(printedCodes().back(), "M107");
 }
 
 TEST_F(PrintTest, TemperatureChangesBeforeAndDuringStreaming)

@@ -25,6 +25,17 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
+// A nozzle line as the loop sends it: the target capped at 240 and less the
+// offset of 10 (never below 0), "T0" added.
+std::string nozzleLine(const std::string &code)
+{
+    const bool nozzle = code.rfind("M104 S", 0) == 0 || code.rfind("M109 S", 0) == 0;
+    if (!nozzle || code.find(" T") != std::string::npos)
+        return code;
+    const int target = std::stoi(code.substr(6));
+    return code.substr(0, 4) + " S" + std::to_string(std::max(0, std::min(target, 240) - 10)) + " T0";
+}
+
 // The command part of every line of a file, as the print loop sends it.
 std::vector<std::string> fileCommands(const std::string &path)
 {
@@ -36,7 +47,7 @@ std::vector<std::string> fileCommands(const std::string &path)
         while (!code.empty() && (code.back() == ' ' || code.back() == '\r'))
             code.pop_back();
         if (!code.empty())
-            out.push_back(code);
+            out.push_back(nozzleLine(code));
     }
     return out;
 }

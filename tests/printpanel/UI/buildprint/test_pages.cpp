@@ -7,6 +7,7 @@
 #include "UI/buildprint/home.h"
 #include "UI/buildprint/printdetail.h"
 #include "UI/buildprint/status.h"
+#include "resources/resources.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTranslator>
@@ -89,8 +90,9 @@ TEST_F(PagesTest, PrintingPageMenuAndDetailsDuringAJob)
     QPointer<PrintDetail> details = PrintDetail::instPrintDetail;
     ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }));
     ASSERT_TRUE(waitFor([&] { return details->isNozzleAdjustable(); }));
+    // The file's target: the board's plus the nozzle offset of 10.
     EXPECT_EQ(text(details, "extruderTargetTemp"),
-              QString::fromUtf8("℃/%1℃").arg(static_cast<int>(g_board->nozzleTarget())));
+              QString::fromUtf8("℃/%1℃").arg(static_cast<int>(g_board->nozzleTarget()) + 10));
     EXPECT_EQ(text(details, "platformTargetTemp"), QString::fromUtf8("℃/60℃"));
     EXPECT_FALSE(details->findChild<QWidget *>("showFilamentLabel")->isVisibleTo(details));
     QString adjusted;
@@ -188,6 +190,57 @@ TEST_F(PagesTest, ChineseHomingAndStatus)
     status->close();
     ASSERT_TRUE(waitFor([&] { return homeAlive.isNull() && statusAlive.isNull(); }));
     QCoreApplication::removeTranslator(&chinese);
+}
+
+// A gx job in two scripts whose units are wide or joined: the hours' unit
+// never runs into the minutes, and the name keeps its suffix.
+TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
+{
+    std::string header(60, '\0');
+    auto put = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    put(24, 60);         // no picture: the G-code follows the header
+    put(28, 12 * 3600 + 34 * 60);
+    put(32, 4321);
+    // The check skips the header's two text lines of a real gx file.
+    std::string body = ";a\n;b\nM104 S200\nM140 S60\n";
+    for (int i = 0; i < 3000; ++i)
+        body += "G1 X" + std::to_string(i % 50) + " F3000\n";
+    const std::string path = writeFile("ring-0.3mm-long-name.gx", header + body);
+    for (const char *key : {"japanese", "arabic"}) {
+        SCOPED_TRACE(key);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/Resource/translations/firmware_") + key));
+        QCoreApplication::installTranslator(&translator);
+        applyLanguageFont(QLatin1String(key));
+        g_board->setCommandTimeUs(100);
+        QPointer<BuildPrint> page = openJob(path);
+        ASSERT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
+        g_board->setCommandTimeUs(3000);
+        ASSERT_TRUE(waitFor([&] { return page->findChild<QProgressBar *>("progressBar")->value() >= 2; }));
+        auto *details = new PrintDetail(true, 4321, nullptr);
+        details->show();
+        QTest::qWait(50);
+        for (QWidget *w : {static_cast<QWidget *>(page.data()), static_cast<QWidget *>(details)}) {
+            auto *unit = w->findChild<QLabel *>("buildTimeHoursSign");
+            auto *minutes = w->findChild<QLabel *>("buildTimeMinutes");
+            auto *minuteUnit = w->findChild<QLabel *>("buildTimeMinutesSign");
+            EXPECT_LE(unit->geometry().right(), minutes->x()) << unit->text().toStdString();
+            EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text()));
+            EXPECT_LE(minuteUnit->geometry().right(), 240);
+        }
+        const QString name = text(page, "printFileName");
+        EXPECT_TRUE(name.endsWith(".gx")) << name.toStdString();
+        screenshot((std::string("printing-") + key).c_str(), {page});
+        screenshot((std::string("printdetails-") + key).c_str(), {details});
+        details->close();
+        page->printStop();
+        ASSERT_TRUE(waitFor([&] { return closed(page); }));
+        QCoreApplication::removeTranslator(&translator);
+        applyLanguageFont(QStringLiteral("english"));
+    }
 }
 
 }  // namespace

@@ -48,17 +48,8 @@ TEST(PrintJobMath, ProgressAndShownTime)
     EXPECT_EQ(printjob::fixed2(75 - (-3.0)), "78.00");
 }
 
-TEST(PrintJobMath, TemperatureReplyAndPositionReply)
+TEST(PrintJobMath, PositionReply)
 {
-    int n = -1, nt = -1, b = -1, bt = -1;
-    ASSERT_TRUE(ChannelPrintJobHost::parseTemperatures("T:205 /210 B:58 /60", n, nt, b, bt));
-    EXPECT_EQ(n, 205);
-    EXPECT_EQ(nt, 210);
-    EXPECT_EQ(b, 58);
-    EXPECT_EQ(bt, 60);
-    EXPECT_FALSE(ChannelPrintJobHost::parseTemperatures("ok 3", n, nt, b, bt));
-    EXPECT_EQ(n, 205);
-
     struct Case {
         const char *reply;
         double x, y, z;

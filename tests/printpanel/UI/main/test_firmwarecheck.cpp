@@ -129,9 +129,10 @@ TEST(FirmwareRepair, SilentBoardRunsTheNewestPackageAndResetsTheBoard)
                       kFirmware[0] + "\n");
         EXPECT_TRUE(eventually([&] { return panel.board().resetCount() > resetsBefore; }, 2000));
         EXPECT_EQ(readFile(panel.path("/sys/devices/10000000.palmbus/10000600.gpio/gpio/gpio19/value")).substr(0, 1), "1");
-        // Only the link test and the tries of "M112" reach the board: start-up goes no further.
+        // Only the link test, "M112" and the free-slot query after its lost
+        // answer reach the board: start-up goes no further.
         for (const std::string &code : panel.board().receivedCodes())
-            EXPECT_TRUE(code == "M103" || code == "M112") << code;
+            EXPECT_TRUE(code == "M103" || code == "M112" || code == "M117") << code;
 
         // The message stays until the printer is switched off.
         EXPECT_FALSE(p->wait(300));

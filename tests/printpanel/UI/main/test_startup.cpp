@@ -152,6 +152,24 @@ TEST(Startup, StopDuringAPrintEndsTheStreamAndSwitchesTheHeatersOff)
     EXPECT_NE(panel.pressingLog().find("UI/mainwindow ~MainWindow"), std::string::npos);
 }
 
+TEST(Startup, CleanExitAfterATapDeletesEveryScreenOnce)
+{
+    // A tap makes the process-wide button guard, a parentless widget: the
+    // shutdown's sweep of top-level widgets and the guard's own clean-up must
+    // not both delete it.
+    Panel panel;
+    auto p = panel.startPressing({"-1", "-D"}, {"TESSARO_TEST_TAP=showTool"});
+    ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("on_showTool_pressed"); })) << panel.pressingLog();
+    ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("COneTimesClicked"); }));
+    ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("home screen shown"); }));  // the main loop runs
+    EXPECT_EQ(stop(*p), 0);
+    const std::string &out = p->result().output;
+    EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
+    EXPECT_EQ(out.find("AddressSanitizer"), std::string::npos) << out;
+    const std::string log = panel.pressingLog();
+    EXPECT_NE(log.find("~COneTimesClicked"), std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+}
+
 TEST(Startup, LogLevelAndHandlerFromTheArguments)
 {
     struct Case {

@@ -1,6 +1,8 @@
 // The main window against the simulated board: what it sends at construction,
 // what one status tick sends and keeps, and how the icons follow.
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QSignalSpy>
@@ -54,7 +56,14 @@ protected:
         g_board->clearTrace();
     }
 
-    static void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus")); }
+    // One whole tick: the poll of the board (on its thread) and its readings taken in.
+    static void tick()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
+        QSignalSpy taken(window, &MainWindow::sig_statusUpdated);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return taken.count() > 0; }, 30000));
+    }
     static std::vector<std::string> codes() { return g_board->receivedCodes(); }
 
     static MainWindow *window;
@@ -274,6 +283,38 @@ TEST_F(MainWindowTest, BuildButtonOpensTheStorageChooserOnce)
     chooser->close();
     QTest::qWait(20);
     EXPECT_EQ(Build::instBuild, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
+{
+    // Scaled down, a silent board still costs seconds per exchange.
+    tessaro::ScopedTimeScale slowBoard(0.25);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000));
+    g_board->setFault(boardsim::Fault::Silent, true);
+    auto *button = window->findChild<QToolButton *>("showBuild");
+    ASSERT_NE(button, nullptr);
+
+    // A tick starts its poll; the tap arrives behind it in the event queue.
+    QElapsedTimer sinceTap;
+    QMetaObject::invokeMethod(window, "updateStatus", Qt::QueuedConnection);
+    QTimer::singleShot(0, [&] {
+        sinceTap.start();
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::mouseRelease(button, Qt::LeftButton);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([] { return Build::instBuild != nullptr; }, 60000));
+    EXPECT_LT(sinceTap.elapsed(), 3000) << "the tap waited for the board";
+    EXPECT_TRUE(window->statusPollPending()) << "the poll is still waiting for the board";
+    Build::instBuild->close();
+
+    g_board->setFault(boardsim::Fault::Silent, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Build::instBuild == nullptr; }, 2000));
 }
 
 }  // namespace

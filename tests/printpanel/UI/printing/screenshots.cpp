@@ -7,6 +7,7 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
@@ -115,19 +116,26 @@ TEST_F(Screenshots, StorageScreens)
     auto *page = new BuildFileManage(fx.data + "/ring_orange.gx");
     shoot(page, "file_page");
     page->close();
-    page = new BuildFileManage(fx.data + "/ring.gcode");
+    // Sixteen characters: the label is narrower, so the middle goes and the suffix stays.
+    ASSERT_TRUE(writeFile(fx.data + "/ring-0.3mm.gcode", ring));
+    page = new BuildFileManage(fx.data + "/ring-0.3mm.gcode");
     shoot(page, "file_page_plain");
+    auto *name = page->findChild<QLabel *>("labelPrintFileName");
+    EXPECT_TRUE(name->text().endsWith(".gcode")) << name->text().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
     page->close();
     build->close();
 }
 
-// The texts in two scripts beside Latin, to see that the panel's font has them.
+// The texts in four scripts beside Latin, to see that the fonts have them
+// (Arabic with its joining face in front of the panel's font).
 TEST_F(Screenshots, TranslatedTexts)
 {
-    for (const char *key : {"chinese-cn", "russian"}) {
+    for (const char *key : {"chinese-cn", "russian", "japanese", "arabic"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(TRANSLATION_PATH + "firmware_" + key));
         QCoreApplication::installTranslator(&translator);
+        applyLanguageFont(QLatin1String(key));
         fx.usbMounted = false;
         auto *build = new Build();
         shoot(build, QString("chooser_no_usb_%1").arg(key));
@@ -138,8 +146,12 @@ TEST_F(Screenshots, TranslatedTexts)
         shoot(page, QString("file_page_%1").arg(key));
         page->close();
         build->close();
+        auto *list = new ShowTFCard();
+        shoot(list, QString("list_internal_%1").arg(key));
+        list->close();
         closeAllScreens();
         QCoreApplication::removeTranslator(&translator);
+        applyLanguageFont(QStringLiteral("english"));
     }
 }
 
