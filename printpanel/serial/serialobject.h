@@ -23,6 +23,8 @@ public:
 
     int gpioBufCheckInit(int gpioNum);
     void serialClose();
+    // Opens the port again after serialClose (an installation that did not happen); 0 or -1.
+    int serialReopen();
     std::string serialSendBase(const std::string &code);
     int statusCheck();
     static int parseResult(const std::string &reply, int &count);

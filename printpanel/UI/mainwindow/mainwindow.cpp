@@ -137,6 +137,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
 
     statusTimer = new QTimer();
+    initUpdateManager();
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
         return instMainWindow != nullptr && instMainWindow->usbInserted.load();
@@ -490,6 +491,7 @@ void MainWindow::clearIpAddr()
 
 void MainWindow::cancelUpdateStatus()
 {
+    qDebug() << kSource << "cancelUpdateStatus";
     statusTimer->stop();
     disconnect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
 }

@@ -13,6 +13,7 @@
 #include "UI/mainwindow/statushub.h"
 
 class Monitor;
+class UpdateManager;
 class QTimer;
 class QToolButton;
 class SerialObject;
@@ -69,6 +70,8 @@ public:
     int networkMode = NETWORK_NONE;
     QString currentIp, lastAnnouncedIp;
     Monitor *monitor = nullptr;
+    // The one update manager, made by the constructor and kept for the process.
+    UpdateManager *updateManager = nullptr;
 
     // Getters and setters of the other subsystems (any thread).
     int getCurrentExtruderTemp();
@@ -99,6 +102,12 @@ public:
     void setCloudHide();
     void clearIpAddr();
     void cancelUpdateStatus();
+    // Starts the one-second status poll again (after an installation that failed).
+    void resumeUpdateStatus();
+    // Hands the installed versions to the update manager and starts its check thread.
+    void checkFirmwareVersion();
+    // The newest version folder name (a.b.c) in folder; "1.0.0" when none.
+    static QString getLatestVersionNumber(QString &folder);
     void usbMonitorInit();
     void usbUp();
     void usbDown();
@@ -112,6 +121,10 @@ public slots:
     void showDynamicWaitingDialog(QString text);
     void hideDynamicWaitingDialog();
     void usbMountErrorDialogShow();
+    // A downloaded and verified version: ask the user, then install.
+    void findTheLatestFirmware();
+    // The first time the internet is reached: the update check, on a worker thread.
+    void startFirstConnectedWork();
 
 signals:
     // Seams for the services that join later: the filament state for the
@@ -138,6 +151,7 @@ private:
     void checkEthernetPort();
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
+    void initUpdateManager();
 
     Ui::MainWindow *ui;
     SerialObject *serialObject = nullptr;
