@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,8 +65,12 @@ void UpdateManager::init()
     for (pthread_mutex_t *m : {&processMutex, &progressMutex, &checkStatusMutex, &updateInfoMutex, &failureMutex})
         pthread_mutex_init(m, nullptr);
     const std::string root = tessaro::rootPath(kProgramRoot);
-    if (::access(root.c_str(), F_OK) != 0)
+    if (::access(root.c_str(), F_OK) != 0) {
+        // Under a test or demo root the folders above may be missing too.
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(root).parent_path().parent_path(), ignored);
         ::mkdir(root.c_str(), 0777);
+    }
     for (const char *folder : kTypeFolders) {
         const std::string path = root + folder;
         if (::access(path.c_str(), F_OK) != 0)
@@ -177,29 +182,39 @@ void UpdateManager::stopCheckUpdatePthread()
     checkThreadStarted = false;
 }
 
+// The check thread is cancelled only while it sleeps, never inside a lock or
+// a write of the log.
+static void cancellableSleepMs(int64_t ms)
+{
+    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+    pthread_testcancel();
+    tessaro::scaledSleepMs(ms);
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
+}
+
 void UpdateManager::checkLoop()
 {
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
     qDebug() << kSource << "checkUpdatePthread" << "start";
-    int counter = kCheckIntervalTicks;
+    int counter = checkIntervalTicks;
     for (;;) {
-        pthread_testcancel();
         if (getCheckUpdateStatus()) {
             if (checkUpdateFromUpdateSever() != 0) {
-                tessaro::scaledSleepMs(kCheckRetryMs);
+                cancellableSleepMs(kCheckRetryMs);
                 continue;
             }
             setCheckUpdateStatus(false);
-            counter = kCheckIntervalTicks - 1;
+            counter = checkIntervalTicks - 1;
         } else if (counter <= 0) {
             update_firmware_process p;
             getCurrentFirmwareUpdateProcess(p);
             if (p == process_latest || p == process_error)
                 setCheckUpdateStatus(true);
-            counter = kCheckIntervalTicks;
+            counter = checkIntervalTicks;
         } else {
             --counter;
         }
-        tessaro::scaledSleepMs(1000);
+        cancellableSleepMs(1000);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <pthread.h>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     // With an explicit server list (tests).
     explicit UpdateManager(const std::vector<std::string> &servers);
     ~UpdateManager() override;
+
+    // The ticks between checks (tests shorten the twelve hours).
+    void setCheckIntervalTicks(int ticks) { checkIntervalTicks = ticks; }
 
     void checkUpdate(current_version &version);
     void startCheckUpdatePthread();
@@ -121,6 +125,7 @@ private:
     int packetProgress = 0;
     pthread_t checkThread{};
     bool checkThreadStarted = false;
+    std::atomic<int> checkIntervalTicks{kCheckIntervalTicks};
     QString failure;
     pthread_mutex_t processMutex, progressMutex, checkStatusMutex, updateInfoMutex, failureMutex;
 };

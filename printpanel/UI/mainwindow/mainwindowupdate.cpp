@@ -38,6 +38,12 @@ void MainWindow::initUpdateManager()
 {
     updateManager = new UpdateManager();
     connect(updateManager, &UpdateManager::sig_findNewVersion, this, &MainWindow::findTheLatestFirmware);
+    // The manager lives as long as the window, which lives as long as the process;
+    // when a window does go (tests), its threads are stopped with it.
+    connect(this, &QObject::destroyed, [manager = updateManager] {
+        UpdateHost::instance() = UpdateHost();
+        delete manager;
+    });
     connect(this, &MainWindow::sig_firstConnectedNetwork, this, &MainWindow::startFirstConnectedWork);
     UpdateHost &host = UpdateHost::instance();
     host.manager = [] { return instMainWindow != nullptr ? instMainWindow->updateManager : nullptr; };

@@ -1,7 +1,6 @@
 #include "UpdateManager/ztupserver/UpdateServer.h"
 
 #include "UpdateManager/ztupserver/NetworkManager.h"
-#include "platform/timescale.h"
 
 #include <json/json.h>
 
@@ -33,15 +32,6 @@ const char *const kPackageKeys[] = {"KernelPackage", "ControlPackage", "LibraryP
 const char *const kVersionKeys[] = {"KernelVersion", "ControlVersion", "LibraryVersion", "SoftwareVersion"};
 
 std::vector<std::string> httpHeaders{"Content-Type: application/json", "Connection: keep-alive"};
-
-// A request time-out of the product through the time scale; never below 1 s
-// (0 or less keeps "none").
-int scaledTimeout(int seconds)
-{
-    if (seconds <= 0)
-        return seconds;
-    return static_cast<int>(std::max<int64_t>(1, tessaro::scaledMs(seconds * 1000LL) / 1000));
-}
 
 std::string compactText(const Json::Value &value)
 {
@@ -312,7 +302,7 @@ int UpdateServerImpl::checkOne(const std::string &base, const std::string &body,
     info = PackageUpdateInfo();
     const uint64_t start = nowUs();
     RequestParam request;
-    request.timeout = scaledTimeout(timeout);
+    request.timeout = timeout;
     request.headers = httpHeaders;
     ResponseResult response;
     NetworkManager net;
@@ -434,7 +424,7 @@ void UpdateServerImpl::feedback(PackageType type, const std::string &version, in
 {
     const std::string body = feedbackBody(downloadParam, checkParam, type, version, result);
     RequestParam request;
-    request.timeout = scaledTimeout(timeout);
+    request.timeout = timeout;
     request.headers = httpHeaders;
     if (!sessionId.empty())
         request.cookie = "SessionID=" + sessionId;
@@ -474,7 +464,7 @@ int UpdateServerImpl::downloadSync(const DownloadParam &param, DownloadProgressC
         downloadParam = param;
     progressCB = std::move(progress);
     RequestParam request;
-    request.timeout = scaledTimeout(kDownloadTimeoutS);
+    request.timeout = kDownloadTimeoutS;
     request.tries = kDownloadTries;
     request.headers = httpHeaders;
     request.cookie = "SessionID=" + downloadParam.sessionId;
@@ -593,7 +583,6 @@ void UpdateServer::waitIdle()
         pthread_join(impl->checkThread, nullptr);
         impl->checkStarted = false;
     }
-    impl->stopFlag = true;
     if (impl->downloadStarted) {
         pthread_join(impl->downloadThread, nullptr);
         impl->downloadStarted = false;

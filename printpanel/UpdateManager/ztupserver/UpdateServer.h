@@ -107,8 +107,8 @@ public:
     int download(const DownloadParam &param, DownloadProgressCallback progress);
     int download(const DownloadParam &param, DownloadFinishedCallback finished, DownloadProgressCallback progress);
     int stopDownload();
-    // Waits for the check and download threads to end (a download is asked to
-    // stop first), so that an owner may go.
+    // Waits for the check and download threads to end (stopDownload first
+    // makes that quick), so that an owner may go.
     void waitIdle();
 
     // The base URL the last check chose (feedback goes there).
