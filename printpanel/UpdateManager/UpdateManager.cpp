@@ -98,8 +98,10 @@ std::string UpdateManager::packageFolder(ztupserver::PackageType type)
 
 std::string UpdateManager::archiveNameFromUrl(const std::string &url)
 {
-    const size_t slash = url.find_last_of('/');
-    const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
+    // The path's last component: a query or fragment is no part of a file name.
+    const std::string path = url.substr(0, url.find_first_of("?#"));
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // The name becomes a path beside the version folders: nothing that names a
     // folder, and not the unpacking folder either.
     if (name.empty() || name == "." || name == ".." || name == "temp" || name.find('\0') != std::string::npos ||

@@ -263,7 +263,12 @@ void Update::on_back_pressed()
     }
     update_firmware_process p;
     manager->getCurrentFirmwareUpdateProcess(p);
-    if (p == process_decompressing || p == process_installing || p == process_completed)
-        return;  // the installation is under way or done
+    if (p == process_completed) {
+        // Nothing is left to do here; the launcher starts the new version.
+        ui->labelMessage->setText(tr("Please restart the printer\nto use the new version."));
+        return;
+    }
+    if (p == process_decompressing || p == process_installing)
+        return;  // the installation is under way and must not be left
     close();
 }

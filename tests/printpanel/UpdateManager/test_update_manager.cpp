@@ -228,6 +228,8 @@ TEST(UpdateManagerHelpers, VersionsNamesAndProgress)
         const char *url, *name;
     } names[] = {{"https://h/p/software-1.4.0.tgz", "software-1.4.0.tgz"},
                  {"https://h/p/", ""},
+                 {"https://h/p/s.tgz?token=a/b#x", "s.tgz"},
+                 {"https://h/p/?x=s.tgz", ""},
                  {"https://h/p/.", ""},
                  {"https://h/p/..", ""},
                  {"https://h/p/temp", ""},

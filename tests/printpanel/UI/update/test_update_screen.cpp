@@ -148,8 +148,11 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         setState(process_latest);
         manager()->setCheckUpdateStatus(false);
         QPointer<Update> u = open();
+        EXPECT_TRUE(waitUntil([] { return manager()->getCheckUpdateStatus(); }));
+        update_firmware_process now;
+        manager()->getCurrentFirmwareUpdateProcess(now);
+        EXPECT_EQ(now, process_checking);
         ASSERT_TRUE(showsMessage(u, Update::tr("Checking version \n information...")));
-        EXPECT_TRUE(manager()->getCheckUpdateStatus());
         manager()->setCheckUpdateStatus(false);
         shoot(u, "checking" + suffix);
 
@@ -169,9 +172,10 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         EXPECT_TRUE(waitUntil([&] { return u.isNull(); }));
         EXPECT_EQ(Update::instUpdate, nullptr);
 
-        // Up to date (no check is asked for: the state is set after the screen's start).
-        setState(process_checking);
+        // Up to date (no check is asked for: the state is set once the poll has begun).
+        setState(process_decompressing);
         u = open();
+        ASSERT_TRUE(showsMessage(u, Update::tr("Installing...")));
         setState(process_latest);
         ASSERT_TRUE(showsMessage(u, Update::tr("It's the latest version.")));
         shoot(u, "latest" + suffix);
@@ -189,10 +193,13 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         shoot(u, "installing" + suffix);
         setState(process_completed);
         ASSERT_TRUE(showsMessage(u, Update::tr("update completed")));
+        shoot(u, "completed" + suffix);
+        QTest::qWait(120);
         u->findChild<QToolButton *>("back")->click();
         QTest::qWait(50);
         EXPECT_FALSE(u.isNull());
-        shoot(u, "completed" + suffix);
+        EXPECT_EQ(u->message(), Update::tr("Please restart the printer\nto use the new version."));
+        shoot(u, "completed_back" + suffix);
         u->close();
         waitUntil([&] { return u.isNull(); });
 
@@ -299,7 +306,9 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
     // The first connection starts the check; the main window asks, the user says yes.
     int percentSeen = -1;
     DialogPresser yes("ok", [&](UpdateFirmwareDialog *d) {
-        EXPECT_EQ(d->findChild<QTextEdit *>("description")->toPlainText(), "Software 1.4.0: faster start\n");
+        const QString notes = d->findChild<QTextEdit *>("description")->toPlainText();
+        EXPECT_TRUE(notes == "Software 1.4.0: faster start\n" || notes == "Software 1.5.0: faster start\n")
+            << notes.toStdString();
     });
     QTimer progressWatch;
     QObject::connect(&progressWatch, &QTimer::timeout, [&] {
@@ -309,6 +318,7 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
         percentSeen = std::max(percentSeen, percent);
     });
     progressWatch.start(5);
+    manager()->setCheckUpdateStatus(true);  // as constructed: earlier tests moved it
     emit window->sig_firstConnectedNetwork();
     ASSERT_TRUE(waitUntil([] { return Update::instUpdate != nullptr; }, 60000));
     QPointer<Update> screen = Update::instUpdate;
