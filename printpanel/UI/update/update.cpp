@@ -4,6 +4,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 
+#include "Dialog/twobuttondialog.h"
 #include "Execute/executegetserialobject.h"
 #include "UI/update/updatefirmwaredialog.h"
 #include "UI/update/updatehost.h"
@@ -51,6 +52,10 @@ Update::Update(bool now, QWidget *parent) : QDialog(parent), ui(new Ui::Update),
 Update::~Update()
 {
     qDebug() << kSource << "~Update";
+    if (TwoButtonDialog::instTwoButtonDialog != nullptr) {
+        TwoButtonDialog::instTwoButtonDialog->close();
+        TwoButtonDialog::instTwoButtonDialog = nullptr;
+    }
     if (pollStarted) {
         {
             std::lock_guard<std::mutex> l(stopMutex);
