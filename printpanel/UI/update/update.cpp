@@ -158,7 +158,7 @@ int Update::updateProcess()
             progressShown = false;
             emit sig_hideProgressBar();
         }
-        setMessage(installFailed ? tr("Installation failed.\nThe installed version is kept.") : tr("Update Error"));
+        setMessage(installFailed ? tr("Installation failed.\nNothing was changed.") : tr("Update Error"));
         return -1;
     case process_decompressing:
     case process_installing:
@@ -253,7 +253,7 @@ void Update::install()
             serialObject->serialReopen();
         if (host.resumeStatusPoll)
             host.resumeStatusPoll();
-        ui->labelMessage->setText(tr("Installation failed.\nThe installed version is kept."));
+        ui->labelMessage->setText(tr("Installation failed.\nNothing was changed."));
     }
 }
 

@@ -21,9 +21,9 @@ the network and try again !</source>
     </message>
     <message>
         <source>Installation failed.
-The installed version is kept.</source>
+Nothing was changed.</source>
         <translation>安装失败。
-已保留当前版本。</translation>
+未做任何更改。</translation>
     </message>
     <message>
         <source>Update Error</source>

@@ -18,11 +18,6 @@ the network and try again !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Installation failed.
-The installed version is kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -61,6 +56,11 @@ The installed version is kept.</source>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -373,3 +373,56 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
 }
 
 }  // namespace
+
+namespace {
+
+// Runs after the road above, whose first connection started the check thread.
+TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
+{
+    const std::string work = freshDir("update-fail");
+    const std::string programRoot = tessaro::rootPath("/opt/PROGRAM");
+    const std::string before = readFile(programRoot + "/software/1.4.0/bin/printpanel");
+    // A package whose md5sum.list does not match what it holds.
+    Package bad = makePackage(work, "software-1.6.0.tgz", {{"bin/printpanel", "#!/bin/sh\nexit 0\n"}}, "exit 0");
+    writeFile(work + "/staging-software-1.6.0.tgz/bin/printpanel", "tampered");
+    tool({"tar", "-czf", bad.path, "-C", work + "/staging-software-1.6.0.tgz", "."});
+    bad.md5 = md5Of(bad.path);
+    Json::Value a(Json::objectValue);
+    a["ErrorCode"] = 200;
+    a["SessionID"] = "bad";
+    a["SoftwarePackage"] = offer("1.6.0", bad.md5, Peers::serve(Peers::get().server(), bad));
+    Peers::answer(Peers::get().server(), text(a));
+    Peers::answer(Peers::get().mirror(), text(a), 0.5);
+
+    DialogPresser yes("ok");
+    manager()->setCheckUpdateStatus(true);
+    ASSERT_TRUE(waitUntil([] { return Update::instUpdate != nullptr; }, 60000));
+    QPointer<Update> screen = Update::instUpdate;
+    ASSERT_TRUE(waitUntil([&] {
+        return screen->message() == Update::tr("Installation failed.\nNothing was changed.");
+    }, 60000)) << screen->message().toStdString();
+    shoot(screen, "install_failed");
+    EXPECT_FALSE(fs::exists(programRoot + "/software/1.6.0"));
+    EXPECT_EQ(readFile(programRoot + "/software/1.4.0/bin/printpanel"), before);
+
+    // The board is polled again over the reopened link.
+    EXPECT_TRUE(g_channel->port()->isOpen());
+    g_board->clearTrace();
+    EXPECT_TRUE(waitUntil([] {
+        for (const std::string &code : g_board->receivedCodes())
+            if (code == "M105")
+                return true;
+        return false;
+    }, 10000));
+
+    // The error state lets Back close the screen, and the next check can run.
+    QTest::qWait(120);
+    screen->findChild<QToolButton *>("back")->click();
+    EXPECT_TRUE(waitUntil([&] { return screen.isNull(); }));
+    update_firmware_process now;
+    manager()->getCurrentFirmwareUpdateProcess(now);
+    EXPECT_EQ(now, process_error);
+    fs::remove_all(work);
+}
+
+}  // namespace
