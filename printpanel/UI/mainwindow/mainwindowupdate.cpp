@@ -114,9 +114,9 @@ void MainWindow::findTheLatestFirmware()
     qDebug() << kSource << "findTheLatestFirmware";
     if (printPageOpen()) {
         if (OneButtonDialog::instOneButtonDialog != nullptr)
-            OneButtonDialog::instOneButtonDialog->setLabelText(tr("A new version is found."));
+            OneButtonDialog::instOneButtonDialog->setLabelText(Update::tr("A new version is found."));
         else
-            (new OneButtonDialog(QString(), tr("A new version is found."), QString()))->show();
+            (new OneButtonDialog(QString(), Update::tr("A new version is found."), QString()))->show();
         return;
     }
     if (Update::instUpdate != nullptr || UpdateFirmwareDialog::instUpdateFirmwareDialog != nullptr)

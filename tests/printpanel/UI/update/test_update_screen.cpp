@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 
+#include "Dialog/onebuttondialog.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/update/update.h"
 #include "UI/update/updatefirmwaredialog.h"
@@ -423,6 +424,24 @@ TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
     manager()->getCurrentFirmwareUpdateProcess(now);
     EXPECT_EQ(now, process_error);
     fs::remove_all(work);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateScreen, FoundVersionDuringAPrintIsOnlyANotice)
+{
+    MainWindow::printPageOpen = [] { return true; };
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "findTheLatestFirmware"));
+    ASSERT_NE(OneButtonDialog::instOneButtonDialog, nullptr);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog->findChild<QLabel *>("label")->text(),
+              Update::tr("A new version is found."));
+    EXPECT_EQ(UpdateFirmwareDialog::instUpdateFirmwareDialog, nullptr);
+    EXPECT_EQ(Update::instUpdate, nullptr);
+    OneButtonDialog::instOneButtonDialog->close();
+    MainWindow::printPageOpen = [] { return false; };
+    EXPECT_TRUE(waitUntil([] { return OneButtonDialog::instOneButtonDialog == nullptr; }));
 }
 
 }  // namespace
