@@ -8,9 +8,9 @@
 #include "platform/timescale.h"
 #include "testroot.h"
 
-#include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -28,6 +28,23 @@ bool waitFor(const std::function<bool()> &done, int ms = 30000)
     }
     return true;
 }
+
+// Counts a signal that comes from the client's threads.
+struct Count {
+    template <typename Signal>
+    Count(UpdateManager *m, Signal signal)
+    {
+        QObject::connect(m, signal, &context, [this] { ++n; }, Qt::DirectConnection);
+    }
+    // The signal follows the state it reports, so wait for it a moment.
+    int count() const
+    {
+        waitFor([this] { return n.load() > 0; }, 2000);
+        return n.load();
+    }
+    std::atomic<int> n{0};
+    QObject context;  // the connection goes with the counter
+};
 
 update_firmware_process stateOf(UpdateManager &m)
 {
@@ -93,8 +110,8 @@ TEST_F(UpdateManagerTest, FoundPackageIsFetchedVerifiedAndInstalled)
 {
     const Package p = softwarePackage();
     offerPackages({{"SoftwarePackage", offer("1.4.0", p.md5, Peers::serve(Peers::get().server(), p))}});
-    QSignalSpy found(manager.get(), &UpdateManager::sig_findNewVersion);
-    QSignalSpy completed(manager.get(), &UpdateManager::sig_upgradeCompleted);
+    Count found(manager.get(), &UpdateManager::sig_findNewVersion);
+    Count completed(manager.get(), &UpdateManager::sig_upgradeCompleted);
     ASSERT_EQ(runCheck(), process_new_version) << manager->lastError().toStdString();
     EXPECT_EQ(found.count(), 1);
     ztupserver::PackageType type;
@@ -123,10 +140,10 @@ TEST_F(UpdateManagerTest, FailedCheckShowsAnErrorAndTheNextIntervalChecksAgain)
 {
     Peers::answer(Peers::get().server(), "{\"ErrorCode\":500,\"Message\":\"down\"}");
     Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":500,\"Message\":\"down\"}");
-    QSignalSpy latest(manager.get(), &UpdateManager::sig_isTheLatestVersion);
+    Count latest(manager.get(), &UpdateManager::sig_isTheLatestVersion);
     manager->setCheckIntervalTicks(100);
     EXPECT_EQ(runCheck(), process_error);
-    EXPECT_EQ(latest.count(), 0);
+    EXPECT_EQ(latest.n.load(), 0);
     EXPECT_FALSE(manager->lastError().isEmpty());
 
     // The interval's ticks at a small scale: the thread checks again by itself.
@@ -156,9 +173,9 @@ TEST_F(UpdateManagerTest, EveryDownloadFailureEndsInTheErrorState)
     for (const Case &c : cases) {
         Peers::get().server().clearRequests();
         offerPackages({{"SoftwarePackage", c.member}});
-        QSignalSpy found(manager.get(), &UpdateManager::sig_findNewVersion);
+        Count found(manager.get(), &UpdateManager::sig_findNewVersion);
         EXPECT_EQ(runCheck(), process_error) << c.what;
-        EXPECT_EQ(found.count(), 0) << c.what;
+        EXPECT_EQ(found.n.load(), 0) << c.what;
         EXPECT_EQ(!Peers::requestsTo(Peers::get().server(), "/files/").empty(), c.fetches) << c.what;
         EXPECT_TRUE(fs::is_directory(program("software/1.3.7"))) << c.what;
         EXPECT_FALSE(fs::exists(program("software/software-1.4.0.tgz"))) << c.what;

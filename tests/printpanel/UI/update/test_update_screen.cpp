@@ -300,7 +300,8 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
         a["SoftwarePackage"] = offer(version, p.md5, Peers::serve(Peers::get().server(), p) + "?rate=4000000",
                                      "Software " + version + ": faster start");
         Peers::answer(Peers::get().server(), text(a));
-        Peers::answer(Peers::get().mirror(), text(a), 0.5);
+        // The mirror answers too but offers nothing, so the server stays the chosen one.
+        Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}");
     };
     offerVersion(p140, "1.4.0");
 
@@ -393,7 +394,7 @@ TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
     a["SessionID"] = "bad";
     a["SoftwarePackage"] = offer("1.6.0", bad.md5, Peers::serve(Peers::get().server(), bad));
     Peers::answer(Peers::get().server(), text(a));
-    Peers::answer(Peers::get().mirror(), text(a), 0.5);
+    Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}");
 
     DialogPresser yes("ok");
     manager()->setCheckUpdateStatus(true);
