@@ -3,8 +3,10 @@
 // flag, so the system image's start script never loops on it.
 #include "core/core.h"
 #include "core/entry.h"
+#include "platform/filemodes.h"
 
 int main(int argc, char **argv)
 {
+    tessaro::applyProcessUmask();
     return core::runEntrySequence(argc, argv, core::Startup);
 }

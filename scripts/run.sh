@@ -70,6 +70,11 @@ setsid "$build/tools/boardsim/boardsim" --root "$root" --heat-rate 5 --control "
 pids+=("$!")
 for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
 
+# The camera: a driver in the process sends a moving test picture; the stream is
+# at http://127.0.0.1:8080/?action=stream while the camera is on (camera page).
+mkdir -p "$root/dev" && touch "$root/dev/video0"
+export TESSARO_FAKE_CAMERA=1
+
 # Messages of every level into the log under the demo root. The demo's update
 # check stays on this machine (nothing listens there unless a local update server is named).
 TESSARO_ROOT="$root" TESSARO_UPDATE_SERVERS="${TESSARO_UPDATE_SERVERS:-https://127.0.0.1:9}" "$panel" -1 -D &

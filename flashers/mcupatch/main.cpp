@@ -11,7 +11,7 @@
 #include "flashers/serial.h"
 #include "iap.h"
 #include "platform/process.h"
-#include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 using namespace flashers;
@@ -23,7 +23,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 255;
 constexpr int kFlagSettleMs = 1000;           // flag low before the board's reset
 constexpr int kRomloaderLimitMs = 15 * 60 * 1000;  // connect, erase, write and verify
-constexpr const char *kSuccessMarker = "/root/N32";
+constexpr const char *kSuccessMarker = "N32";  // in the marker folder
 
 void printSyntax()
 {
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     const std::string gdName = cmd.positional(2);
     const std::string hkName = cmd.positional(3);
     const std::string mmName = cmd.positional(4);
-    const std::string port = cmd.positional(5, tessaro::rootPath(kDefaultPort));
+    const std::string port = cmd.positional(5, tessaro::systemPath(tessaro::SystemPath::SerialPort));
     if (cmd.verbose) {
         std::printf("Options:\n\tfile name:%s\n\tserial port:%s\n\tbaud rate:%d\n", fileName.c_str(), port.c_str(),
                     baud);
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
 
     releaseBoard();
     std::printf("mcukit finished.\n");
-    touchMarker(tessaro::rootPath(kSuccessMarker));
+    touchMarker(tessaro::systemPath(tessaro::SystemPath::FlashMarkerDir) + "/" + kSuccessMarker);
     ::sync();
     std::fflush(stdout);
     return kExitOk;

@@ -11,7 +11,7 @@
 #include "flashers/hexfile.h"
 #include "flashers/serial.h"
 #include "isp.h"
-#include "platform/rootpath.h"
+#include "platform/systempaths.h"
 
 using namespace flashers;
 using namespace romloader;
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     const std::string ispPath = cmd.positional(0);
     const std::string gdName = cmd.positional(1);
     const std::string hkName = cmd.positional(2);
-    const std::string device = cmd.positional(3, tessaro::rootPath(kDefaultPort));
+    const std::string device = cmd.positional(3, tessaro::systemPath(tessaro::SystemPath::SerialPort));
     const int baud = cmd.number(4, kDefaultBaud);
     if (cmd.verbose) {
         std::printf("Options:\n\tISP file path:%s\n\tGD file name:%s\n\tHK file name:%s\n", ispPath.c_str(),
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
             std::printf("\nProduction Id is: 0410, supplier: HK\n");
         else
             std::printf("\nProduction Id isn't : 0410, supplier: STM/GD\n");
-        touchMarker(tessaro::rootPath(hk ? "/root/HK32" : "/root/STM32"));
+        touchMarker(tessaro::systemPath(tessaro::SystemPath::FlashMarkerDir) + (hk ? "/HK32" : "/STM32"));
         hexPath = ispPath + "/" + (hk ? hkName : gdName);
         std::printf("romloader hex path: %s\n", hexPath.c_str());
     }

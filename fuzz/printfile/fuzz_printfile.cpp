@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (header.parse(data + 1, size - 1)) {
         qint64 start = 0;
         qint64 length = 0;
-        if (header.thumbnailRange(qint64(size - 1), &start, &length) && (start < 0 || length <= 0))
+        if (header.thumbnailRange(qint64(size - 1), &start, &length) && (start < 0 || length <= 0 || length > Header::kMaxThumbnailBytes))
             std::abort();
     }
     readThumbnail(path, 42, 42);

@@ -65,7 +65,7 @@ struct FdCloser {
 }  // namespace
 
 InputCamera::InputCamera(global_control_camera *controlCamera_, CameraDevice &device_)
-    : controlCamera(controlCamera_), device(device_), snapshotDir(tessaro::rootPath(kDefaultSnapshotDir))
+    : controlCamera(controlCamera_), device(device_), snapshotDir(tessaro::systemPath(kDefaultSnapshotDir))
 {
     logLine("InputCamera");
 }
@@ -432,7 +432,7 @@ void InputCamera::setCameraOpenStatus(bool open)
 
 int InputCamera::setSnapshotDir(const std::string &dir)
 {
-    const std::string value = dir.empty() ? tessaro::rootPath(kDefaultSnapshotDir) : dir;
+    const std::string value = dir.empty() ? tessaro::systemPath(kDefaultSnapshotDir) : dir;
     {
         std::lock_guard<std::mutex> lock(pathMutex);
         snapshotDir = value;

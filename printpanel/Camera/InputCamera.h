@@ -4,6 +4,7 @@
 // lives for one opening of the camera.
 #include "Camera/CameraDevice.h"
 #include "Camera/GlobalControlCamera.h"
+#include "platform/systempaths.h"
 
 #include <linux/videodev2.h>
 #include <atomic>
@@ -35,8 +36,8 @@ public:
     static constexpr unsigned kRequestedBuffers = 2;
     static constexpr unsigned kFramesPerSecond = 10;
     static constexpr int kDefaultCaptureWaitUs = 200000;
-    static constexpr const char *kDefaultDevice = "/dev/video0";
-    static constexpr const char *kDefaultSnapshotDir = "/data/picture";
+    static constexpr tessaro::SystemPath kDefaultDevice = tessaro::SystemPath::VideoDevice;
+    static constexpr tessaro::SystemPath kDefaultSnapshotDir = tessaro::SystemPath::SnapshotDir;
     static constexpr const char *kDefaultSnapshotFile = "camera.jpg";
 
     explicit InputCamera(global_control_camera *controlCamera, CameraDevice &device = systemCameraDevice());
@@ -102,7 +103,7 @@ private:
     void endCaptureThread();
     bool writeSnapShotFile(const unsigned char *frame, size_t size, std::string &error);
 
-    std::string cameraDevice = kDefaultDevice;
+    std::string cameraDevice = tessaro::devicePath(kDefaultDevice);
     int cameraFd = -1;
     int frameWidth = kFrameWidth;
     int frameHeight = kFrameHeight;

@@ -24,6 +24,8 @@ constexpr size_t kPartHeaderSize = 1024;
 // A client that connects but sends no request must not hold up the viewers
 // behind it; real clients send their request line at once.
 constexpr int kRequestReadTimeoutMs = 2000;
+// Connections waiting for their request at once; more than real viewers need.
+constexpr size_t kMaxPendingConnections = 16;
 // A viewer that takes longer than this to take one frame is dropped; until
 // then it only misses frames, since it sends outside the frame lock.
 constexpr int64_t kViewerStallTimeoutMs = 5000;
@@ -275,22 +277,71 @@ void OutputHttp::serveConnections()
     m_boundPort = ntohs(address.sin_port);
     ServerCleanup cleanup{this};
 
-    while (waitFor(fd, POLLIN, -1) > 0) {
-        ConnectionHolder connection{::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)};
-        if (connection.fd < 0) {
-            cameraErrorPrint("accept", errno);
-            waitFor(-1, 0, kAcceptRetryMs);
-            continue;
+    // Connections accepted but whose request has not come yet. Each is
+    // watched with its own deadline beside the listening socket, so a client
+    // that connects and stays silent holds up nobody behind it.
+    struct Pending {
+        int fd;
+        Clock::time_point deadline;
+    };
+    std::vector<Pending> pending;
+    struct PendingCloser {
+        std::vector<Pending> &list;
+        ~PendingCloser()
+        {
+            for (const Pending &p : list)
+                ::close(p.fd);
         }
-        char request[kRequestBufferSize] = {};
-        if (waitFor(connection.fd, POLLIN, kRequestReadTimeoutMs) <= 0)
+    } closer{pending};
+    std::vector<pollfd> waiters;
+    for (;;) {
+        if (m_stopping)
+            return;
+        int timeoutMs = -1;
+        for (const Pending &p : pending) {
+            const int left = remainingMs(p.deadline);
+            if (timeoutMs < 0 || left < timeoutMs)
+                timeoutMs = left;
+        }
+        waiters.assign({{fd, POLLIN, 0}, {m_stopEvent, POLLIN, 0}});
+        for (const Pending &p : pending)
+            waiters.push_back({p.fd, POLLIN, 0});
+        const int r = ::poll(waiters.data(), waiters.size(), timeoutMs);
+        if (r < 0 && errno == EINTR)
             continue;
-        const ssize_t n = ::read(connection.fd, request, sizeof request);
-        if (n <= 0)
-            continue;
-        if (!isStreamRequest(request, static_cast<size_t>(n)))
-            continue;
-        handOver(connection.release());
+        if (r < 0 || (waiters[1].revents & POLLIN) || m_stopping)
+            return;
+
+        // Requests first: the connections they come on were accepted earlier.
+        std::vector<Pending> still;
+        for (size_t i = 0; i < pending.size(); ++i) {
+            ConnectionHolder connection{pending[i].fd};
+            if (waiters[i + 2].revents == 0) {
+                if (remainingMs(pending[i].deadline) > 0)
+                    still.push_back({connection.release(), pending[i].deadline});
+                continue;
+            }
+            char request[kRequestBufferSize] = {};
+            const ssize_t n = ::read(connection.fd, request, sizeof request);
+            if (n > 0 && isStreamRequest(request, static_cast<size_t>(n)))
+                handOver(connection.release());
+        }
+        pending.swap(still);
+
+        if (waiters[0].revents & POLLIN) {
+            const int connection = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                cameraErrorPrint("accept", errno);
+                waitFor(-1, 0, kAcceptRetryMs);
+                continue;
+            }
+            // Past the bound, the connection waiting longest gives way.
+            if (pending.size() >= kMaxPendingConnections) {
+                ::close(pending.front().fd);
+                pending.erase(pending.begin());
+            }
+            pending.push_back({connection, Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs)});
+        }
     }
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // "auto-calibration": the nine bed heights of nine-point levelling, "Point1:" to
 // "Point9:", each -1.0 until measured.
-#include "Files/settingsfile.h"
+#include "Files/settingsaccessor.h"
 
 namespace FILESNAMESPACE {
 
-class CAutoExtruderCalFile {
+class CAutoExtruderCalFile : public KeyedSettings {
 public:
-    CAutoExtruderCalFile();
-    ~CAutoExtruderCalFile();
-    CAutoExtruderCalFile(const CAutoExtruderCalFile &) = delete;
-    CAutoExtruderCalFile &operator=(const CAutoExtruderCalFile &) = delete;
+    CAutoExtruderCalFile() : KeyedSettings(SettingsId::AutoCalibration) {}
 
     // The never-measured mark of a point.
     static constexpr float kUnmeasured = -1.0f;
@@ -40,11 +37,8 @@ public:
     void setExtruderCalibraionPoint7(float value) { setPoint(7, value); }
     void setExtruderCalibraionPoint8(float value) { setPoint(8, value); }
     void setExtruderCalibraionPoint9(float value) { setPoint(9, value); }
-
-private:
-    SettingsFile m_file;
 };
 
-CAutoExtruderCalFile *AutoExtruderCalFile();
+FILES_SETTINGS_INSTANCE(CAutoExtruderCalFile, AutoExtruderCalFile)
 
 }  // namespace FILESNAMESPACE

@@ -4,8 +4,6 @@
 
 namespace FILESNAMESPACE {
 
-constexpr const char *kCounterDefault = "0\r\n";
-
 // The first line as read (line end included, cut at a NUL), with the pauses of a read.
 QString counterLine(SettingsFile &file);
 // The trimmed line as a decimal integer; 0 when it is not one.

@@ -1,31 +1,24 @@
 #pragma once
 // "polar-config": Polar Cloud: switch, account e-mail, PIN and the serial number it gave the printer.
 // Holds a credential: owner-only file, and the PIN never reaches the log.
-#include "Files/settingsfile.h"
+#include "Files/settingsaccessor.h"
 
 namespace FILESNAMESPACE {
 
-class CPolarConfigSaveFile {
+class CPolarConfigSaveFile : public KeyedSettings {
 public:
-    CPolarConfigSaveFile();
-    ~CPolarConfigSaveFile();
-    CPolarConfigSaveFile(const CPolarConfigSaveFile &) = delete;
-    CPolarConfigSaveFile &operator=(const CPolarConfigSaveFile &) = delete;
-
-    // Getters read their line by position; setters rewrite that line and keep the others.
-    QString getPolarSwitch();
+    CPolarConfigSaveFile() : KeyedSettings(SettingsId::PolarConfig) {}
+    QString getPolarSwitch() { return field(1, "getPolarSwitch"); }
+    // Logs on entry, the whole line 2 after reading and the value at the end.
     QString getPolarAccount();
-    QString getPolarPIN();
-    QString getPolarSerialNo();
-    void setPolarSwitch(QString value);
-    void setPolarAccount(QString value);
-    void setPolarPIN(QString value);
-    void setPolarSerialNo(QString value);
-
-private:
-    SettingsFile m_file;
+    QString getPolarPIN() { return field(3, "getPolarPIN"); }
+    QString getPolarSerialNo() { return field(4, "getPolarSerialNo"); }
+    void setPolarSwitch(QString value) { setField(1, value, "setPolarSwitch"); }
+    void setPolarAccount(QString value) { setField(2, value, "setPolarAccount"); }
+    void setPolarPIN(QString value) { setField(3, value, "setPolarPIN"); }
+    void setPolarSerialNo(QString value) { setField(4, value, "setPolarSerialNo"); }
 };
 
-CPolarConfigSaveFile *PolarConfigSaveFile();
+FILES_SETTINGS_INSTANCE(CPolarConfigSaveFile, PolarConfigSaveFile)
 
 }  // namespace FILESNAMESPACE

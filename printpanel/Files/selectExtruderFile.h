@@ -1,26 +1,19 @@
 #pragma once
 // "select-extruder": the nozzle in use, its diameter, "-" and its highest temperature ("0.4-240").
-#include "Files/settingsfile.h"
+#include "Files/settingsaccessor.h"
 
 namespace FILESNAMESPACE {
 
-class CSelectExtruderFile {
+class CSelectExtruderFile : public ValueSettings {
 public:
-    CSelectExtruderFile();
-    ~CSelectExtruderFile();
-    CSelectExtruderFile(const CSelectExtruderFile &) = delete;
-    CSelectExtruderFile &operator=(const CSelectExtruderFile &) = delete;
-
-    QString getSelectExtruderFile();
+    CSelectExtruderFile() : ValueSettings(SettingsId::SelectExtruder) {}
+    QString getSelectExtruderFile() { return text("getSelectExtruderFile"); }
     // The highest nozzle temperature of the chosen nozzle; 265 unless the text has 7 characters.
     int getSelectExtruderTemp();
-    void setSelectExtruderFile(QString value);
-    void removeSelectExtruderFile();
-
-private:
-    SettingsFile m_file;
+    void setSelectExtruderFile(QString value) { setText(value); }
+    void removeSelectExtruderFile() { removeValue(); }
 };
 
-CSelectExtruderFile *SelectExtruderFile();
+FILES_SETTINGS_INSTANCE(CSelectExtruderFile, SelectExtruderFile)
 
 }  // namespace FILESNAMESPACE

@@ -4,22 +4,9 @@
 
 namespace FILESNAMESPACE {
 namespace {
-constexpr const char *kSource = "Files/serialnofile";
 constexpr const char *kNoSerialNo = "123456";
 constexpr const char *kNoPrintName = "My 3D Printer";
-const KeyedLayout kLayout{kSource, {"SerialNo:123456\r\n", "PrintName:My 3D Printer\r\n"}};
 }  // namespace
-
-CSerialNoFile::CSerialNoFile() : m_file("serial-number")
-{
-    qCritical() << kSource << "CSerialNoFile";
-    m_file.ensureDefault(kLayout.defaults[0] + kLayout.defaults[1], kOnlyWhenMissing);
-}
-
-CSerialNoFile::~CSerialNoFile()
-{
-    qCritical() << kSource << "~CSerialNoFile";
-}
 
 QString CSerialNoFile::getSerialNo()
 {
@@ -32,7 +19,7 @@ QString CSerialNoFile::getSerialNo()
         value = text;
     else
         value = keyedValue(text);
-    qDebug() << kSource << "getSerialNo" << "serialNoStr=" << value;
+    logRead(m_file.spec().fields[0].log, "getSerialNo", value);
     return value;
 }
 
@@ -49,11 +36,6 @@ QString CSerialNoFile::getPrintName()
     return keyedValue(QString::fromUtf8(line));
 }
 
-void CSerialNoFile::setSerialNo(QString value)
-{
-    setKeyedLineLocked(m_file, kLayout, 1, "SerialNo", value, "setSerialNo");
-}
-
 void CSerialNoFile::setPrintName(QString value)
 {
     std::lock_guard<std::mutex> guard(m_file.mutex());
@@ -63,24 +45,13 @@ void CSerialNoFile::setPrintName(QString value)
         while (first.endsWith('\n') || first.endsWith('\r'))
             first.chop(1);
         if (!fitsOnOneLine(value)) {
-            qCritical() << kSource << "setPrintName" << "refused a value with a line break or NUL";
+            qCritical() << m_file.spec().source << "setPrintName" << "refused a value with a line break or NUL";
             return;
         }
         m_file.rewrite("SerialNo:" + first + "\r\nPrintName:" + encodeValue(value) + "\r\n");
         return;
     }
-    setKeyedLine(m_file, kLayout, 2, "PrintName", value, "setPrintName");
-}
-
-void CSerialNoFile::removeSerialNoFile()
-{
-    m_file.removeFile();
-}
-
-CSerialNoFile *SerialNoFile()
-{
-    static CSerialNoFile instance;
-    return &instance;
+    setKeyedLine(m_file, 2, value, "setPrintName");
 }
 
 }  // namespace FILESNAMESPACE

@@ -1,6 +1,7 @@
 #include "Files/settingsfile.h"
 
-#include "platform/rootpath.h"
+#include "platform/filemodes.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -18,7 +19,9 @@ namespace FILESNAMESPACE {
 namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-constexpr mode_t kShared = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+constexpr mode_t kShared = tessaro::kFileMode;
+// Kept from an old file's mode, less the write bits of group and others.
+constexpr mode_t kKeptModeBits = 07755;
 constexpr const char *kTempSuffix = ".tmp";
 
 std::mutex g_hookMutex;
@@ -55,11 +58,6 @@ void syncFolder(const QByteArray &folder)
 }
 
 }  // namespace
-
-QString defaultTopDir()
-{
-    return QString::fromStdString(tessaro::rootPath(kTopDir));
-}
 
 void settingsPauseUs(int us)
 {
@@ -103,22 +101,23 @@ bool fitsOnOneLine(const QString &value)
            !value.contains(QChar(0));
 }
 
-SettingsFile::SettingsFile(const char *fileName, bool credential) : m_credential(credential)
+SettingsFile::SettingsFile(SettingsId id) : m_spec(settingsSpec(id))
 {
     // A top folder left unset must never put settings at the real root.
-    const QString top = TOP_DIR.isEmpty() ? defaultTopDir() : TOP_DIR;
-    m_file.setFileName(top + QLatin1Char('/') + QLatin1String(fileName));
+    const QString top =
+        TOP_DIR.isEmpty() ? QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir)) : TOP_DIR;
+    m_file.setFileName(top + QLatin1Char('/') + QLatin1String(m_spec.name));
 }
 
-void SettingsFile::ensureDefault(const QByteArray &content, qint64 sizeLimit)
+void SettingsFile::ensureDefault()
 {
     QFileInfo info(m_file.fileName());
-    if (info.exists() && (sizeLimit == kOnlyWhenMissing || info.size() > sizeLimit)) {
-        if (m_credential)
+    if (info.exists() && (m_spec.sizeThreshold == kOnlyWhenMissing || info.size() > m_spec.sizeThreshold)) {
+        if (m_spec.ownerOnly)
             (void)::chmod(QFile::encodeName(m_file.fileName()).constData(), kOwnerOnly);
         return;
     }
-    rewrite(content);
+    rewrite(m_spec.defaultContent());
 }
 
 QString SettingsFile::readValue()
@@ -139,10 +138,11 @@ void SettingsFile::removeFile()
     remove();
 }
 
-QString SettingsFile::readKeyed(int n, const std::vector<int> &pauseBefore, bool wholeRest)
+QString SettingsFile::readKeyed(int n)
 {
+    const KeyedField &field = m_spec.fields.at(static_cast<size_t>(n - 1));
     std::lock_guard<std::mutex> guard(m_mutex);
-    return keyedValue(keyedLineText(*this, n, pauseBefore), wholeRest);
+    return keyedValue(keyedLineText(*this, n, field.readPauses), field.wholeRest);
 }
 
 QList<QByteArray> SettingsFile::readLines(int count, const std::vector<int> &pauseBefore)
@@ -175,7 +175,7 @@ bool SettingsFile::rewrite(const QByteArray &content)
     const QByteArray folder = QFile::encodeName(QFileInfo(m_file.fileName()).absolutePath());
 
     int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                    m_credential ? kOwnerOnly : kShared);
+                    m_spec.ownerOnly ? kOwnerOnly : kShared);
     if (fd < 0) {
         qCritical() << "Files/settingsfile" << "rewrite" << "cannot create" << m_file.fileName() + kTempSuffix
                     << strerror(errno);
@@ -183,10 +183,10 @@ bool SettingsFile::rewrite(const QByteArray &content)
     }
     // The new file takes the old one's permissions; a credential file is always owner-only.
     struct stat old;
-    if (m_credential)
+    if (m_spec.ownerOnly)
         (void)::fchmod(fd, kOwnerOnly);
     else if (::stat(target.constData(), &old) == 0)
-        (void)::fchmod(fd, old.st_mode & 07777);
+        (void)::fchmod(fd, old.st_mode & kKeptModeBits);
     settingsPauseUs(kStepPauseUs);
     bool ok = writeAll(fd, content);
     settingsPauseUs(kStepPauseUs);
@@ -219,23 +219,24 @@ void SettingsFile::remove()
     settingsPauseUs(kStepPauseUs);
 }
 
-bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                  const QString &value, const char *function, const std::vector<int> &pauseBefore)
+bool setKeyedLine(SettingsFile &file, int n, const QString &value, const char *function)
 {
+    const SettingsSpec &spec = file.spec();
     if (!fitsOnOneLine(value)) {
         // A printer name from the LAN could otherwise shift every later line.
-        qCritical() << layout.source << function << "refused a value with a line break or NUL";
+        qCritical() << spec.source << function << "refused a value with a line break or NUL";
         return false;
     }
-    const int count = static_cast<int>(layout.defaults.size());
-    QList<QByteArray> lines = file.readLines(count, pauseBefore);
+    const KeyedField &field = spec.fields.at(static_cast<size_t>(n - 1));
+    const int count = static_cast<int>(spec.defaults.size());
+    QList<QByteArray> lines = file.readLines(count, field.writePauses);
     QByteArray content;
     for (int i = 0; i < count; ++i) {
         QByteArray line = lines.at(i);
         if (i + 1 == n)
-            line = QByteArray(key) + ':' + encodeValue(value) + "\r\n";
+            line = QByteArray(field.setKey) + ':' + encodeValue(value) + "\r\n";
         else if (line.isEmpty())
-            line = layout.defaults[static_cast<size_t>(i)];
+            line = spec.defaults[static_cast<size_t>(i)];
         else if (!line.endsWith('\n'))
             line += "\r\n";
         content += line;
@@ -248,19 +249,33 @@ QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBe
     return lineText(file.readLines(n, pauseBefore).value(n - 1));
 }
 
-void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                        const QString &value, const char *function, const std::vector<int> &pauseBefore)
+void setKeyedLineLocked(SettingsFile &file, int n, const QString &value, const char *function)
 {
     std::lock_guard<std::mutex> guard(file.mutex());
-    setKeyedLine(file, layout, n, key, value, function, pauseBefore);
+    setKeyedLine(file, n, value, function);
 }
 
-QByteArray keyedDefault(const KeyedLayout &layout)
+int removeLeftoverTemps(const QString &topDir)
 {
-    QByteArray content;
-    for (const QByteArray &line : layout.defaults)
-        content += line;
-    return content;
+    int removed = 0;
+    for (const SettingsSpec &spec : settingsTable()) {
+        const QByteArray temp = QFile::encodeName(topDir + QLatin1Char('/') + QLatin1String(spec.name)) + kTempSuffix;
+        struct stat st;
+        if (::lstat(temp.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "a folder blocks" << temp;
+            continue;
+        }
+        // unlink removes a link itself, never what it points to.
+        if (::unlink(temp.constData()) == 0) {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "removed" << temp;
+            ++removed;
+        } else {
+            qCritical() << "Files/settingsfile" << "removeLeftoverTemps" << "cannot remove" << temp << strerror(errno);
+        }
+    }
+    return removed;
 }
 
 void setBeforeReplaceHook(std::function<void(const QString &)> hook)

@@ -1,11 +1,13 @@
 #pragma once
-// Plumbing shared by the settings-file classes: one file directly under TOP_DIR,
+// Plumbing shared by the settings-file classes: one file of the table directly under TOP_DIR,
 // the lock that keeps one instance's operations apart, the creation rule, line
 // reading, and the rewrite that survives a power cut at any moment.
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+
+#include "Files/settingstable.h"
 
 #include <functional>
 #include <mutex>
@@ -16,12 +18,7 @@ extern QString TOP_DIR;
 
 namespace FILESNAMESPACE {
 
-constexpr const char *kTopDir = "/opt/quibb_vesk";
-// kTopDir under the test or demo root.
-QString defaultTopDir();
 
-// Creation threshold meaning "write the default only when the file is missing".
-constexpr qint64 kOnlyWhenMissing = -1;
 // The pause between the file steps of every write.
 constexpr int kStepPauseUs = 10000;
 
@@ -39,24 +36,26 @@ bool fitsOnOneLine(const QString &value);
 
 class SettingsFile {
 public:
-    // credential: the file is kept readable and writable by its owner alone.
-    explicit SettingsFile(const char *fileName, bool credential = false);
+    // Bound to TOP_DIR + "/" + the row's file name.
+    explicit SettingsFile(SettingsId id);
     SettingsFile(const SettingsFile &) = delete;
     SettingsFile &operator=(const SettingsFile &) = delete;
 
     QString path() const { return m_file.fileName(); }
+    const SettingsSpec &spec() const { return m_spec; }
     // Held over each whole operation of the owning class.
     std::mutex &mutex() { return m_mutex; }
 
-    // Writes the default when the file is missing or, with a limit, at most that long.
-    void ensureDefault(const QByteArray &content, qint64 sizeLimit);
+    // Writes the row's default when the file is missing or at most its threshold long;
+    // an existing credential file is made owner-only.
+    void ensureDefault();
 
     // Whole operations of a single-value file, each under the lock.
     QString readValue();                  // first line, trimmed
     void writeValue(const QString &value);  // the bare value, no line end
     void removeFile();
-    // Line n of a keyed file, cut as keyedValue does, under the lock.
-    QString readKeyed(int n, const std::vector<int> &pauseBefore = {}, bool wholeRest = false);
+    // Line n of a keyed file with the row's pauses, cut as keyedValue does, under the lock.
+    QString readKeyed(int n);
     // The first `count` lines, each with its own line end ("" past the end or when
     // the file cannot be opened); pauses 10 ms before reading each line numbered in pauseBefore.
     QList<QByteArray> readLines(int count, const std::vector<int> &pauseBefore = {});
@@ -67,33 +66,28 @@ public:
     void remove();
 
 private:
+    const SettingsSpec &m_spec;
     QFile m_file;
-    bool m_credential;
     std::mutex m_mutex;
 };
 
-// A file of fixed keyed lines ("KEY:value\r\n"), read and rewritten by position.
-struct KeyedLayout {
-    const char *source;                 // source path for the log ("Files/wifiswitchfile")
-    std::vector<QByteArray> defaults;   // the default line of each position, line end included
-};
-
-// Rewrites line n (1-based) as key + value + "\r\n"; the caller holds the file's lock. The other lines keep their bytes;
+// Rewrites line n (1-based) of a keyed file as the row's key + value + "\r\n"; the caller
+// holds the file's lock. The other lines keep their bytes;
 // a missing line becomes its default line and a last line without its end gets "\r\n",
 // so that every value stays at its position. A value with CR, LF or NUL is refused
 // (logged, old value kept). Returns false when refused or not written.
-bool setKeyedLine(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                  const QString &value, const char *function,
-                  const std::vector<int> &pauseBefore = {});
+bool setKeyedLine(SettingsFile &file, int n, const QString &value, const char *function);
 
 // The trimmed text of line n (1-based) of a keyed file.
 QString keyedLineText(SettingsFile &file, int n, const std::vector<int> &pauseBefore = {});
 
 // setKeyedLine under the file's lock.
-void setKeyedLineLocked(SettingsFile &file, const KeyedLayout &layout, int n, const char *key,
-                        const QString &value, const char *function, const std::vector<int> &pauseBefore = {});
-// The default content of a keyed layout: its lines joined.
-QByteArray keyedDefault(const KeyedLayout &layout);
+void setKeyedLineLocked(SettingsFile &file, int n, const QString &value, const char *function);
+
+// Removes the "<name>.tmp" files that a write cut short (a power loss) left
+// beside the settings files in topDir. A link is removed itself, never
+// followed; a folder of that name is left and logged. Returns how many went.
+int removeLeftoverTemps(const QString &topDir);
 
 // Test seam: runs after the new content is durable in the temporary file, before
 // it replaces the old file.

@@ -1,6 +1,6 @@
 #include "buzzer/buzzerplay.h"
 
-#include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -21,14 +21,15 @@ constexpr int kPollMs = 200;  // the player looks at its queue five times a seco
 
 struct PwmChannel {
     const char *name;
-    const char *chipDir;
+    tessaro::SystemPath base;
+    const char *chip;  // the chip's folder under base ("" for base itself)
     const char *channel;
 };
 const PwmChannel kChannels[] = {
-    {"pwm0", "/sys/devices/10000000.palmbus/10005000.pwm/pwm/pwmchip0", "0"},
-    {"pwm1", "/sys/class/pwm/pwmchip1", "1"},
-    {"pwm2", "/sys/class/pwm/pwmchip2", "2"},
-    {"pwm3", "/sys/class/pwm/pwmchip3", "3"},
+    {"pwm0", tessaro::SystemPath::BuzzerPwmChip, "", "0"},
+    {"pwm1", tessaro::SystemPath::PwmClassDir, "/pwmchip1", "1"},
+    {"pwm2", tessaro::SystemPath::PwmClassDir, "/pwmchip2", "2"},
+    {"pwm3", tessaro::SystemPath::PwmClassDir, "/pwmchip3", "3"},
 };
 
 class MutexGuard {
@@ -101,7 +102,7 @@ buzzerPlay::buzzerPlay(const std::string &pwmName) : m_running(false), m_thread(
     for (const PwmChannel &c : kChannels) {
         if (pwmName != c.name)
             continue;
-        const std::string chip = tessaro::rootPath(c.chipDir);
+        const std::string chip = tessaro::systemPath(c.base) + c.chip;
         const std::string channel = chip + "/" + c.name;
         m_exportPath = chip + "/export";
         m_enablePath = channel + "/enable";

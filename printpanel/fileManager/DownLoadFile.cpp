@@ -145,7 +145,7 @@ int DownLoadFile::postFormData(const std::string &key, const std::string &bucket
                                const std::string &policy, const std::string &signature, std::string url,
                                char *answer, unsigned capacity)
 {
-    const std::string snapshot = tessaro::rootPath(kSnapshotPath);
+    const std::string snapshot = tessaro::systemPath(kSnapshotPath);
     struct stat st;
     if (stat(snapshot.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return -1;

@@ -4,6 +4,8 @@
 // snapshot. One instance per user, for one or two transfers on one thread.
 #include <pthread.h>
 
+#include "platform/systempaths.h"
+
 #include <cstddef>
 #include <string>
 
@@ -16,7 +18,7 @@ public:
     static constexpr long kFormTimeoutSeconds = 20;
     static constexpr long kFormConnectSeconds = 5;
     static constexpr unsigned kDefaultAnswerCapacity = 1024;  // the reachability check's buffer
-    static constexpr const char *kSnapshotPath = "/data/picture/camera.jpg";
+    static constexpr tessaro::SystemPath kSnapshotPath = tessaro::SystemPath::SnapshotFile;
 
     DownLoadFile(long timeout, long connectTime);
     ~DownLoadFile();

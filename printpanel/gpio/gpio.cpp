@@ -1,7 +1,9 @@
-// sysfs GPIO lines: export, direction, edge and value, through the root prefix.
+// sysfs GPIO lines: export, direction, edge and value, through the platform's
+// GPIO helper; the words are written bare and the line files are the board's own.
 #include "gpio/gpio.h"
 
-#include "platform/rootpath.h"
+#include "platform/sysfsgpio.h"
+#include "platform/systempaths.h"
 
 #include <QDebug>
 #include <cerrno>
@@ -12,42 +14,28 @@
 
 namespace {
 
-const char *kClassDir = "/sys/class/gpio";
-const char *kExportFile = "/sys/class/gpio/export";
-const char *kUnexportFile = "/sys/class/gpio/unexport";
-const char *kBoardDir = "/sys/devices/10000000.palmbus/10000600.gpio/gpio";
-
-std::string classEntry(unsigned int gpio)
-{
-    return tessaro::rootPath(kClassDir) + "/gpio" + std::to_string(gpio);
-}
+// The application does not wait for an export to settle: a line that is not
+// there is reported by the next access.
+constexpr int kNoSettle = 0;
+constexpr int kCameraSettleUs = 100000;
 
 std::string lineFile(unsigned int gpio, const char *name)
 {
-    return tessaro::rootPath(kBoardDir) + "/gpio" + std::to_string(gpio) + "/" + name;
+    return tessaro::gpio::lineFile(tessaro::systemPath(tessaro::SystemPath::GpioBoardDir), gpio, name);
 }
 
-// Writes text (no line end) in one write of its exact length.
-int writeText(int fd, const std::string &text)
-{
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0)
-        return -errno;
-    return 0;
-}
-
-// Writes a word to an existing attribute file of the line.
 int writeAttribute(unsigned int gpio, const char *name, const std::string &text)
 {
-    const std::string path = lineFile(gpio, name);
-    if (::access(path.c_str(), F_OK) != 0)
-        return -EEXIST;
-    // O_TRUNC: harmless on sysfs, and keeps plain-file stand-ins exact.
-    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
-    if (fd < 0)
-        return -errno;
-    int ret = writeText(fd, text);
-    ::close(fd);
+    return tessaro::gpio::writeAttribute(lineFile(gpio, name), text, tessaro::gpio::kBare);
+}
+
+// A failed export or unexport goes to standard error, as the kernel's reason.
+int reported(int ret, const char *what)
+{
+    if (ret < 0) {
+        errno = -ret;
+        std::perror(what);
+    }
     return ret;
 }
 
@@ -55,33 +43,12 @@ int writeAttribute(unsigned int gpio, const char *name, const std::string &text)
 
 int gpio_export(unsigned int gpio)
 {
-    if (::access(classEntry(gpio).c_str(), F_OK) == 0)
-        return 0;
-    int fd = ::open(tessaro::rootPath(kExportFile).c_str(), O_WRONLY | O_TRUNC);
-    if (fd < 0) {
-        int err = errno;
-        std::perror("gpio/export");
-        return -err;
-    }
-    int ret = writeText(fd, std::to_string(gpio));
-    ::close(fd);
-    return ret;
+    return reported(tessaro::gpio::exportLine(gpio, tessaro::gpio::kBare, kNoSettle), "gpio/export");
 }
 
 int gpio_unexport(unsigned int gpio)
 {
-    if (::access(classEntry(gpio).c_str(), F_OK) != 0)
-        return 0;
-    int fd = ::open(tessaro::rootPath(kUnexportFile).c_str(), O_WRONLY | O_TRUNC);
-    if (fd < 0) {
-        int err = errno;
-        std::perror("gpio/unexport");
-        return -err;
-    }
-    if (writeText(fd, std::to_string(gpio)) != 0)
-        std::perror("gpio/write");
-    ::close(fd);
-    return 0;
+    return reported(tessaro::gpio::unexportLine(gpio, tessaro::gpio::kBare, kNoSettle), "gpio/unexport");
 }
 
 int gpio_set_direction(unsigned int gpio, const std::string &direction)
@@ -100,21 +67,7 @@ int gpio_set_value(unsigned int gpio, unsigned int value)
 
 int gpio_get_value(unsigned int gpio, unsigned int *value)
 {
-    const std::string path = lineFile(gpio, "value");
-    if (::access(path.c_str(), F_OK) != 0)
-        return -EEXIST;
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return -errno;
-    char ch = 0;
-    ssize_t n = ::read(fd, &ch, 1);
-    int err = errno;
-    ::close(fd);
-    if (n < 0)
-        return -err;
-    // An empty file reads as a high line, like any character but "0".
-    *value = (n == 1 && ch == '0') ? 0 : 1;
-    return 0;
+    return tessaro::gpio::readLevel(lineFile(gpio, "value"), value);
 }
 
 int gpio_set_edge(unsigned int gpio, const std::string &edge)
@@ -144,19 +97,14 @@ int gpio_close(int fd)
 
 int gpio_read(int fd, unsigned int *value)
 {
-    char ch = 0;
-    ::lseek(fd, 0, SEEK_SET);
-    ssize_t n = ::read(fd, &ch, 1);
-    if (n < 0)
-        return -errno;
-    *value = (n == 1 && ch == '0') ? 0 : 1;
-    return 0;
+    return tessaro::gpio::readLevel(fd, value);
 }
 
 int gpio_write(int fd, unsigned int value)
 {
     ::lseek(fd, 0, SEEK_SET);
-    return writeText(fd, value ? "1" : "0");
+    const char *text = value ? "1" : "0";
+    return ::write(fd, text, 1) < 0 ? -errno : 0;
 }
 
 void gpio_out(unsigned int gpio, unsigned int value)
@@ -170,7 +118,7 @@ void gpio_out(unsigned int gpio, unsigned int value)
 void gpio_control_usb_camera(unsigned int gpio, unsigned int value)
 {
     gpio_out(gpio, value);
-    ::usleep(100000);
+    ::usleep(kCameraSettleUs);
 }
 
 bool sLightCheck(unsigned int gpio)

@@ -2,7 +2,9 @@
 #include "hotPlug/HotPlug.h"
 
 #include "platform/process.h"
+#include "Files/cameraswitchfile.h"
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -21,7 +23,7 @@
 namespace {
 
 const char *kSource = "hotPlug/HotPlug.cpp";
-const char *kMountPoint = "/media";
+constexpr auto kMountPoint = tessaro::SystemPath::UsbMountPoint;
 const char *kMountData = "codepage=936,iocharset=utf8";
 constexpr int kMessageSize = 1024;
 constexpr int kScanDelayMs = 2000;
@@ -80,7 +82,7 @@ UsbMounter *&mounterSlot()
 
 UsbMounter &mounter() { return *mounterSlot(); }
 
-std::string mediaPath() { return tessaro::rootPath(kMountPoint); }
+std::string mediaPath() { return tessaro::systemPath(kMountPoint); }
 
 }  // namespace
 
@@ -206,10 +208,29 @@ void HotPlug::doNotify(QList<CallBackInfo> &list, pthread_mutex_t &mutex)
         info.callBack(info.userData);
 }
 
+std::function<bool()> HotPlug::printScreenOpen;
+
+bool HotPlug::portServesDisk(const QString &mode, const QString &camera, bool printing)
+{
+    if (mode == QLatin1String("AUTO"))
+        return !printing;
+    return camera == QLatin1String("OFF");
+}
+
+bool HotPlug::checkUseUsb()
+{
+    FILESNAMESPACE::CCameraSwitchFile *file = FILESNAMESPACE::cameraSwitchFile();
+    return portServesDisk(file->getCameraMode(), file->getCameraSwitch(), printScreenOpen && printScreenOpen());
+}
+
 void HotPlug::emitUsbNotifyEvent(const QString &dev, dev_action_t action, const QString &path)
 {
     Q_UNUSED(dev);
     Q_UNUSED(path);
+    if (!checkUseUsb()) {
+        qDebug() << kSource << "emitUsbNotifyEvent" << "the port serves the camera; not delivered";
+        return;
+    }
     if (action == DEV_ADD)
         doNotify(m_USBUPNoticeList, m_USBUPNoticeMutex);
     else
@@ -327,7 +348,7 @@ void HotPlug::scanPresentDisks()
         qDebug() << "StartSearchUdisk" << __LINE__ << "mount error.";
     if (mounter().isMounted(mediaPath())) {
         qDebug() << kSource << "StartSearchUdisk" << "is not Empty";
-        emitUsbNotifyEvent(match, DEV_ADD, QString::fromLatin1(kMountPoint));
+        emitUsbNotifyEvent(match, DEV_ADD, QString::fromLatin1(tessaro::devicePath(kMountPoint)));
     } else {
         qDebug() << kSource << "StartSearchUdisk" << "else isEmpty";
     }

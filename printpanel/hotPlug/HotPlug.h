@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <pthread.h>
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ public:
 
     // The mount layer: the real one calls mount(2)/umount(2); tests put their own.
     static void setMounter(UsbMounter *mounter);
+
+    // Whether the USB port shared with the camera serves the disk now, read
+    // afresh from "camera-switch": in AUTO mode while no print screen is open,
+    // otherwise while the camera is switched off. Disk events are delivered
+    // only then.
+    static bool checkUseUsb();
+    static bool portServesDisk(const QString &mode, const QString &camera, bool printing);
+    // True while a print screen is open; the main window installs it.
+    static std::function<bool()> printScreenOpen;
 
 signals:
     void ethNotifyEvent(QString dev, dev_action_t status);

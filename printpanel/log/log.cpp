@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "platform/filemodes.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,7 @@ QString LOGFILEDIR;
 Log *logFlag = nullptr;
 
 namespace {
-constexpr mode_t kLogFileMode = 0666;    // less the umask
+constexpr mode_t kLogFileMode = tessaro::kFileMode;  // never world-writable, whatever the umask
 constexpr size_t kRotatedNameRoom = 256;  // room for "<path>.<n>"
 constexpr const char *kTimeFormat = "yyyy.MM.dd hh:mm:ss.zzz";
 

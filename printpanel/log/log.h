@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/systempaths.h"
+
 #include <mutex>
 #include <string>
 
@@ -42,7 +44,7 @@ private:
 const char *logLevelWord(int level);
 
 // What start-up uses to make the program's one log.
-constexpr const char *kLogFileDir = "/opt/quibb_vesk/exe";
+constexpr auto kLogFileDir = tessaro::SystemPath::LogDir;
 constexpr int kLogSizeLimit = 1024000;
 constexpr int kLogKeptFiles = 9;
 

@@ -32,11 +32,15 @@ QString translated(const char *text)
 const QLatin1String kTempPrefix(".");
 const QLatin1String kTempSuffix(".part");
 
+}  // namespace
+
 QString temporaryPath(const QString &destination)
 {
     const QFileInfo info(destination);
     return info.absolutePath() + QLatin1Char('/') + kTempPrefix + info.fileName() + kTempSuffix;
 }
+
+namespace {
 
 bool isTemporaryName(const QString &name)
 {

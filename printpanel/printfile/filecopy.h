@@ -27,6 +27,10 @@ bool copyFileVerified(const QString &source, const QString &destination,
                       const std::atomic<bool> *cancel, std::atomic<qint64> *progress,
                       QString *error);
 
+// The hidden temporary name a file is written under before it is renamed to
+// destination (".<name>.part" beside it).
+QString temporaryPath(const QString &destination);
+
 // Removes the hidden temporary files that a copy cut short by a power loss
 // left directly in dir; call it before any copy runs. Returns how many went.
 int removeLeftoverCopies(const QString &dir);

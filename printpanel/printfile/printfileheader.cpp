@@ -44,7 +44,7 @@ bool Header::thumbnailRange(qint64 fileSize, qint64 *start, qint64 *length) cons
     const uint32_t from = secondImageOffset == gcodeOffset ? firstImageOffset : secondImageOffset;
     // The length is the offsets' difference as a signed 32-bit number.
     const int32_t len = int32_t(gcodeOffset - from);
-    if (len <= 0 || qint64(len) >= fileSize)
+    if (len <= 0 || qint64(len) >= fileSize || qint64(len) > kMaxThumbnailBytes)
         return false;
     *start = qint64(from);
     *length = qint64(len);

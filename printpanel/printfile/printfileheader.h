@@ -9,6 +9,9 @@
 
 struct Header {
     static constexpr int kSize = 60;
+    // Far above any slicer preview (they are a few KiB); a longer range is taken
+    // for no thumbnail rather than read into memory on the GUI thread.
+    static constexpr qint64 kMaxThumbnailBytes = 512 * 1024;
     uint32_t firstImageOffset = 0;
     uint32_t secondImageOffset = 0;
     uint32_t gcodeOffset = 0;
@@ -23,7 +26,7 @@ struct Header {
 
     // The thumbnail's byte range for a file of the given size: the second image
     // when there are two, else the first. False when the range is empty or not
-    // shorter than the file.
+    // shorter than the file, or longer than kMaxThumbnailBytes.
     bool thumbnailRange(qint64 fileSize, qint64 *start, qint64 *length) const;
 };
 
@@ -34,7 +37,8 @@ bool isContainerSuffix(const QString &suffix);
 // "g", "gx" and "gcode": the files the storage lists show (case-sensitive).
 bool isListedSuffix(const QString &suffix);
 
-// The thumbnail's raw bytes; empty when the file has no valid range.
+// The thumbnail's raw bytes; empty when the file has no valid range (none is
+// read when the header's length is over the bound).
 QByteArray readThumbnailBytes(const QString &path);
 // The thumbnail decoded and scaled into width x height (aspect kept, fast
 // scaling); a null image when there is none or it does not decode.

@@ -7,6 +7,7 @@
 #include <sys/statfs.h>
 
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ QString canonicalOrParent(const QString &path)
 
 }  // namespace
 
-QString internalStorageDir() { return rooted("/data"); }
-QString usbStorageDir() { return rooted("/media"); }
+QString internalStorageDir() { return rooted(tessaro::devicePath(tessaro::SystemPath::InternalStorage)); }
+QString usbStorageDir() { return rooted(tessaro::devicePath(tessaro::SystemPath::UsbMountPoint)); }
 
 bool isOnUsbDisk(const QString &path)
 {
     const QString plain = QString::fromStdString(tessaro::unrootPath(path.toStdString()));
-    return QLatin1Char('/') + plain.section(QLatin1Char('/'), 1, 1).trimmed() == QLatin1String("/media");
+    return QLatin1Char('/') + plain.section(QLatin1Char('/'), 1, 1).trimmed() == QLatin1String(tessaro::devicePath(tessaro::SystemPath::UsbMountPoint));
 }
 
 bool isInsideStorage(const QString &root, const QString &path)

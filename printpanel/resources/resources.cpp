@@ -11,8 +11,9 @@
 #include <QtWidgets/QWidget>
 
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 
-const char kPanelFontPath[] = "/opt/qt4.8.6-mipsel-openwrt/lib/fonts/code2000.ttf";
+const char *const kPanelFontPath = tessaro::devicePath(tessaro::SystemPath::PanelFont);
 const char kPanelFontSource[] = "/usr/share/fonts/opentype/unifont/unifont.otf";
 
 void setWindowBackground(QWidget *widget)

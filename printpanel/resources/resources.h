@@ -13,7 +13,7 @@ static const QString TRANSLATION_PATH = QStringLiteral(":/Resource/translations/
 void setWindowBackground(QWidget *widget);
 
 // Where start-up loads the panel's font from (through tessaro::rootPath).
-extern const char kPanelFontPath[];
+extern const char *const kPanelFontPath;
 // The Debian font that covers every script of the fifteen languages.
 extern const char kPanelFontSource[];
 

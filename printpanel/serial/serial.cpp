@@ -1,6 +1,7 @@
 // Framing, reply reading and the start handshake on the board's serial port.
 #include "serial/serial.h"
 
+#include "platform/terminalport.h"
 #include "platform/timescale.h"
 
 #include <QDebug>
@@ -15,6 +16,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace {
+constexpr int kBaud = 115200;
+constexpr int kReadWaitTenths = 10;  // a read returns with nothing after 1.0 s
+}  // namespace
+
 const char *const Serial::READ_FAILED_TEXT = "read data failed,please retry\n";
 
 Serial::Serial(const std::string &path) : m_path(path) {}
@@ -25,7 +31,7 @@ int Serial::open()
 {
     if (m_fd >= 0)
         return 0;
-    m_fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC);
+    m_fd = tessaro::openTerminal(m_path);
     if (m_fd < 0) {
         m_errmsg = std::strerror(errno);
         return -1;
@@ -35,13 +41,7 @@ int Serial::open()
         return -1;
     }
     m_working = m_saved;
-    m_working.c_iflag &= ~ICRNL;
-    m_working.c_oflag &= ~ONLCR;
-    m_working.c_lflag &= ~(ICANON | ECHO);
-    m_working.c_cc[VMIN] = 0;
-    m_working.c_cc[VTIME] = 10;
-    cfsetispeed(&m_working, B115200);
-    cfsetospeed(&m_working, B115200);
+    tessaro::makeTextLineAttributes(m_working, kBaud, kReadWaitTenths);
     if (::tcsetattr(m_fd, TCSANOW, &m_working) != 0) {
         m_errmsg = std::strerror(errno);
         return -1;

@@ -108,6 +108,8 @@ int copyFile(const std::string &source, const std::string &destination, const Co
         ZTSDK_LOG("stat file fail: %s", std::strerror(error));
         return -error;
     }
+    // The copy keeps the source's read and execute bits, never group or world write.
+    (void)::fchmod(out, info.st_mode & 0755);
     const int64_t total = info.st_size > 0 ? static_cast<int64_t>(info.st_size) : 1;
     int64_t copied = 0;
     std::unique_ptr<char[]> block(new char[kCopyBlock]);

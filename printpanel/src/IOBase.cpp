@@ -1,5 +1,7 @@
 #include "src/IOBase.h"
 
+#include "platform/filemodes.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +9,8 @@
 namespace ztsdk {
 
 namespace {
-constexpr mode_t kCreateMode = 0777;
+// A file that needs more (an executable copy) is given it by its creator.
+constexpr mode_t kCreateMode = tessaro::kFileMode;
 }
 
 int IOBase::open(const char *path, int flags)

@@ -410,12 +410,20 @@ void *receiveThread(void *raw)
         ReceiveSession session(server, socket);
         const int readSize = server.framed() ? NetworkServer::CRC_DATA_SIZE : NetworkServer::kReadSize;
         std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(readSize)]);
+        int silentPeriods = 0;
         while (!server.m_stopping.load() && socket.isValid()) {
             int got = socket.recv(buffer.get(), readSize, NetworkServer::kSilenceSeconds);
             if (got == 0) {
                 session.silent();
+                // A peer that keeps a connection open and says nothing would
+                // hold one of the few connection places for ever.
+                if (++silentPeriods >= NetworkServer::kIdlePeriods) {
+                    ZTSDK_LOG("receiveThread: idle connection closed");
+                    break;
+                }
                 continue;
             }
+            silentPeriods = 0;
             if (got < 0)
                 break;
             session.received(buffer.get(), static_cast<size_t>(got));

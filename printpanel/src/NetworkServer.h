@@ -40,6 +40,9 @@ public:
     static constexpr uint32_t kMaxFramePayload = CRC_DATA_SIZE - kFrameHeaderSize;
     static constexpr int kAcceptWaitSeconds = 30;  // only bounds how long finished threads wait to be joined
     static constexpr int kSilenceSeconds = 5;      // an upload ends after this long without data
+    // A connection silent for this many such periods (60 s, four times the
+    // slicer's control time-out) is closed.
+    static constexpr int kIdlePeriods = 12;
     static constexpr const char *kMaxConnectionText = "max connection arrived, goodbye";
     static constexpr const char *kThreadFailText = "create working thread fail, goodbye";
 

@@ -48,7 +48,9 @@ void clearProxyEnvironment()
     setenv("no_proxy", "*", 1);
 }
 
-TestHttpsServer::TestHttpsServer(const std::string &workDir) : m_dir(workDir)
+TestHttpsServer::TestHttpsServer(const std::string &workDir) : TestHttpsServer(workDir, TESSARO_HTTPS_SERVER_SCRIPT) {}
+
+TestHttpsServer::TestHttpsServer(const std::string &workDir, const std::string &script) : m_dir(workDir)
 {
     clearProxyEnvironment();
     mkdir(m_dir.c_str(), 0755);
@@ -57,7 +59,7 @@ TestHttpsServer::TestHttpsServer(const std::string &workDir) : m_dir(workDir)
         return;
     const std::string portFile = m_dir + "/port";
     unlink(portFile.c_str());
-    if (!m_process.start({python(), TESSARO_HTTPS_SERVER_SCRIPT, "--cert", m_dir + "/server.pem", "--key",
+    if (!m_process.start({python(), script, "--cert", m_dir + "/server.pem", "--key",
                           m_dir + "/server.key", "--root", filesDir(), "--log", m_dir + "/requests.log",
                           "--port-file", portFile})) {
         m_error = "cannot start the server: " + m_process.result().errorText;

@@ -21,6 +21,8 @@ class TestHttpsServer {
 public:
     // workDir receives the certificates, the served files ("files/") and the log.
     explicit TestHttpsServer(const std::string &workDir);
+    // The same with another server script taking the same arguments.
+    TestHttpsServer(const std::string &workDir, const std::string &script);
     ~TestHttpsServer();
 
     bool ok() const { return m_port > 0; }

@@ -306,6 +306,71 @@ TEST_F(LauncherScan, FilesLinksAndMissingPackagesAreNotVersions)
     EXPECT_NE(log.find("ReadDir(" + pkg.path("library") + ") error, "), std::string::npos) << log;
 }
 
+// Package names come from the configuration; the clean-up removes folders
+// under them, so a name must not lead out of RootPath.
+TEST_F(LauncherScan, NamesThatLeaveTheRootAreRefusedAndNothingIsRemoved)
+{
+    TempTree outer;
+    outer.mkdir("root/software/1.0.0");
+    for (const char *v : {"1.0.0", "1.0.1", "1.0.2"}) {
+        outer.mkdir(std::string("victim/") + v);
+        outer.mkdir(v);
+    }
+    outer.mkdir("temp");
+    outer.mkdir("root/sub/victim");
+    const std::string root = outer.path("root");
+    struct Case { const char *name; bool refused; } cases[] = {
+        {"..", true}, {"../victim", true}, {"sub/../../victim", true}, {"sub/victim", true},
+        {"a..b", true}, {"/victim", true}, {"software", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isPackageName(c.name), !c.refused);
+        if (c.refused) {
+            EXPECT_FALSE(initVersion(root, c.name, kSoftwareType));
+            EXPECT_NE(tree.read("scan.log").find(std::string("package name (") + c.name + ") refused"),
+                      std::string::npos);
+        }
+    }
+    // Even a map that holds such a name (filled by other code) removes nothing under it.
+    {
+        std::lock_guard<std::mutex> guard(versionMapMutex);
+        versionMap.clear();
+        versionMap[".."] = VersionInfo{kSoftwareType, "1.0.2", "1.0.1", root + "/../temp", {"1.0.0"}};
+        versionMap["../victim"] = VersionInfo{kSoftwareType, "1.0.2", "1.0.1", "", {"1.0.0"}};
+    }
+    removeTempFolder(root);
+    removeOldVersions(root);
+    removeVersions(root, false);
+    removeVersions(root, true);
+    for (const char *v : {"1.0.0", "1.0.1", "1.0.2"}) {
+        EXPECT_TRUE(outer.exists(std::string("victim/") + v)) << v;
+        EXPECT_TRUE(outer.exists(v)) << v;
+    }
+    EXPECT_TRUE(outer.exists("temp"));
+}
+
+TEST_F(LauncherScan, APackageFolderThatIsALinkIsRunButNeverRemovedThrough)
+{
+    TempTree outer;
+    for (const char *v : {"1.0.0", "1.0.1", "1.0.2", "temp"})
+        outer.mkdir(std::string("elsewhere/") + v);
+    outer.mkdir("root");
+    std::filesystem::create_directory_symlink(outer.path("elsewhere"), outer.path("root/software"));
+    const std::string root = outer.path("root");
+    ASSERT_TRUE(initVersion(root, "software", kSoftwareType));
+    EXPECT_EQ(versionMapSnapshot().at("software").Latest, "1.0.2");
+    removeTempFolder(root);
+    removeOldVersions(root);
+    removeVersions(root, false);
+    for (const char *v : {"1.0.0", "1.0.1", "1.0.2", "temp"})
+        EXPECT_TRUE(outer.exists(std::string("elsewhere/") + v)) << v;
+    const std::string log = tree.read("scan.log");
+    EXPECT_NE(log.find("package folder (" + root + "/software) is a symbolic link: nothing removed through it"),
+              std::string::npos) << log;
+    EXPECT_EQ(log.find("remove path("), std::string::npos) << log;
+}
+
 TEST_F(LauncherScan, PlaceholderTakesTheVersionOfThePackageBeforeIt)
 {
     {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 using launchertest::findLine;
@@ -96,8 +97,14 @@ TEST_F(LauncherRun, NewestVersionRunsAfterTheCleanUp)
     tree.mkdir("root/software/temp/half-unpacked");
     writeIni("AppArgs = never used\n");
 
+    // Started with umask 0: the launcher's own mask keeps its log from being world-writable.
+    const mode_t mask = ::umask(0);
     const LaunchResult run = launch({"-P", tree.path("root"), "-a", "-1;;-D", "-f", tree.path("startup.ini")});
+    ::umask(mask);
     EXPECT_EQ(run.status, 0) << run.out;
+    struct stat st{};
+    ASSERT_EQ(::stat(tree.path("log/ztstartup.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(record(), (std::vector<std::string>{"ran 1.0.2 <-1> <> <-D> A= C= LIB="}));
     EXPECT_FALSE(tree.exists("root/software/1.0.0"));
     EXPECT_FALSE(tree.exists("root/software/temp"));

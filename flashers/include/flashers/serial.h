@@ -17,7 +17,6 @@ struct SerialSettings {
 constexpr SerialSettings kRomloaderSerial{true, 20, 2000};
 constexpr SerialSettings kMcupatchSerial{false, 50, 5000};
 
-constexpr const char *kDefaultPort = "/dev/ttyS1";
 constexpr int kDefaultBaud = 115200;
 
 // Results of serialRead.

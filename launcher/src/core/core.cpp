@@ -187,8 +187,19 @@ int versionCompare(const std::string &a, const std::string &b, std::string &erro
     return order > 0 ? 1 : (order < 0 ? -1 : 0);
 }
 
+bool isPackageName(const std::string &name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
 bool initVersion(const std::string &root, const std::string &name, int type)
 {
+    // Version folders are removed under the package folder: a name that leads
+    // out of RootPath would let the clean-up remove folders elsewhere.
+    if (!isPackageName(name)) {
+        logger::Error("package name (%s) refused: it must be one folder name without \"/\" or \"..\"", name);
+        return false;
+    }
     const std::string packageDir = joinPath(root, name);
     struct stat st{};
     if (::stat(packageDir.c_str(), &st) != 0) {
@@ -495,19 +506,41 @@ bool removeFolder(const std::string &path)
     return true;
 }
 
+bool packageFolderForRemoval(const std::string &root, const std::string &package, std::string &folder)
+{
+    folder = joinPath(root, package);
+    if (!isPackageName(package)) {
+        logger::Error("package name (%s) refused: nothing removed under it", package);
+        return false;
+    }
+    // A removal through a link would land wherever the link points.
+    struct stat st{};
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        logger::Error("package folder (%s) is a symbolic link: nothing removed through it", folder);
+        return false;
+    }
+    return true;
+}
+
 void removeTempFolder(const std::string &root)
 {
-    for (const auto &kv : versionMapSnapshot())
-        if (!kv.second.Temp.empty())
-            removeFolder(kv.second.Temp);
+    for (const auto &kv : versionMapSnapshot()) {
+        std::string packageDir;
+        if (!kv.second.Temp.empty() && packageFolderForRemoval(root, kv.first, packageDir))
+            removeFolder(joinPath(packageDir, kTempFolder));
+    }
 }
 
 void removeOldVersions(const std::string &root)
 {
-    for (const auto &kv : versionMapSnapshot())
+    for (const auto &kv : versionMapSnapshot()) {
+        std::string packageDir;
+        if (kv.second.Olds.empty() || !packageFolderForRemoval(root, kv.first, packageDir))
+            continue;
         for (const std::string &old : kv.second.Olds)
             if (!old.empty())
-                removeFolder(joinPath(joinPath(root, kv.first), old));
+                removeFolder(joinPath(packageDir, old));
+    }
 }
 
 void removeVersions(const std::string &root, bool secondaryRunning)
@@ -522,9 +555,10 @@ void removeVersions(const std::string &root, bool secondaryRunning)
         std::string &unused = secondaryRunning ? info.Latest : info.Secondary;
         const char *kind = secondaryRunning ? "latest" : "secondary";
         // Never the package folder itself.
-        if (unused.empty())
+        std::string packageDir;
+        if (unused.empty() || !packageFolderForRemoval(root, kv.first, packageDir))
             continue;
-        const std::string folder = joinPath(joinPath(root, kv.first), unused);
+        const std::string folder = joinPath(packageDir, unused);
         logger::Debug("tempPath: %s", folder);
         if (!removeFolder(folder)) {
             logger::Error("remove %s folder (%s) error", kind, folder);

@@ -48,6 +48,12 @@ bool versionInt(const std::string &name, std::array<int, 3> &numbers, std::strin
 // 1, 0 or -1; 0 with an error when either name is not a version.
 int versionCompare(const std::string &a, const std::string &b, std::string &error);
 
+// One folder name: not empty, no "/" and no "..".
+bool isPackageName(const std::string &name);
+// The package folder under root in folder; false (logged) when nothing may be
+// removed under it: a refused name, or a folder that is a symbolic link.
+bool packageFolderForRemoval(const std::string &root, const std::string &package, std::string &folder);
+
 bool initVersion(const std::string &root, const std::string &name, int type);
 bool initVersionMap(const std::string &root, const std::string &kernel, const std::string &control,
                     const std::string &library, const std::string &software);

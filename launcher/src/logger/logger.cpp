@@ -1,5 +1,7 @@
 #include "logger.h"
 
+#include "platform/filemodes.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +119,7 @@ bool Config(const std::string &file, int level, bool console)
         fileLog.file = -1;
     }
     RollFile(file);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, tessaro::kFileMode);
     if (fd < 0) {
         std::printf("OpenFile(%s) error, %s\n", file.c_str(), std::strerror(errno));
         std::fflush(stdout);

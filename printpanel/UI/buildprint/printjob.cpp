@@ -2,6 +2,7 @@
 #include "UI/buildprint/printjob.h"
 
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
@@ -47,7 +48,7 @@ Progress clampProgress(float reported)
 QString acceptedRemotePrintPath(const QString &path)
 {
     const QString storage =
-        QFileInfo(QString::fromStdString(tessaro::rootPath("/data"))).canonicalFilePath();
+        QFileInfo(QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::InternalStorage))).canonicalFilePath();
     if (storage.isEmpty() || path.isEmpty())
         return QString();
     const QFileInfo file(path);

@@ -3,6 +3,7 @@
 // the internal storage /data, and the panel's font at its fixed path. The
 // settings files create themselves with their defaults on first use. The
 // buzzer's PWM channel is laid out as plain files, so the tunes play silently.
+#include "platform/systempaths.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,13 +23,15 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QDir(args[1]).absolutePath();
-    for (const char *dir : {FILESNAMESPACE::kTopDir, kLogFileDir, "/data"}) {
+    using tessaro::SystemPath;
+    for (SystemPath path : {SystemPath::AppTopDir, SystemPath::LogDir, SystemPath::InternalStorage}) {
+        const char *dir = tessaro::devicePath(path);
         if (!QDir().mkpath(root + QLatin1String(dir))) {
             std::fprintf(stderr, "printpanel-demoroot: cannot make %s%s\n", qPrintable(root), dir);
             return 1;
         }
     }
-    const QString pwmChip = root + QLatin1String("/sys/devices/10000000.palmbus/10005000.pwm/pwm/pwmchip0");
+    const QString pwmChip = root + QLatin1String(tessaro::devicePath(SystemPath::BuzzerPwmChip));
     QDir().mkpath(pwmChip + QLatin1String("/pwm0"));
     for (const char *file : {"/export", "/pwm0/enable", "/pwm0/period", "/pwm0/duty_cycle"}) {
         QFile f(pwmChip + QLatin1String(file));

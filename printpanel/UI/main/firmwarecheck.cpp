@@ -189,7 +189,7 @@ void checkSerialFirmware()
     serial->serialClose();
 
     const FirmwareRepairPlan plan =
-        planFirmwareRepair(QString::fromStdString(tessaro::rootPath(kControlPackageDir)));
+        planFirmwareRepair(QString::fromStdString(tessaro::systemPath(kControlPackageDir)));
     if (!plan.allowed()) {
         auto *message = new OneLableDialog(QString::fromLatin1(kRepairRefusedText), nullptr);
         qCritical() << "UI/main" << "checkSerialFirmware" << kRepairRefusedText;

@@ -5,8 +5,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "platform/systempaths.h"
+
 // Where the control packages are installed, one a.b.c folder per version.
-constexpr const char *kControlPackageDir = "/opt/PROGRAM/control/";
+constexpr auto kControlPackageDir = tessaro::SystemPath::ControlPackageDir;
 // The version answered when no version folder is newer.
 constexpr const char *kNoPackageVersion = "1.0.0";
 // Prefix of the firmware files of a control package.

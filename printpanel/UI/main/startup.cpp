@@ -28,6 +28,8 @@
 #include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
+#include "UI/main/democamera.h"
+#include "UI/main/infowiring.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "buzzer/buzzerplay.h"
 #include "gpio/gpio.h"
@@ -42,8 +44,6 @@ namespace {
 
 constexpr int kFontPointSize = 14;
 constexpr int kDefaultLogLevel = 2;  // critical
-constexpr int kLanguageFileMinSize = 3;  // a file this short or shorter is rewritten
-constexpr int kLanguageWritePauseMs = 10;
 constexpr const char *kBuzzerPwm = "pwm0";
 
 // SIGINT and SIGTERM end the event loop, so the main window's destructor runs.
@@ -164,7 +164,7 @@ void initFont(QApplication &app)
 QString initLangFile()
 {
     QFile file(TOP_DIR + "/" + kLanguageFileName);
-    if (file.exists() && file.size() > kLanguageFileMinSize) {
+    if (file.exists() && file.size() > settingsSpec(FILESNAMESPACE::SettingsId::LanguageConfig).sizeThreshold) {
         QString key;
         if (file.open(QIODevice::ReadOnly)) {
             QByteArray line = file.readLine().trimmed();
@@ -178,12 +178,9 @@ QString initLangFile()
         return key;
     }
     qCritical() << "UI/main" << "initLangFile" << "!langFile.exists() || langFile.size() <=3";
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ::usleep(kLanguageWritePauseMs * 1000);
-        file.write("english");
-        ::usleep(kLanguageWritePauseMs * 1000);
-        file.close();
-    }
+    // The same power-safe write as every settings change: a cut leaves the old
+    // file or the new one, never a truncated one.
+    FILESNAMESPACE::SettingsFile(FILESNAMESPACE::SettingsId::LanguageConfig).rewrite("english");
     return QStringLiteral("english");
 }
 
@@ -209,10 +206,10 @@ void initSerialAndMachine()
 {
     qCritical() << "UI/main" << "initSerialAndMachine";
     SerialObject *serial =
-        SerialObject::getInstance(QString::fromStdString(tessaro::rootPath(kSerialDevice)), GPIO_BUFFER_READY);
+        SerialObject::getInstance(QString::fromStdString(tessaro::systemPath(kSerialDevice)), GPIO_BUFFER_READY);
     serial->serialSendTest();
     checkSerialFirmware();
-    if (QFileInfo::exists(QString::fromStdString(tessaro::rootPath(kScrewFlagFile)))) {
+    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)))) {
         qCritical() << "UI/main" << "initSerialAndMachine" << "usage new screw";
         serial->serialCheckCode(QStringLiteral("M3 S0"));
     } else {
@@ -247,11 +244,11 @@ int printPanelMain(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     const QString program = args.value(0);
     qCritical() << "argv[0]=" << program;
-    QCoreApplication::addLibraryPath(QString::fromStdString(tessaro::rootPath(kToolkitPluginDir)));
+    QCoreApplication::addLibraryPath(QString::fromStdString(tessaro::systemPath(kToolkitPluginDir)));
     const QString logName = program.split('/').last().trimmed() + ".log";
 
-    LOGFILEDIR = QString::fromStdString(tessaro::rootPath(kLogFileDir));
-    TOP_DIR = FILESNAMESPACE::defaultTopDir();
+    LOGFILEDIR = QString::fromStdString(tessaro::systemPath(kLogFileDir));
+    TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
     for (int i = 1; i <= 3; ++i)
         qDebug() << QStringLiteral("argv[%1]=").arg(i) << args.value(i);
     Log::logType = logLevelFromArgument(args.value(1));
@@ -268,6 +265,9 @@ int printPanelMain(int argc, char **argv)
     if (args.value(2) == QLatin1String("-D"))
         qInstallMessageHandler(onShowMsg);
     installStopSignals(app);
+    // A settings write cut short by a power loss leaves its temporary file; one
+    // that is a link would block every later write of its file.
+    FILESNAMESPACE::removeLeftoverTemps(TOP_DIR);
 
     gpio_out(GPIO_USB_CAMERA, 1);
     // Qt 5 already reads C strings and translatable texts as UTF-8; the locale follows.
@@ -296,8 +296,10 @@ int printPanelMain(int argc, char **argv)
     removeLeftoverCopies(internalStorageDir());
     // The storage screens' print requests and the print job's host.
     wireStoragePrintRequests();
+    installDemoCameraWhenAsked();
     auto *window = new MainWindow(nullptr);
     wirePrintJobToMainWindow(window);
+    wireInfoPagesToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

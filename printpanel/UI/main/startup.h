@@ -4,14 +4,16 @@
 // check, translation, levelling defaults, then the main window.
 #include <QtCore/QString>
 
+#include "platform/systempaths.h"
+
 class QApplication;
 
 // The application's own version, written to the log at start.
 constexpr const char *kFirmwareVersionText = "1.3.7 20230725";
 // Fixed paths of the device (formed through tessaro::rootPath).
-constexpr const char *kToolkitPluginDir = "/opt/qt-4.8.6/plugins";
-constexpr const char *kSerialDevice = "/dev/ttyS1";
-constexpr const char *kScrewFlagFile = "/opt/screwflag";
+constexpr auto kToolkitPluginDir = tessaro::SystemPath::ToolkitPluginDir;
+constexpr auto kSerialDevice = tessaro::SystemPath::SerialPort;
+constexpr auto kScrewFlagFile = tessaro::SystemPath::ScrewFlagFile;
 constexpr const char *kLanguageFileName = "language-config";
 
 // Start-up failure codes shown to the user.

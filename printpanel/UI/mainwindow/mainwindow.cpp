@@ -29,8 +29,10 @@
 #include "moniters/Monitor.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "UI/info/scanner.h"
 #include "ui_mainwindow.h"
 
 MainWindow *MainWindow::instMainWindow = nullptr;
@@ -43,8 +45,8 @@ bool (*MainWindow::printPageOpen)() = [] {
 namespace {
 
 constexpr const char *kSource = "UI/mainwindow";
-constexpr const char *kScannerDevice = "/dev/input/event1";
-constexpr const char *kMacFile = "/etc/MAC";
+constexpr auto kScannerDevice = tessaro::SystemPath::ScannerDevice;
+constexpr auto kMacFile = tessaro::SystemPath::MacFile;
 constexpr int kMacFileMaxBytes = 32;
 constexpr int kMacTextMinBytes = 17;
 constexpr int kInterfaceNameMax = 15;
@@ -52,9 +54,9 @@ constexpr const char *kHotspotAddress = "10.10.100.254";
 constexpr const char *kWifiInterface = "apcli0";
 constexpr const char *kEthernetInterface = "eth0";
 constexpr const char *kHotspotInterface = "br-lan";
-constexpr const char *kNetworkInitScript = "/etc/init.d/network";
-constexpr const char *kWifiTool = "/sbin/wifi";
-constexpr const char *kSwitchTool = "/sbin/swconfig";
+constexpr auto kNetworkInitScript = tessaro::SystemPath::NetworkInitScript;
+constexpr auto kWifiTool = tessaro::SystemPath::WifiTool;
+constexpr auto kSwitchTool = tessaro::SystemPath::SwitchTool;
 constexpr const char *kIconStyle = "border: 0px;background-image: url(:/Resource/icon/%1);";
 constexpr const char *kCloudIconStyle = "border:0px;background-image:url(:/Resource/icon/%1);";
 
@@ -126,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     instMainWindow = this;
     ui->test->hide();
     initViewWindow();
+    initCamera();
 
     serialObject = ExecuteGetSerialObject()->serial();
     if (serialObject != nullptr)
@@ -136,7 +139,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
         pthread_mutex_init(m, nullptr);
     machineConnectState = 1;
 
-    statusTimer = new QTimer();
+    statusTimer = new QTimer(this);
     initUpdateManager();
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
@@ -147,7 +150,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     if (serialObject != nullptr)
         serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
 
-    if (QFileInfo::exists(QString::fromStdString(tessaro::rootPath(kScannerDevice)))) {
+    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScannerDevice)))) {
         QTimer::singleShot(kFirstStageMs, this, &MainWindow::startScan);
         return;
     }
@@ -158,6 +161,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
+    stopLanLink();
+    stopCamera();
     if (monitor != nullptr) {
         monitor->hotPlug->unregisterCallBack(FIND_MAINWINDOW);
         // Its threads are stopped and joined here, while Qt is still whole.
@@ -195,6 +200,7 @@ void MainWindow::artMachine()
         return;  // the stages start once per process
     m_artMachineDone = true;
     QTimer::singleShot(kNetworkStartMs, this, &MainWindow::startNetwork);
+    QTimer::singleShot(kLanStartMs, this, &MainWindow::PlimmPrintDeviceInit);
     usbMonitorInit();
     statusTimer->start(kStatusTickMs);
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
@@ -203,10 +209,11 @@ void MainWindow::artMachine()
 
 void MainWindow::startScan()
 {
-    // The serial-number scanner page joins with the settings pages; until then
-    // the machine starts as without a scanner.
-    qCritical() << kSource << "startScan" << "no scanner page";
-    artMachine();
+    // The machine starts once the serial number has been taken.
+    qCritical() << kSource << "startScan";
+    auto *scanner = new Scanner(QString::fromStdString(tessaro::systemPath(kScannerDevice)), nullptr);
+    scanner->continueStartUp = [this] { artMachine(); };
+    scanner->show();
 }
 
 void MainWindow::showLoadingDialog()
@@ -235,8 +242,7 @@ void MainWindow::hideDynamicWaitingDialog()
 void MainWindow::usbMountErrorDialogShow()
 {
     qCritical() << kSource << "usbMountErrorDialogShow";
-    auto *dialog = new OneButtonDialog(QString(), tr("USB Disk mount error!\nPlease try again."), QString(), this);
-    dialog->exec();
+    dialogOneButtonShow(QString(), tr("USB Disk mount error!\nPlease try again."));
 }
 
 void MainWindow::startNetwork()
@@ -254,7 +260,7 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+        runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -264,7 +270,7 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runTool({tessaro::rootPath(kWifiTool), "down"}, -1);
+    runTool({tessaro::systemPath(kWifiTool), "down"}, -1);
 }
 
 void MainWindow::usbMonitorInit()
@@ -385,7 +391,7 @@ bool MainWindow::filamentCheckStatu()
 
 QString MainWindow::getMacAdderss()
 {
-    QFile file(QString::fromStdString(tessaro::rootPath(kMacFile)));
+    QFile file(QString::fromStdString(tessaro::systemPath(kMacFile)));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray bytes = file.read(kMacFileMaxBytes);
@@ -670,12 +676,12 @@ void MainWindow::checkEthernetPort()
 {
     // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
     const tessaro::ProcessResult r =
-        runTool({tessaro::rootPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+        runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
     if (!r.started || r.timedOut)
         return;
     for (const QString &line : QString::fromStdString(r.output).split('\n')) {
         if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
-            runTool({tessaro::rootPath(kNetworkInitScript), "restart"}, -1);
+            runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
             return;
         }
     }

@@ -2,17 +2,27 @@
 // The home screen and hub of printpanel: three home buttons under the status
 // strip, the timed start-up stages, the one-second status tick, and the
 // machine-wide state that every other screen reads through its getters.
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <string>
 
 #include "UI/mainwindow/statushub.h"
 
+class CameraControl;
+class CameraSwitcher;
 class Monitor;
+class SendFileDialog;
+class ServerListener;
+namespace ztsdk {
+class NetworkServer;
+}
 class UpdateManager;
 class QTimer;
 class QToolButton;
@@ -50,6 +60,8 @@ public:
     // Fixed waits of the start-up stages (ms).
     static constexpr int kFirstStageMs = 1;
     static constexpr int kNetworkStartMs = 100;
+    static constexpr int kLanStartMs = 500;
+    static constexpr unsigned kLanPort = 8899;
     static constexpr int kStatusTickMs = 1000;
     static constexpr int kLoadingDialogMs = 6000;
     static constexpr int kRadioOffMs = 10000;
@@ -70,6 +82,19 @@ public:
     int networkMode = NETWORK_NONE;
     QString currentIp, lastAnnouncedIp;
     Monitor *monitor = nullptr;
+    // The one camera owner; its opening and closing run on a worker of the window.
+    CameraControl *cameraControl = nullptr;
+    // Makes the camera owner at construction (the real driver unless start-up
+    // installed another, as the demo does with its fake camera).
+    static std::function<CameraControl *()> cameraMaker;
+    // The wait after powering the camera on before opening it, and after
+    // closing it before powering it off (ms, time-scaled).
+    static constexpr int kCameraPowerOnMs = 2000;
+    static constexpr int kCameraPowerOffMs = 1000;
+    static constexpr int kCameraAutoCheckMs = 1000;
+    // The slicer's LAN link, from 500 ms into the machine start.
+    ztsdk::NetworkServer *networkServer = nullptr;
+    ServerListener *serverListener = nullptr;
     // The one update manager, made by the constructor and kept for the process.
     UpdateManager *updateManager = nullptr;
 
@@ -117,6 +142,18 @@ public:
 
 public slots:
     void artMachine();
+    // Camera on (icon state 1) or off (icon state 2); the work runs on the
+    // camera worker, in the order asked, and these return at once.
+    void openCamera();
+    void closeCamera();
+    void noFindCamera();
+    // Every remote print (the slicer's "M23", the clouds) enters here.
+    void slot_ThreadM23(QString filePathName);
+    void clearAgoState();
+    void dialogOneButtonShow(QString title, QString text);
+    void dialogShow(QString text);
+    void dialogClose();
+    void dialogUpdateProcess(int process);
     void initView();
     void showDynamicWaitingDialog(QString text);
     void hideDynamicWaitingDialog();
@@ -127,6 +164,11 @@ public slots:
     void startFirstConnectedWork();
 
 signals:
+    // Emitted on the camera worker; receivers on the GUI thread get them queued.
+    void sig_noticeOpenCameraSuccessful();
+    void sig_noticeCloseCameraSuccessful();
+    void sig_noticeNoFindCamera();
+
     // Seams for the services that join later: the filament state for the
     // cloud report, the address on which LAN discovery restarts, and the first
     // time the internet is reached.
@@ -135,6 +177,9 @@ signals:
     void sig_firstConnectedNetwork();
 
 private slots:
+    void PlimmPrintDeviceInit();
+    void slot_connected();
+    void slot_disconnected();
     void updateStatus();
     void startScan();
     void showLoadingDialog();
@@ -153,7 +198,20 @@ private:
     bool guardedPress(QToolButton *button, const char *tag);
     void initUpdateManager();
 
+    void wireLanHost();
+    void stopLanLink();
+
+    void initCamera();
+    void stopCamera();
+    void checkAutoCamera();
+
+    CameraSwitcher *cameraSwitcher = nullptr;  // made and joined with the camera owner
+    QTimer *cameraAutoTimer = nullptr;
+    // The print page for which AUTO mode switched the camera on.
+    QPointer<QObject> autoCameraPage;
+
     Ui::MainWindow *ui;
+    QPointer<SendFileDialog> sendFileDialog;  // the upload dialog, deleted when closed
     SerialObject *serialObject = nullptr;
     QTimer *statusTimer = nullptr;
     bool m_artMachineDone = false;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <thread>
 
 using namespace cameratest;
@@ -238,4 +239,27 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
     EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 3000));
     StreamClient next(port);
     EXPECT_TRUE(viewers(2));
+}
+
+// Silent connections wait for their requests beside each other: a viewer that
+// comes after three of them is served at once, not after their 2 s each.
+TEST_F(StreamServerTest, SilentConnectionsDoNotHoldUpAViewer)
+{
+    StreamClient silent1(port, ""), silent2(port, ""), silent3(port, "");
+    ASSERT_TRUE(silent1.connected() && silent2.connected() && silent3.connected());
+    StreamClient viewer(port);
+    ASSERT_TRUE(viewers(1));
+    // Served while the first silent connection is still waiting for its request
+    // (the server closes it only after its time); one by one, the viewer would
+    // have waited for each of them to be given up on first.
+    pollfd first{silent1.fd(), POLLIN, 0};
+    EXPECT_EQ(::poll(&first, 1, 0), 0) << "the first silent connection was given up on before the viewer came in";
+    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 3000), kHeader);
+    // Each silent one is still given up on, with nothing sent to it.
+    for (StreamClient *silent : {&silent1, &silent2, &silent3}) {
+        EXPECT_TRUE(silent->waitClosed(10000));
+        EXPECT_EQ(silent->received(), "");
+    }
+    publisher.publish(jpegText(1), {3, 0});
+    EXPECT_EQ(readParts(viewer, 1, 3000).size(), 1u);
 }

@@ -1,5 +1,6 @@
 // GoogleTest main for widget tests: a QApplication on the offscreen platform and
 // a private root folder (TESSARO_ROOT) for every file the code under test writes.
+#include "platform/systempaths.h"
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
@@ -15,8 +16,8 @@ int main(int argc, char **argv)
         return 1;
     ::setenv("TESSARO_ROOT", root.path().toLocal8Bit().constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QDir().mkpath(root.path() + QLatin1String(FILESNAMESPACE::kTopDir));
-    TOP_DIR = FILESNAMESPACE::defaultTopDir();
+    QDir().mkpath(root.path() + QLatin1String(tessaro::devicePath(tessaro::SystemPath::AppTopDir)));
+    TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -347,7 +347,17 @@ TEST_F(SettingsFilesTest, CredentialFilesAreOwnerOnlyAndNeverLogged)
     CMyMiniFactoryConfigSaveFile mmf;
     EXPECT_EQ(mode("myminifactory-config"), 0600u);
     CLedStatusSaveFile led;
-    EXPECT_EQ(mode("led-status"), 0666u) << "ordinary files follow the umask";
+    EXPECT_EQ(mode("led-status"), 0644u) << "ordinary files are never group- or world-writable";
+    // An old file that was left world-writable is rewritten without those bits;
+    // its other bits are kept.
+    put("buzzer-status", "ON");
+    chmod(path("buzzer-status").c_str(), 0666);
+    CBuzzerStatusSaveFile buzzer;
+    buzzer.setBuzzerStatusSave("OFF");
+    EXPECT_EQ(mode("buzzer-status"), 0644u);
+    chmod(path("buzzer-status").c_str(), 0640);
+    buzzer.setBuzzerStatusSave("ON");
+    EXPECT_EQ(mode("buzzer-status"), 0640u);
     umask(oldMask);
 
     g_messages.clear();
@@ -364,6 +374,84 @@ TEST_F(SettingsFilesTest, CredentialFilesAreOwnerOnlyAndNeverLogged)
     EXPECT_NE(g_messages.find("polarPin:"), std::string::npos);
     EXPECT_EQ(mode("polar-config"), 0600u);
     EXPECT_EQ(mode("myminifactory-config"), 0600u);
+}
+
+// The log lines come from the settings table; each getter, setter and remover
+// that logs writes exactly its line, and credentials stay out.
+TEST_F(SettingsFilesTest, EachOperationWritesItsOwnLogLine)
+{
+    struct Case {
+        std::function<void()> call;
+        const char *line;  // empty: the operation writes nothing
+    };
+    const std::string led = path("led-status");
+    const Case cases[] = {
+        {[] { ExtruderCalFile()->getExtruderCal(); }, "CExtruderCalFile::getExtruderCal extruderCalStr= \"-3.0\""},
+        {[] { LangConfFile()->getLangConf(); }, "CLangConf::getLangConf langConfStr= \"\""},
+        {[] { CloudSwitchFile()->getCloudSwitch(); }, "Files/cloudswitchfile getCloudSwitch"},
+        {[] { AutoCalibrationSwitchFile()->getAutoCalibrationSwitch(); },
+         "Files/autocalibrationswitchfile getAutoCalibrationSwitch"},
+        {[] { SelectExtruderFile()->getSelectExtruderTemp(); }, "Files/selectExtruderFile getSelectExtruderFile"},
+        {[] { LedStatusSaveFile()->removeLedStatusSaveFile(); }, nullptr},  // the path, checked below
+        {[] { BuzzerStatusSaveFile()->getBuzzerStatus(); }, ""},
+        {[] { BuzzerStatusSaveFile()->removeBuzzerStatusSaveFile(); }, ""},
+        {[] { NozzleTempDifferentFile()->setNozzleTempDifferent(7); }, ""},
+        {[] { SerialNoFile()->getSerialNo(); }, "Files/serialnofile getSerialNo serialNoStr= \"123456\""},
+        {[] { WIFISwitchFile()->getHotspotSwitch(); }, "Files/wifiswitchfile getHotspotSwitch switchStr= \"OFF\""},
+        {[] { cameraSwitchFile()->getCameraMode(); }, "Files/cameraswitchfile getCameraMode modeStr= \"AUTO\""},
+        {[] { cameraSwitchFile()->setCameraMode("MANUAL"); }, ""},
+        {[] { PolarConfigSaveFile()->getPolarSwitch(); }, "Files/polarconfigsavefile getPolarSwitch polarswitch: \"OFF\""},
+        {[] { PolarConfigSaveFile()->getPolarPIN(); }, "Files/polarconfigsavefile getPolarPIN polarPin:"},
+        {[] { PolarConfigSaveFile()->setPolarSwitch("ON"); }, "Files/polarconfigsavefile setPolarSwitch"},
+        {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryToken(); },
+         "Files/myminifactoryconfigsavefile getMyMiniFactoryToken tokenStr:"},
+        {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryQrencode(); },
+         "Files/myminifactoryconfigsavefile getMyMiniFactoryQrencode"},
+        {[] { FilamentCumutive()->getFilamentCumutive(); }, "Files/filamentCumulative getFilamentCumutive \"0\\r\\n\""},
+        {[] { PrintTotalMinutes()->getPrintTotalMinutes(); },
+         "CPrintTotalMinutes::getPrintTotalMinutes printTotalMinutesStr= \"0\\r\\n\""},
+    };
+    QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    for (const Case &c : cases) {
+        c.call();  // the first call makes the instance and logs its constructor
+        g_messages.clear();
+        c.call();
+        const std::string want = c.line ? std::string(c.line) + (c.line[0] ? "\n" : "") : "\"" + led + "\"\n";
+        EXPECT_EQ(g_messages, want);
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST_F(SettingsFilesTest, LeftoverTemporaryFilesAreRemovedWithoutFollowingLinks)
+{
+    const std::string outside = path("outside");
+    put("outside", "not the printer's");
+    put("led-status", "OFF");
+    put("led-status.tmp", "O");                                        // a write cut short
+    ASSERT_EQ(symlink(outside.c_str(), path("polar-config.tmp").c_str()), 0);  // a link
+    ASSERT_EQ(symlink("/nonexistent", path("buzzer-status.tmp").c_str()), 0);  // a dangling one
+    ASSERT_EQ(mkdir(path("wifi-switch.tmp").c_str(), 0755), 0);       // a folder: left
+    put("notes.tmp", "someone else's");                                // not a settings file: left
+
+    // Before the clean-up a link in the way blocks every write of its file.
+    {
+        CBuzzerStatusSaveFile buzzer;
+        buzzer.setBuzzerStatusSave("OFF");
+        EXPECT_NE(get("buzzer-status"), "OFF");
+    }
+    EXPECT_EQ(removeLeftoverTemps(QString::fromStdString(m_dir)), 3);
+    EXPECT_FALSE(exists("led-status.tmp"));
+    EXPECT_FALSE(exists("polar-config.tmp"));
+    EXPECT_FALSE(exists("buzzer-status.tmp"));
+    struct stat st {};
+    EXPECT_EQ(lstat(path("buzzer-status.tmp").c_str(), &st), -1);
+    EXPECT_TRUE(exists("wifi-switch.tmp"));
+    EXPECT_TRUE(exists("notes.tmp"));
+    EXPECT_EQ(get("outside"), "not the printer's");
+    EXPECT_EQ(get("led-status"), "OFF");
+    CBuzzerStatusSaveFile buzzer;
+    buzzer.setBuzzerStatusSave("OFF");
+    EXPECT_EQ(get("buzzer-status"), "OFF");
 }
 
 TEST_F(SettingsFilesTest, PowerCutBeforeTheRenameKeepsTheOldContent)

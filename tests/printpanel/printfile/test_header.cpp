@@ -14,6 +14,7 @@ struct ThumbCase {
     const char *what;
     GxSpec spec;
     QColor expected;  // invalid: no thumbnail
+    bool nothingRead = false;  // the range is refused before any byte is read
 };
 
 TEST(PrintFileHeader, ThumbnailTakesTheRightImageOrNone)
@@ -54,6 +55,25 @@ TEST(PrintFileHeader, ThumbnailTakesTheRightImageOrNone)
         s.firstOffset = 0;  // the range is the whole file
         cases.push_back({"range as long as the file", s, QColor()});
     }
+    {
+        // Trailing bytes after the PNG's end are ignored by the decoder, so only
+        // the length bound tells these two apart.
+        GxSpec s;
+        s.firstImage = red + QByteArray(int(Header::kMaxThumbnailBytes) - red.size(), '\0');
+        cases.push_back({"range at the bound", s, Qt::red});
+    }
+    {
+        GxSpec s;
+        s.firstImage = red + QByteArray(int(Header::kMaxThumbnailBytes) - red.size() + 1, '\0');
+        cases.push_back({"range one byte over the bound", s, QColor(), true});
+    }
+    {
+        GxSpec s;
+        s.firstImage = red;
+        s.gcode = QByteArray(8 << 20, ';');
+        s.gcodeOffset = 60 + red.size() + (8 << 20) - 1;  // the range claims megabytes
+        cases.push_back({"range of megabytes", s, QColor(), true});
+    }
     QTemporaryDir dir;
     for (const ThumbCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,6 +82,8 @@ TEST(PrintFileHeader, ThumbnailTakesTheRightImageOrNone)
         const QImage image = readThumbnail(path, 42, 42);
         if (!c.expected.isValid()) {
             EXPECT_TRUE(image.isNull());
+            if (c.nothingRead)
+                EXPECT_TRUE(readThumbnailBytes(path).isEmpty());
             continue;
         }
         ASSERT_FALSE(image.isNull());

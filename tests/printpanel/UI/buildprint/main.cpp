@@ -1,5 +1,6 @@
 // A QApplication on the offscreen platform and one simulated board with the
 // command channel for the whole program.
+#include "platform/systempaths.h"
 #include "Files/settingsfiles.h"
 #include "boardchannel.h"
 #include "resources/resources.h"
@@ -17,7 +18,7 @@ int main(int argc, char **argv)
             o.commandTimeUs = 100;
         },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             std::filesystem::create_directories(*g_root / "/data");
             FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
             FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(10);

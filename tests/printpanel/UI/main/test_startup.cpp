@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "panelrun.h"
 
@@ -66,7 +67,15 @@ TEST(Startup, OrderOfTheFirstCommandsAndTheSettingsItLeaves)
         }
         // At the product's own time-outs, so a slow reply on a loaded machine is
         // not sent again and the trace shows each command once.
+        // Leftovers of writes cut short by a power loss: a plain one and a link.
+        writeFile(panel.path("/opt/quibb_vesk/led-status.tmp"), "O");
+        writeFile(panel.path("/outside"), "kept");
+        fs::create_symlink(panel.path("/outside"), panel.path("/opt/quibb_vesk/language-config.tmp"));
+        // Started with umask 0, as a careless start script might: the program's own
+        // mask keeps what it creates from being writable by others.
+        const mode_t mask = ::umask(0);
         auto p = panel.start({"-1", "-D"}, PRINTPANEL_BIN, "1");
+        ::umask(mask);
         // The first status tick comes a second after the window.
         ASSERT_TRUE(eventually([&] { return sent(panel.board(), "M105"); })) << panel.log();
 
@@ -99,6 +108,16 @@ TEST(Startup, OrderOfTheFirstCommandsAndTheSettingsItLeaves)
 
         EXPECT_EQ(stop(*p), 0);
         EXPECT_NE(panel.log().find("UI/mainwindow ~MainWindow"), std::string::npos);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(panel.path("/opt/quibb_vesk/led-status.tmp"))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(panel.path("/opt/quibb_vesk/language-config.tmp"))));
+        EXPECT_EQ(readFile(panel.path("/outside")), "kept");
+        int files = 0;
+        for (const auto &e : fs::recursive_directory_iterator(panel.path("/opt/quibb_vesk"))) {
+            const fs::perms perms = fs::symlink_status(e.path()).permissions();
+            EXPECT_EQ(perms & (fs::perms::group_write | fs::perms::others_write), fs::perms::none) << e.path();
+            ++files;
+        }
+        EXPECT_GT(files, 5);
     }
 }
 

@@ -1,6 +1,7 @@
 // A QApplication on the offscreen platform, one simulated board with the
 // command channel, and the two local update servers, which the main window's
 // update manager is pointed at before any window exists.
+#include "platform/systempaths.h"
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
             o.heatRatePerSecond = 1e-6;
         },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             installPanelFont(QString::fromStdString(g_root->path()));
             loadPanelFont();
         }));

@@ -1,0 +1,7 @@
+#include "UI/info/infohost.h"
+
+InfoHost *InfoHost::instance()
+{
+    static InfoHost host;
+    return &host;
+}

@@ -1,0 +1,72 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>MyminiFactoryConfig</name>
+    <message>
+        <source>Serial No :</source>
+        <translation>シリアル番号：</translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation>コード：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Serial No:</source>
+        <translation>シリアル番号：</translation>
+    </message>
+    <message>
+        <source>Please connect to
+the network</source>
+        <translation>ネットワークに
+接続してください</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>切断中...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Registering...</source>
+        <translation>登録中...</translation>
+    </message>
+    <message>
+        <source>Please re-register the printer</source>
+        <translation>プリンターを再登録してください</translation>
+    </message>
+    <message>
+        <source>Not registered yet</source>
+        <translation>未登録です</translation>
+    </message>
+    <message>
+        <source>No network</source>
+        <translation>ネットワークなし</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cloud tasks downloading...</source>
+        <translation>クラウドタスクをダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation>モデルのダウンロードに失敗しました</translation>
+    </message>
+</context>
+</TS>

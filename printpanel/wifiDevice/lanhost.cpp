@@ -1,0 +1,7 @@
+#include "wifiDevice/lanhost.h"
+
+LanHost *LanHost::instance()
+{
+    static LanHost host;
+    return &host;
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The printer's end of the slicer's LAN command protocol: every "~" G/M
+// command of the SDK's command server gets its whole reply here, machine
+// commands go to the board, uploads are written into "/data", and the screens
+// hear of it through queued signals. One listener serves all connections.
+#include <QtCore/QFile>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "src/CommServer.h"
+#include "src/Multicast.h"
+#include "src/Mutex.h"
+
+class QTimer;
+class SerialObject;
+
+class ServerListener : public QObject, public ztsdk::CommServer::CommListener {
+    Q_OBJECT
+public:
+    ServerListener();
+    ~ServerListener() override;
+
+    void cmdReceived(const std::string &letter, int number, const std::string &args, std::string &reply,
+                     bool &ok) override;
+    void dataReceived(const char *data, int len, bool &done) override;
+
+    int get_mac_address(std::string &mac);
+    void reconnectedMultiCase(std::string ifname);
+    void setMulticaseStatus(ztsdk::Multicast::ConnectStatus status);
+    void setHeatBeatValue();
+    int getHeatBeatValue();
+    static int64_t check_free_space(const char *path);
+    void setFileNewTime(const QString &path);
+
+    // The server the listener is installed on: a command that arrives while it
+    // is in data mode belongs to another connection than the upload.
+    void setServer(ztsdk::CommServer *server) { m_server = server; }
+
+    // For tests and the status page: control held, discovery as it runs.
+    bool connected();
+    ztsdk::Multicast *multicast() const { return m_multicast.get(); }
+
+    static constexpr int kTcpPort = 8899;
+    static constexpr int kUdpPort = 19000;
+    static constexpr uint16_t kProductId = 0x0008;
+    // The maker's USB vendor id in the discovery reply.
+    static constexpr uint16_t kVendorId = 0x2E8A;
+    static constexpr int kWatchMs = 1000;
+    static constexpr int kHeartBeatTimeoutTicks = 15;
+    static constexpr int kUploadStallTicks = 10;
+    static constexpr int kPlatformCap = 100;
+
+signals:
+    void sig_startprint(QString path);
+    void sig_printresume();
+    void sig_printpause();
+    void sig_printcancel();
+    void sig_M601();
+    void sig_M602();
+    void sig_dialogClose();
+    void sig_dialogShow(QString text);
+    void sig_dialogOneButtonShow(QString title, QString text);
+    void sig_showMemoryList();
+    void sig_fileTransferProcessUpdated(int percent);
+    void sig_changePrinterName();
+
+public slots:
+    void slot_checkSendFile();
+    void slot_checkHeartBeat();
+
+private:
+    int cmd_G1(const std::string &args, std::string &reply);
+    int cmd_G92(const std::string &args, std::string &reply);
+    int cmd_M23(const std::string &args, std::string &reply);
+    int cmd_M27(std::string &reply);
+    int cmd_M28(const std::string &args, std::string &reply);
+    int cmd_M29(std::string &reply);
+    int cmd_M104(const std::string &args, std::string &reply);
+    int cmd_M105(std::string &reply);
+    int cmd_M114(std::string &reply);
+    int cmd_M115(std::string &reply);
+    int cmd_M119(std::string &reply);
+    int cmd_M140(const std::string &args, std::string &reply);
+    int cmd_M146(const std::string &args, std::string &reply);
+    int cmd_M601(std::string &reply);
+    int cmd_M602(std::string &reply);
+    int cmd_M610(const std::string &args, std::string &reply);
+    int cmd_M661(std::string &reply);
+    int cmd_M662(const std::string &args, std::string &reply);
+
+    SerialObject *serial();
+    void sendSlot(const std::string &code);
+    void sendDirect(const std::string &code);
+    // Runs f on the GUI thread (the watches' timers live there).
+    void inGuiThread(std::function<void()> f);
+    void closeUpload();
+    void releaseControl();
+
+    const char *m_machineStatusNames[8];
+    const char *m_moveModeNames[8];
+    std::unique_ptr<ztsdk::Multicast> m_multicast;
+    std::string m_printerName;
+    std::string m_ifname;
+    std::mutex m_discoveryMutex;  // one restart of discovery at a time
+
+    // The upload: written under a hidden temporary name, renamed into place
+    // once it is whole, so a failed upload never leaves a partial file.
+    std::mutex m_uploadMutex;  // the upload file and its outcome, between receive threads
+    QFile tofile;
+    QString m_uploadPath;      // the final name
+    QString m_tempPath;        // where it is written until then
+    bool m_uploadFailed = false;
+    bool m_uploadStored = false;  // the last upload reached its final name
+
+    int64_t m_fileSize = 0;
+    int64_t m_recvSize = 0;
+    int64_t m_lastRecvSize = 0;
+    std::atomic<int> m_sendFileTicks{0};
+    std::atomic<bool> m_sendFileWatchAsked{false};  // the first chunk asked for the watch
+    int m_lastPercent = -1;                          // under m_uploadMutex
+    std::atomic<ztsdk::CommServer *> m_server{nullptr};
+    QTimer *m_sendFileTimer = nullptr;
+    QTimer *m_heartBeatTimer = nullptr;
+    int m_heatBeatValue = 0;
+    int m_lastHeatBeatValue = 0;
+    int m_heartBeatTicks = 0;
+    ztsdk::Mutex m_mutex;
+    bool m_connected = false;
+};

@@ -1,0 +1,22 @@
+// A QApplication on the offscreen platform and one simulated board with the
+// command channel, in a private root, for the whole program.
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include "Files/settingsfile.h"
+#include "boardchannel.h"
+#include "platform/systempaths.h"
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment(
+        [](boardsim::Options &o) {
+            o.commandTimeUs = 0;
+            o.heatRatePerSecond = 0;
+        },
+        [] { TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir)); }));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,282 @@
+// The slicer's commands over a real command server on loopback, with the
+// simulated board: exact replies, what reaches the board, uploads that work
+// and uploads that fail, hostile names, control and its time-out, idle
+// connections.
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+#include "Files/settingsfiles.h"
+#include "boardchannel.h"
+#include "lan_client.h"
+#include "platform/timescale.h"
+#include "src/NetworkServer.h"
+#include "wifiDevice/lanhost.h"
+#include "wifiDevice/serverlistener.h"
+
+namespace fs = std::filesystem;
+using lantest::Client;
+
+namespace {
+
+struct HostState {
+    bool printing = false;
+    int nozzle = 25, platform = 24, platformTarget = 0, machineStatus = 0, moveMode = 0;
+} g_host;
+
+class ListenerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_host = HostState();
+        LanHost *host = LanHost::instance();
+        host->printing = [] { return g_host.printing; };
+        host->nozzleTemp = [] { return g_host.nozzle; };
+        host->platformTemp = [] { return g_host.platform; };
+        host->platformTarget = [] { return g_host.platformTarget; };
+        host->machineStatus = [] { return g_host.machineStatus; };
+        host->moveMode = [] { return g_host.moveMode; };
+        host->filamentPresent = [] { return true; };
+        data = *g_root / "/data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
+        FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave("ON");
+        start();
+        g_board->clearTrace();
+    }
+    void TearDown() override
+    {
+        server->stop();
+        server.reset();
+        listener.reset();
+        *LanHost::instance() = LanHost();
+    }
+    void start()
+    {
+        listener = std::make_unique<ServerListener>();
+        server = std::make_unique<ztsdk::NetworkServer>("127.0.0.1", 0, false);
+        ASSERT_EQ(server->start(), 0);
+        listener->setServer(server.get());
+        server->setListener(listener.get());
+    }
+    // One command and its whole reply (up to the final "ok").
+    std::string ask(Client &client, const std::string &line)
+    {
+        client.clearReceived();
+        client.send(line);
+        std::string got;
+        // Let queued signals and timers run while the reply comes.
+        QTest::qWaitFor([&] { return (got = client.readUntil("ok\r\n", 10)).find("ok\r\n") != std::string::npos; },
+                        10000);
+        return got;
+    }
+    static std::string head(const std::string &cmd) { return "CMD " + cmd + " Received.\r\n"; }
+
+    std::string data;
+    std::unique_ptr<ServerListener> listener;
+    std::unique_ptr<ztsdk::NetworkServer> server;
+};
+
+TEST_F(ListenerTest, RepliesAndWhatReachesTheBoard)
+{
+    fs::create_directories(*g_root / "/etc");
+    std::ofstream(*g_root / "/etc/MAC") << "AA:BB:CC:DD:EE:FF";
+    FILESNAMESPACE::SerialNoFile()->setSerialNo("TS3A0042");
+    FILESNAMESPACE::SerialNoFile()->setPrintName("Workshop");
+    g_host.machineStatus = 3;
+    g_host.moveMode = 2;
+    const struct {
+        const char *line;
+        std::string reply;
+        std::vector<std::string> board;
+    } cases[] = {
+        {"~G1 X10 E5 F600\r\n", head("G1") + "ok\r\n", {"G92 E0", "G1 X10 E5 F600"}},
+        {"~G1 X10 F600\r\n", head("G1") + "ok\r\n", {"G1 X10 F600"}},
+        {"~G92 E0\r\n", head("G92") + "ok\r\n", {"G92 E0"}},
+        {"~G28\r\n", head("G28") + "ok\r\n", {}},
+        {"~G90\r\n", head("G90") + "ok\r\n", {"G90"}},
+        {"~M17\r\n", head("M17") + "ok\r\n", {"M17"}},
+        {"~M146 r255\r\n", head("M146") + "ok\r\n", {"M145"}},
+        {"~M146 r0\r\n", head("M146") + "ok\r\n", {"M144"}},
+        {"~M146\r\n", head("M146") + "ok\r\n", {"M144"}},
+        {"~M105\r\n", head("M105") + "T0:25/0 B:24/0\r\nok\r\n", {}},
+        {"~M27\r\n", head("M27") + "SD printing byte 0/100\r\nok\r\n", {}},
+        {"~M650\r\n", head("M650") + "X: 1.0 Y: 0.5\r\nok\r\n", {}},
+        {"~M119\r\n",
+         head("M119") + "Endstop: X-max: 0 Y-max: 0 Z-min: 0\r\nMachineStatus: BUILDING_FROM_SD\r\nMoveMode: MOVING\r\n"
+                        "Status: S:1 L:0 J:0 F:0\r\nLED: 1\r\nCurrentFile: \r\nok\r\n",
+         {}},
+        {"~M115\r\n",
+         head("M115") + "Machine Type: Vantrel Tessaro III\r\nMachine Name: Workshop\r\nFirmware: v1.3.7\r\n"
+                        "SN: TS3A0042\r\nX: 150 Y: 150 Z: 150\r\nTool Count: 1\r\nMac Address:AA:BB:CC:DD:EE:FF \r\nok\r\n",
+         {}},
+    };
+    Client client(server->boundPort());
+    ASSERT_TRUE(client.connected());
+    for (const auto &c : cases) {
+        g_board->clearTrace();
+        EXPECT_EQ(ask(client, c.line), c.reply) << c.line;
+        EXPECT_EQ(g_board->receivedCodes(), c.board) << c.line;
+    }
+    // An unknown number answers with its arguments and sends nothing.
+    g_board->clearTrace();
+    EXPECT_NE(ask(client, "~M653 S1\r\n").find("S1"), std::string::npos);
+    EXPECT_TRUE(g_board->receivedCodes().empty());
+    // While printing, motion goes nowhere.
+    g_host.printing = true;
+    g_board->clearTrace();
+    EXPECT_EQ(ask(client, "~G1 X10\r\n"), head("G1") + "ok\r\n");
+    EXPECT_TRUE(g_board->receivedCodes().empty());
+}
+
+TEST_F(ListenerTest, TargetsFromTheLanAreClamped)
+{
+    Client client(server->boundPort());
+    ask(client, "~M104 S400 T0\r\n");
+    ask(client, "~M140 S180\r\n");
+    EXPECT_TRUE(lantest::waitUntil([] { return g_board->bedTarget() > 0; }));
+    EXPECT_LE(g_board->nozzleTarget(), 240);
+    EXPECT_GT(g_board->nozzleTarget(), 200);
+    EXPECT_EQ(g_board->bedTarget(), 100);
+}
+
+TEST_F(ListenerTest, UploadListAndThumbnail)
+{
+    QSignalSpy list(listener.get(), &ServerListener::sig_showMemoryList);
+    QSignalSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
+    Client client(server->boundPort());
+    EXPECT_EQ(ask(client, "~M28 1000 0:/user/a.gcode\r\n"), head("M28") + "Writing to file: /data/a.gcode\r\nok\r\n");
+    const std::string body(1000, 'G');
+    client.send(body.substr(0, 400));
+    QTest::qWait(20);
+    client.send(body.substr(400));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !percent.isEmpty() && percent.last().at(0).toInt() == 100; }, 5000));
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(fs::file_size(data + "/a.gcode"), 1000u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == 1; }, 2000));
+
+    std::ofstream(data + "/notes.txt") << "x";
+    client.clearReceived();
+    client.send("~M661\r\n");
+    const std::string expected = head("M661") + "ok\r\n" + std::string("\x44\xAA\xAA\x44\0\0\0\x01", 8) +
+                                 std::string("\x3A\x3A\xA3\xA3\0\0\0\x0d", 8) + "/data/a.gcode";
+    EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("/data/a.gcode", 10).size() >= expected.size(); }));
+    EXPECT_EQ(client.received(), expected);
+
+    client.clearReceived();
+    client.send("~M662 /data/a.gcode\r\n");
+    const std::string text = head("M662") + "ok\r\n";
+    EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("\x2A\x2A\xA2\xA2", 10).size() >= text.size() + 8; }));
+    const std::string &got = client.received();
+    ASSERT_GE(got.size(), text.size() + 8);
+    EXPECT_EQ(got.substr(0, text.size() + 4), text + "\x2A\x2A\xA2\xA2");
+    const uint32_t length = (uint8_t(got[text.size() + 4]) << 24) | (uint8_t(got[text.size() + 5]) << 16) |
+                            (uint8_t(got[text.size() + 6]) << 8) | uint8_t(got[text.size() + 7]);
+    EXPECT_GT(length, 100u);  // the built-in picture
+
+    EXPECT_EQ(ask(client, "~M662 /data/none.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
+}
+
+TEST_F(ListenerTest, AFailedUploadIsReportedAndKeepsTheEarlierFile)
+{
+    // The server leaves data mode after 5 s without data: 50 ms here.
+    tessaro::ScopedTimeScale fast(0.01);
+    server->stop();
+    server.reset();
+    listener.reset();
+    start();
+    std::ofstream(data + "/a.gx") << "the earlier upload";
+    Client client(server->boundPort());
+    ask(client, "~M28 1000 0:/user/a.gx\r\n");
+    client.send(std::string(600, 'x'));
+    QTest::qWait(300);
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    std::ifstream in(data + "/a.gx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the earlier upload");
+    // No temporary file is left behind either.
+    int files = 0;
+    for (const auto &e : fs::directory_iterator(data))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+
+    // A write that fails (a full file system) is a failure too.
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    ask(client, "~M28 200000 0:/user/big.gx\r\n");
+    client.send(std::string(200000, 'y'));
+    QTest::qWait(300);
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(fs::exists(data + "/big.gx"));
+}
+
+TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
+{
+    const fs::path outside = *g_root / "/outside.gx";
+    std::ofstream(outside) << "not the slicer's";
+    fs::create_symlink(outside, data + "/link.gx");
+    QSignalSpy starts(listener.get(), &ServerListener::sig_startprint);
+    Client client(server->boundPort());
+    EXPECT_EQ(ask(client, "~M28 10 0:/user/../x\r\n"), head("M28") + "open failed, File: /data/../x\r\nok\r\n");
+    EXPECT_NE(ask(client, "~M23 0:/user/../../etc/passwd\r\n").find("open failed"), std::string::npos);
+    EXPECT_EQ(ask(client, "~M662 /data/../outside.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
+    EXPECT_EQ(ask(client, "~M662 /data/link.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
+    EXPECT_EQ(ask(client, "~M662 " + outside.string() + "\r\n"), head("M662") + "File not exists\r\nok\r\n");
+    // An upload over a link replaces the link, never the file it points to.
+    EXPECT_NE(ask(client, "~M28 5 0:/user/link.gx\r\n").find("Writing to file"), std::string::npos);
+    client.send("hello");
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the slicer's");
+    EXPECT_FALSE(fs::is_symlink(data + "/link.gx"));
+    QTest::qWait(20);
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_EQ(ask(client, "~M23 0:/user/link.gx\r\n"),
+              "CMD M23 Received.\r\nFile opened: link.gx Size: 5\r\nFile selected\r\nok\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return starts.count() == 1; }, 2000));
+}
+
+TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
+{
+    tessaro::ScopedTimeScale fast(0.01);  // the 1 s watch ticks every 10 ms
+    server->stop();
+    server.reset();
+    listener.reset();
+    start();
+    QSignalSpy released(listener.get(), &ServerListener::sig_M602);
+    Client client(server->boundPort());
+    Client other(server->boundPort());
+    EXPECT_EQ(ask(client, "~M601 S1\r\n"), head("M601") + "Control Success V2.1.\r\nok\r\n");
+    EXPECT_EQ(ask(other, "~M601 S1\r\n"), head("M601") + "Control failed.\r\nok\r\n");
+    EXPECT_TRUE(listener->connected());
+    // Traffic keeps it.
+    for (int i = 0; i < 10; ++i) {
+        ask(other, "~M105\r\n");
+        QTest::qWait(60);
+    }
+    EXPECT_TRUE(listener->connected());
+    EXPECT_EQ(released.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released.count() == 1; }, 5000));
+    EXPECT_FALSE(listener->connected());
+    EXPECT_EQ(ask(other, "~M602\r\n"), head("M602") + "Control Release.\r\nok\r\n");
+}
+
+TEST_F(ListenerTest, AnIdleConnectionIsClosed)
+{
+    tessaro::ScopedTimeScale fast(0.01);
+    Client idle(server->boundPort());
+    ASSERT_TRUE(idle.connected());
+    EXPECT_TRUE(idle.readToClose(10000));
+}
+
+}  // namespace
