@@ -6,7 +6,9 @@ set(TESSARO_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "TESSARO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-  "TESSARO_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  "TESSARO_BINARY_DIR=${CMAKE_BINARY_DIR}"
+  # An update check started by a test never leaves loopback (port 9 refuses).
+  "TESSARO_UPDATE_SERVERS=https://127.0.0.1:9")
 
 # tessaro_add_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [LABELS l ...] [ENV K=V ...])
 # One GoogleTest (or QTest) executable, registered as one CTest test.

@@ -81,8 +81,10 @@ for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
 mkdir -p "$root/dev" && touch "$root/dev/video0"
 export TESSARO_FAKE_CAMERA=1
 
-# Messages of every level into the log under the demo root.
-TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" "$panel" -1 -D &
+# Messages of every level into the log under the demo root. The demo's update
+# check stays on this machine (nothing listens there unless a local update server is named).
+TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" \
+  TESSARO_UPDATE_SERVERS="${TESSARO_UPDATE_SERVERS:-https://127.0.0.1:9}" "$panel" -1 -D &
 app=$!
 echo "run: printpanel running; log in $root/opt/quibb_vesk/exe/printpanel.log; Ctrl-C stops"
 wait "$app" || true

@@ -125,6 +125,20 @@ void SerialObject::serialClose()
     }
 }
 
+int SerialObject::serialReopen()
+{
+    qCritical() << "reopen serial device";
+    if (m_serial == nullptr)
+        return -1;
+    QMutexLocker locker(&m_mutex);
+    if (m_serial->open() != 0) {
+        std::printf("%s\n", m_serial->errmsg().c_str());
+        std::fflush(stdout);
+        return -1;
+    }
+    return 0;
+}
+
 Serial *SerialObject::requirePort()
 {
     if (m_serial == nullptr) {

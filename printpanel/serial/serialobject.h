@@ -41,6 +41,8 @@ public:
 
     int gpioBufCheckInit(int gpioNum);
     void serialClose();
+    // Opens the port again after serialClose (an installation that did not happen); 0 or -1.
+    int serialReopen();
     std::string serialSendBase(const std::string &code);
     // serialSendCode with the outcome: the reply (or failure text) in reply.
     LinkResult sendPaced(const QString &code, QString &reply);

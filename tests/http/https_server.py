@@ -84,6 +84,8 @@ class Handler(BaseHTTPRequestHandler):
             answer = json.dumps({"method": self.command, "body": body.decode("latin-1"),
                                  "headers": {k.lower(): v for k, v in self.headers.items()}})
             return self.send(code, answer.encode(), "application/json")
+        if url.path in ("/update", "/download/feedback"):
+            return self.update_server(url.path)
         if url.path == "/text":
             return self.send(int(q.get("code", "200")), q.get("body", "").encode("latin-1"), "text/plain")
         if url.path == "/flood":
@@ -123,6 +125,21 @@ class Handler(BaseHTTPRequestHandler):
             self.connection.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
+
+    def update_server(self, path):
+        # The update server's JSON exchanges: the answer, and an optional delay
+        # before it, come from a file the test writes beside the served files.
+        name = "update.json" if path == "/update" else "feedback.json"
+        config = os.path.join(os.path.dirname(ARGS.root), name)
+        answer, delay = {"ErrorCode": 200}, 0
+        if os.path.isfile(config):
+            with open(config) as f:
+                spec = json.load(f)
+            answer, delay = spec.get("answer", answer), spec.get("delay", 0)
+        if delay:
+            time.sleep(delay)
+        body = answer if isinstance(answer, str) else json.dumps(answer)
+        return self.send(200, body.encode(), "application/json")
 
     def serve_file(self, name, q):
         path = os.path.join(ARGS.root, os.path.basename(name))

@@ -162,6 +162,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
         connect(m_poller, &StatusPoller::readingsReady, this, &MainWindow::applyReadings, Qt::QueuedConnection);
         m_pollThread->start();
     }
+    initUpdateManager();
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
         return instMainWindow != nullptr && instMainWindow->usbInserted.load();
@@ -522,6 +523,7 @@ void MainWindow::clearIpAddr()
 
 void MainWindow::cancelUpdateStatus()
 {
+    qDebug() << kSource << "cancelUpdateStatus";
     statusTimer->stop();
     disconnect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
 }

@@ -24,6 +24,7 @@ namespace ztsdk {
 class NetworkServer;
 }
 class QThread;
+class UpdateManager;
 class QTimer;
 class StatusPoller;
 struct StatusReadings;
@@ -105,6 +106,8 @@ public:
     ServerListener *serverListener = nullptr;
     // The one Wi-Fi controller, lent to the network screens.
     WIFINAMESPACE::Wifi *wifi = nullptr;
+    // The one update manager, made by the constructor and kept for the process.
+    UpdateManager *updateManager = nullptr;
 
     // Getters and setters of the other subsystems (any thread).
     int getCurrentExtruderTemp();
@@ -135,6 +138,12 @@ public:
     void setCloudHide();
     void clearIpAddr();
     void cancelUpdateStatus();
+    // Starts the one-second status poll again (after an installation that failed).
+    void resumeUpdateStatus();
+    // Hands the installed versions to the update manager and starts its check thread.
+    void checkFirmwareVersion();
+    // The newest version folder name (a.b.c) in folder; "1.0.0" when none.
+    static QString getLatestVersionNumber(QString &folder);
     void usbMonitorInit();
     void usbUp();
     void usbDown();
@@ -162,6 +171,10 @@ public slots:
     void showDynamicWaitingDialog(QString text);
     void hideDynamicWaitingDialog();
     void usbMountErrorDialogShow();
+    // A downloaded and verified version: ask the user, then install.
+    void findTheLatestFirmware();
+    // The first time the internet is reached: the update check, on a worker thread.
+    void startFirstConnectedWork();
 
 signals:
     // Emitted on the camera worker; receivers on the GUI thread get them queued.
@@ -202,6 +215,7 @@ private:
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
     void installNetworkHost();
+    void initUpdateManager();
 
     void wireLanHost();
     void stopLanLink();

@@ -1,0 +1,280 @@
+// The update manager against the local update servers: the states of a check,
+// a download and an installation, every failure ending in the state from which
+// the next check runs, and the installed folders as the launcher reads them.
+#include "update_fixture.h"
+
+#include "UpdateManager/UpdateManager.h"
+#include "platform/rootpath.h"
+#include "platform/timescale.h"
+#include "testroot.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace updatetest;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Counts a signal that comes from the client's threads.
+struct Count {
+    template <typename Signal>
+    Count(UpdateManager *m, Signal signal)
+    {
+        QObject::connect(m, signal, &context, [this] { ++n; }, Qt::DirectConnection);
+    }
+    // The signal follows the state it reports, so wait for it a moment.
+    int count() const
+    {
+        waitFor([this] { return n.load() > 0; }, 2000);
+        return n.load();
+    }
+    std::atomic<int> n{0};
+    QObject context;  // the connection goes with the counter
+};
+
+update_firmware_process stateOf(UpdateManager &m)
+{
+    update_firmware_process p;
+    m.getCurrentFirmwareUpdateProcess(p);
+    return p;
+}
+
+class UpdateManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Peers::get().ok()) << Peers::get().error();
+        Peers::get().reset();
+        root = std::make_unique<TestRoot>();
+        work = freshDir("update-mgr");
+        manager = std::make_unique<UpdateManager>(
+            std::vector<std::string>{Peers::base(Peers::get().server()), Peers::base(Peers::get().mirror())});
+        current_version v{"SN1", "1.0.0", "1.0.0", "1.0.0", "1.3.7"};
+        manager->checkUpdate(v);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        fs::remove_all(work);
+    }
+    std::string program(const std::string &rel) { return tessaro::rootPath("/opt/PROGRAM/" + rel); }
+
+    // The server offers these packages in its next check answer.
+    void offerPackages(const std::vector<std::pair<const char *, Json::Value>> &members)
+    {
+        Json::Value a(Json::objectValue);
+        a["ErrorCode"] = 200;
+        a["SessionID"] = "sess";
+        for (const auto &m : members)
+            a[m.first] = m.second;
+        Peers::answer(Peers::get().server(), text(a));
+        Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}", 0.3);
+    }
+    // Runs one check from the check thread and waits until it settles.
+    update_firmware_process runCheck()
+    {
+        manager->setCheckUpdateStatus(true);
+        manager->startCheckUpdatePthread();
+        waitFor([&] { return !manager->getCheckUpdateStatus(); });
+        waitFor([&] {
+            const update_firmware_process p = stateOf(*manager);
+            return p == process_new_version || p == process_error || p == process_latest;
+        });
+        return stateOf(*manager);
+    }
+    Package softwarePackage(const std::string &script = "echo ran > \"$(dirname \"$0\")/ran.txt\"")
+    {
+        return makePackage(work, "software-1.4.0.tgz", {{"bin/printpanel", noise(150000)}}, script);
+    }
+
+    std::unique_ptr<TestRoot> root;
+    std::string work;
+    std::unique_ptr<UpdateManager> manager;
+};
+
+TEST_F(UpdateManagerTest, FoundPackageIsFetchedVerifiedAndInstalled)
+{
+    const Package p = softwarePackage();
+    offerPackages({{"SoftwarePackage", offer("1.4.0", p.md5, Peers::serve(Peers::get().server(), p))}});
+    Count found(manager.get(), &UpdateManager::sig_findNewVersion);
+    Count completed(manager.get(), &UpdateManager::sig_upgradeCompleted);
+    ASSERT_EQ(runCheck(), process_new_version) << manager->lastError().toStdString();
+    EXPECT_EQ(found.count(), 1);
+    ztupserver::PackageType type;
+    int percent = 0;
+    manager->getCurrentPacketDownloadProgress(type, percent);
+    EXPECT_EQ(type, ztupserver::software);
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(md5Of(program("software/software-1.4.0.tgz")), p.md5);
+    EXPECT_EQ(Peers::requestsTo(Peers::get().server(), "/download/feedback").size(), 1u);
+
+    // Offered again: the archive present with its MD5 is not fetched again.
+    Peers::get().server().clearRequests();
+    ASSERT_EQ(runCheck(), process_new_version);
+    EXPECT_TRUE(Peers::requestsTo(Peers::get().server(), "/files/").empty());
+
+    ASSERT_EQ(manager->startInstallUpdatePackets(), 0) << manager->lastError().toStdString();
+    EXPECT_EQ(stateOf(*manager), process_completed);
+    EXPECT_EQ(completed.count(), 1);
+    EXPECT_EQ(readFile(program("software/1.4.0/bin/printpanel")), noise(150000));
+    EXPECT_EQ(readFile(program("software/1.4.0/ran.txt")), "ran\n");
+    EXPECT_FALSE(fs::exists(program("software/software-1.4.0.tgz")));
+    EXPECT_FALSE(fs::exists(program("software/temp")));
+}
+
+TEST_F(UpdateManagerTest, FailedCheckShowsAnErrorAndTheNextIntervalChecksAgain)
+{
+    Peers::answer(Peers::get().server(), "{\"ErrorCode\":500,\"Message\":\"down\"}");
+    Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":500,\"Message\":\"down\"}");
+    Count latest(manager.get(), &UpdateManager::sig_isTheLatestVersion);
+    manager->setCheckIntervalTicks(100);
+    EXPECT_EQ(runCheck(), process_error);
+    EXPECT_EQ(latest.n.load(), 0);
+    EXPECT_FALSE(manager->lastError().isEmpty());
+
+    // The interval's ticks at a small scale: the thread checks again by itself.
+    Peers::get().reset();
+    tessaro::ScopedTimeScale fast(0.05);
+    EXPECT_TRUE(waitFor([&] { return stateOf(*manager) == process_latest; }, 60000));
+    EXPECT_EQ(latest.count(), 1);
+}
+
+TEST_F(UpdateManagerTest, EveryDownloadFailureEndsInTheErrorState)
+{
+    const Package p = softwarePackage();
+    const std::string good = Peers::serve(Peers::get().server(), p);
+    fs::create_directories(program("software/1.3.7"));
+    struct Case {
+        const char *what;
+        Json::Value member;
+        bool fetches;
+    } cases[] = {
+        {"announced MD5 does not match", offer("1.4.0", std::string(32, 'e'), good), true},
+        {"archive missing on the server", offer("1.4.0", p.md5, Peers::get().server().url("/files/gone.tgz")), true},
+        {"URL ends in a slash", offer("1.4.0", p.md5, Peers::get().server().url("/files/")), false},
+        {"URL ends in ..", offer("1.4.0", p.md5, Peers::get().server().url("/files/..")), false},
+        {"URL names a version folder", offer("1.4.0", p.md5, Peers::get().server().url("/files/1.3.7")), false},
+        {"version is no folder name", offer("../x", p.md5, good), false},
+    };
+    for (const Case &c : cases) {
+        Peers::get().server().clearRequests();
+        offerPackages({{"SoftwarePackage", c.member}});
+        Count found(manager.get(), &UpdateManager::sig_findNewVersion);
+        EXPECT_EQ(runCheck(), process_error) << c.what;
+        EXPECT_EQ(found.n.load(), 0) << c.what;
+        EXPECT_EQ(!Peers::requestsTo(Peers::get().server(), "/files/").empty(), c.fetches) << c.what;
+        EXPECT_TRUE(fs::is_directory(program("software/1.3.7"))) << c.what;
+        EXPECT_FALSE(fs::exists(program("software/software-1.4.0.tgz"))) << c.what;
+        for (const auto &e : fs::directory_iterator(program("software")))
+            EXPECT_EQ(e.path().filename(), "1.3.7") << c.what;
+    }
+    // From the error state the next check runs and succeeds.
+    offerPackages({{"SoftwarePackage", offer("1.4.0", p.md5, good)}});
+    EXPECT_EQ(runCheck(), process_new_version);
+}
+
+TEST_F(UpdateManagerTest, FailedInstallationKeepsTheInstalledVersion)
+{
+    writeFile(program("software/1.3.7/bin/printpanel"), "old");
+    struct Case {
+        const char *what;
+        std::function<Package()> make;
+    } cases[] = {
+        {"archive leading out of its folder",
+         [&] {
+             const std::string path = work + "/sw-hostile.tgz";
+             tool({"python3", MAKE_ARCHIVE_SCRIPT, path, "dotdot", work});
+             return Package{path, "sw-hostile.tgz", md5Of(path)};
+         }},
+        {"file that fails md5sum.list",
+         [&] {
+             Package q = makePackage(work, "sw-tampered.tgz", {{"bin/printpanel", "good"}}, "touch ran");
+             // The same list around changed content.
+             writeFile(work + "/staging-sw-tampered.tgz/bin/printpanel", "tampered");
+             tool({"tar", "-czf", q.path, "-C", work + "/staging-sw-tampered.tgz", "."});
+             q.md5 = md5Of(q.path);
+             return q;
+         }},
+        {"archive without md5sum.list",
+         [&] { return makePackage(work, "sw-nolist.tgz", {{"bin/printpanel", "x"}}, "touch ran", false); }},
+        {"install script that fails",
+         [&] { return makePackage(work, "sw-failing.tgz", {{"bin/printpanel", "x"}}, "exit 3"); }},
+    };
+    for (const Case &c : cases) {
+        const Package package = c.make();
+        offerPackages({{"SoftwarePackage", offer("1.4.0", package.md5, Peers::serve(Peers::get().server(), package))}});
+        ASSERT_EQ(runCheck(), process_new_version) << c.what;
+        EXPECT_EQ(manager->startInstallUpdatePackets(), -1) << c.what;
+        EXPECT_EQ(stateOf(*manager), process_error) << c.what;
+        EXPECT_FALSE(manager->lastError().isEmpty()) << c.what;
+        EXPECT_FALSE(fs::exists(program("software/1.4.0"))) << c.what;
+        EXPECT_FALSE(fs::exists(program("software/temp"))) << c.what;
+        EXPECT_FALSE(fs::exists(program("software/escape.txt"))) << c.what;
+        EXPECT_FALSE(fs::exists(work + "/escape.txt")) << c.what;
+        EXPECT_EQ(readFile(program("software/1.3.7/bin/printpanel")), "old") << c.what;
+        fs::remove(program("software/" + package.name));
+    }
+}
+
+TEST(UpdateManagerHelpers, VersionsNamesAndProgress)
+{
+    struct V {
+        const char *text;
+        int a, b, c;
+    } versions[] = {{"1.3", 1, 3, 0}, {"2", 2, 0, 0}, {"", 0, 0, 0}, {"x.y", 0, 0, 0}, {"1.2.3.4", 1, 2, 3}};
+    for (const V &v : versions) {
+        int a = -1, b = -1, c = -1;
+        UpdateManager::versionDetail(QString::fromLatin1(v.text), a, b, c);
+        EXPECT_EQ(std::make_tuple(a, b, c), std::make_tuple(v.a, v.b, v.c)) << v.text;
+    }
+    struct N {
+        const char *url, *name;
+    } names[] = {{"https://h/p/software-1.4.0.tgz", "software-1.4.0.tgz"},
+                 {"https://h/p/", ""},
+                 {"https://h/p/s.tgz?token=a/b#x", "s.tgz"},
+                 {"https://h/p/?x=s.tgz", ""},
+                 {"https://h/p/.", ""},
+                 {"https://h/p/..", ""},
+                 {"https://h/p/temp", ""},
+                 {"https://h/p/1.4.0", ""}};
+    for (const N &n : names)
+        EXPECT_EQ(UpdateManager::archiveNameFromUrl(n.url), n.name) << n.url;
+
+    TestRoot root;
+    UpdateManager m(std::vector<std::string>{});
+    struct P {
+        double total, done;
+        int percent;
+    } progress[] = {{1024, 512, 50}, {3, 1, 33}, {3, 2, 67}, {1, 1, 67}, {0, 0, 67}};
+    for (const P &p : progress) {
+        m.downloadProgressCB(ztupserver::control, p.total, p.done);
+        ztupserver::PackageType t;
+        int percent;
+        m.getCurrentPacketDownloadProgress(t, percent);
+        EXPECT_EQ(percent, p.percent) << p.total << " " << p.done;
+    }
+    // The package folders exist after construction.
+    for (const char *folder : {"kernel", "control", "library", "software"})
+        EXPECT_TRUE(fs::is_directory(tessaro::rootPath(std::string("/opt/PROGRAM/") + folder))) << folder;
+    // An empty installation still completes.
+    EXPECT_EQ(m.startInstallUpdatePackets(), 0);
+    update_firmware_process s;
+    m.getCurrentFirmwareUpdateProcess(s);
+    EXPECT_EQ(s, process_completed);
+}
+
+}  // namespace
