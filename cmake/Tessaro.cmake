@@ -7,6 +7,11 @@ set(TESSARO_TEST_ENV
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "TESSARO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "TESSARO_BINARY_DIR=${CMAKE_BINARY_DIR}")
+if(CMAKE_CROSSCOMPILING_EMULATOR AND CMAKE_SYSROOT)
+  # Target programs that a test starts run through the kernel's binfmt entry
+  # for qemu (scripts/cross/qemu-binfmt.sh); qemu takes the sysroot from here.
+  list(APPEND TESSARO_TEST_ENV "QEMU_LD_PREFIX=${CMAKE_SYSROOT}" "TESSARO_QEMU_USER=1")
+endif()
 
 # tessaro_add_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [LABELS l ...] [ENV K=V ...])
 # One GoogleTest (or QTest) executable, registered as one CTest test.
