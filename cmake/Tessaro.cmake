@@ -9,6 +9,11 @@ set(TESSARO_TEST_ENV
   "TESSARO_BINARY_DIR=${CMAKE_BINARY_DIR}"
   # An update check started by a test never leaves loopback (port 9 refuses).
   "TESSARO_UPDATE_SERVERS=https://127.0.0.1:9")
+if(CMAKE_CROSSCOMPILING_EMULATOR AND CMAKE_SYSROOT)
+  # Target programs that a test starts run through the kernel's binfmt entry
+  # for qemu (scripts/cross/qemu-binfmt.sh); qemu takes the sysroot from here.
+  list(APPEND TESSARO_TEST_ENV "QEMU_LD_PREFIX=${CMAKE_SYSROOT}" "TESSARO_QEMU_USER=1")
+endif()
 
 # tessaro_add_test(NAME SOURCES a.cpp ... LIBS lib ... [TIMEOUT s] [LABELS l ...] [ENV K=V ...])
 # One GoogleTest (or QTest) executable, registered as one CTest test.

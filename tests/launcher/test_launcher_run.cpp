@@ -2,6 +2,7 @@
 // the application: succeed, fail at once, fail late or hang.
 #include "launcher_fixture.h"
 #include "platform/process.h"
+#include "emulation.h"
 
 #include <chrono>
 #include <functional>
@@ -231,6 +232,8 @@ TEST_F(LauncherRun, BeforeRunProgramsRunOnAFirstInstallOnly)
     EXPECT_TRUE(tree.exists("space-ran"));  // no shell: the blank belongs to the name
     EXPECT_FALSE(tree.exists("never"));
     EXPECT_EQ(record().size(), 1u);
+    if (tessaro::test::execFailuresLookLikeExit127())
+        GTEST_SKIP() << "the start errors show as exit status 127 under user-mode emulation";
     expectInOrder(log(), {"exec command (" + tree.path("ok.sh") + ") success",
                           "exec command (" + tree.path("fails.sh") + ") error",
                           "command (" + tree.path("not-executable.sh") + ") start error, ",
@@ -269,6 +272,8 @@ TEST_F(LauncherRun, LaunchesThatStopBeforeStartingAnything)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (tessaro::test::execFailuresLookLikeExit127() && c.lines.front() == "start error, ")
+            continue;
         std::filesystem::remove_all(tree.path("root"));
         std::filesystem::remove(tree.path("log/ztstartup.log"));
         c.prepare();

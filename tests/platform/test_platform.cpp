@@ -2,6 +2,7 @@
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 #include "platform/version.h"
+#include "emulation.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -58,7 +59,10 @@ TEST(Process, RunsArgvWithoutShell)
     EXPECT_FALSE(r.ok());
 
     r = runProcess({"/nonexistent/program"}, 5000);
-    EXPECT_FALSE(r.started);
+    if (tessaro::test::execFailuresLookLikeExit127())
+        EXPECT_EQ(r.exitCode, 127);
+    else
+        EXPECT_FALSE(r.started);
 
     r = runProcess({"sleep", "10"}, 100);
     EXPECT_TRUE(r.timedOut);

@@ -3,7 +3,9 @@
 #include "platform/timescale.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <new>
 
@@ -35,7 +37,9 @@ constexpr long kLongestTimeoutSeconds = 30L * 24 * 3600;
 long scaledTimeoutMs(long seconds)
 {
     const long bounded = seconds < kLongestTimeoutSeconds ? seconds : kLongestTimeoutSeconds;
-    return static_cast<long>(tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000);
+    const int64_t ms = tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000;
+    // A 32-bit long holds under 25 days in milliseconds; longer would wrap negative.
+    return static_cast<long>(std::min<int64_t>(ms, std::numeric_limits<long>::max()));
 }
 
 }  // namespace
