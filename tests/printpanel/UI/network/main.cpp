@@ -5,6 +5,7 @@
 
 #include "Files/settingsfile.h"
 #include "boardchannel.h"
+#include "platform/systempaths.h"
 #include "resources/resources.h"
 
 int main(int argc, char **argv)
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
             o.heatRatePerSecond = 1e-6;  // temperatures stay where the tests put them
         },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             installPanelFont(QString::fromStdString(g_root->path()));
             loadPanelFont();
         }));
