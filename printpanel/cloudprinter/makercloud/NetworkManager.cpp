@@ -46,7 +46,15 @@ int NetworkManager::get(const std::string &url, std::string &text)
 int NetworkManager::post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
                          std::string &text)
 {
+    return post(url, headers, body, text, nullptr);
+}
+
+int NetworkManager::post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+                         std::string &text, const std::atomic<bool> *abort)
+{
     httpcore::TextRequest request;
+    if (abort != nullptr)
+        request.progress = [abort](curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return abort->load() ? 1 : 0; };
     request.method = httpcore::TextRequest::Method::Post;
     request.limits.timeoutSeconds = getTimeout();
     request.headers = headers;

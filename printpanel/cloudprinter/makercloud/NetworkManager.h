@@ -4,6 +4,7 @@
 // when it gives up, so the next call for the same file goes on from there.
 #include <pthread.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     int get(const std::string &url, std::string &text);
     int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
              std::string &text);
+    // The same, given up as soon as *abort turns true (the owner is stopping).
+    int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+             std::string &text, const std::atomic<bool> *abort);
     int download(const std::string &url, const std::string &destPath, ProgressFunction progress, void *data);
 
 private:
