@@ -349,6 +349,13 @@ void CloudClient::exchange(const PrinterStatus &report, StatusRsp &rsp, bool kee
     status2json(copy, body);
     const std::string url = serviceUrl(baseUrl, kStatusPath);
     const bool sent = !url.empty() && manager->post(url, {kJsonHeader}, body, text, &stopRequested) == 0;
+    if (!sent && stopRequested) {
+        // Given up because the client stops: says nothing of the service.
+        rsp = StatusRsp();
+        rsp.AuthToken = report.AuthToken;
+        rsp.PrinterName = report.Detail.PrinterName;
+        return;
+    }
 
     bool was;
     getConnectionStatus(was);
