@@ -859,7 +859,7 @@ TEST_F(Plimm, SettingsScreenSwitchesTheService)
     const std::string dir = dirEnv != nullptr ? dirEnv : "screenshots";
     std::filesystem::create_directories(dir);
     QTranslator translator;
-    for (const char *language : {"english", "chinese-cn"}) {
+    for (const char *language : {"english", "chinese-cn", "arabic"}) {
         if (std::string(language) != "english" &&
             translator.load(QStringLiteral(":/Resource/translations/firmware_%1.qm").arg(language))) {
             QCoreApplication::installTranslator(&translator);
