@@ -56,6 +56,9 @@ public:
     int download(const std::string &path, const std::string &destPath, NetworkManager::ProgressFunction progress,
                  void *data);
 
+    // Ends the downloads in progress at once (the owner is going away).
+    void abortDownloads() { manager->abortDownloads(); }
+
     int readRegistrationCodeFromLocal(const std::string &filePath, std::string &code);
     int saveRegistrationCodeToLocal(const std::string &filePath, const std::string &code);
 

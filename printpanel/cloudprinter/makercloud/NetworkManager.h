@@ -31,8 +31,12 @@ public:
     int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
              std::string &text, const std::atomic<bool> *abort);
     int download(const std::string &url, const std::string &destPath, ProgressFunction progress, void *data);
+    // The owner is going away: downloads in progress end at once, without
+    // further attempts or pauses.
+    void abortDownloads() { aborting = true; }
 
 private:
+    std::atomic<bool> aborting{false};
     long timeout;
     pthread_mutex_t timeoutMutex;
 };

@@ -57,7 +57,6 @@ PlimmClient::PlimmClient(const PrinterInfo &info, const std::string &cloudUrl)
 PlimmClient::~PlimmClient()
 {
     qDebug() << kSource << "~PlimmClient";
-    m_closing = true;
     {
         std::lock_guard<std::mutex> lock(m_registerMutex);
         m_registerStop = true;
@@ -67,6 +66,7 @@ PlimmClient::~PlimmClient()
         m_registerThread.join();
     cancelthreadPrint();
     m_cloudClient->stop();
+    m_cloudClient->abortDownloads();
     if (m_downloadThread.joinable())
         m_downloadThread.join();
     {
@@ -686,8 +686,6 @@ void PlimmClient::downloadJob(const StatusRsp &job)
 int PlimmClient::downloadProgress(void *self, double dlTotal, double dlNow, double, double)
 {
     auto *client = static_cast<PlimmClient *>(self);
-    if (client->m_closing)
-        return 1;
     if (dlTotal > 1.0) {
         std::lock_guard<std::mutex> lock(client->m_progressMutex);
         client->m_downloadProgress = static_cast<int>(static_cast<float>(dlNow / dlTotal) * 100.0f);

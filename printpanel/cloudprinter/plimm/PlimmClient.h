@@ -166,7 +166,6 @@ private:
 
     std::thread m_downloadThread;
     std::atomic<bool> m_downloading{false};
-    std::atomic<bool> m_closing{false};
 
     // The reporting thread and its queue of reports and camera changes.
     std::thread m_reportThread;
