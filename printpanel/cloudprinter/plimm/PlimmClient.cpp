@@ -619,6 +619,7 @@ void PlimmClient::downloadJob(const StatusRsp &job)
 {
     const StatusRspData &data = job.Data;
     const std::string target = jobFilePath(data.GcodeName);
+    PrinterStatus received;
     {
         std::lock_guard<std::mutex> lock(m_statusMutex);
         PrinterStatus &s = m_status;
@@ -634,8 +635,10 @@ void PlimmClient::downloadJob(const StatusRsp &job)
         s.Detail.PrintProgress = 0;
         s.Detail.DownloadProgress = 0;
         s.Detail.EstimateTime = data.EstimateTime;
+        // Copied at once: the status-fill thread rewrites the estimate.
+        received = s;
     }
-    setStatus();
+    post([this, received] { m_cloudClient->setStatus(received); });
     {
         std::lock_guard<std::mutex> lock(m_statusMutex);
         m_status.Detail.JobStatus = "downloading";
