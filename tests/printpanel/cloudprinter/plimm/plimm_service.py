@@ -6,7 +6,7 @@ from files in the served folder:
   "token", "name", "code"  what the registration and the status answers carry;
   "answers"  status answers to give, one JSON text per line, taken in order;
              a line "drop" closes the connection without an answer, "garbage"
-             answers text that is no JSON; when none is left the answer is
+             answers text that is no JSON, "slow" answers after 3 s; when none is left the answer is
              {"ErrorCode":200,"AuthToken":token,"PrinterName":name,"Command":""};
   "filemode" job files: "200" (default), "404", "slow" (a trickle), "cut"
              (the first request of a file stops half way).
@@ -105,6 +105,9 @@ class Handler(BaseHTTPRequestHandler):
                 return self.drop()
             if line == "garbage":
                 return self.send(200, b"not json at all", "text/plain")
+            if line == "slow":
+                time.sleep(3)
+                line = None
             if line is None:
                 line = json.dumps({"ErrorCode": 200, "AuthToken": token, "PrinterName": name, "Command": ""})
             return self.send(200, line.encode())

@@ -623,6 +623,16 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
     PlimmClient::loadFilamentOpen = nullptr;
     EXPECT_EQ(client->statusCopy().Status, "ready");
 
+    // A state change never waits for the service, however slow it answers.
+    service->queueLine("slow");
+    service->queueLine("slow");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(client->setPrinterBusy(), 0);
+    EXPECT_EQ(client->setPrinterReady(), 0);
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(client->waitReportsSent(30000));
+
     // The printer's own busy pages: busy and back.
     EXPECT_EQ(client->setPrinterBusy(), 0);
     EXPECT_EQ(client->setPrinterBusy(), 0);
