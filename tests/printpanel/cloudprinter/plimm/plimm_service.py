@@ -109,6 +109,9 @@ class Handler(BaseHTTPRequestHandler):
                 time.sleep(3)
                 line = None
             if line is None:
+                # Read now: the test may have changed them meanwhile.
+                token = setting("token", "tok-maker-1")
+                name = setting("name", "Bench Printer")
                 line = json.dumps({"ErrorCode": 200, "AuthToken": token, "PrinterName": name, "Command": ""})
             return self.send(200, line.encode())
         return self.send(404, b"<html>Not found</html>", "text/html")

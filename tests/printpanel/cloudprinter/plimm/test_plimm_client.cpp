@@ -11,6 +11,8 @@
 #include "UI/plimm/plimmconfig.h"
 #include "boardchannel.h"
 #include "cloudprinter/makercloud/CloudClient.h"
+#include "cloudprinter/myminifactory/MyminifactoryClient.h"
+#include "cloudprinter/myminifactory/MyminifactoryPrintLink.h"
 #include "cloudprinter/plimm/PlimmClient.h"
 #include "cloudprinter/plimm/PlimmPrintLink.h"
 #include "cloudprinter/printlink/ChainedPrintReports.h"
@@ -803,6 +805,22 @@ TEST_F(Plimm, ReportLinksChainAndLeaveInAnyOrder)
     c.linkOut();
     a.linkOut();
     EXPECT_EQ(PrintJobReports::instance(), &steps);
+
+    // The two clients' own links: the one beneath leaves first, and the
+    // maker cloud's link and the reports below still hear every step.
+    runClient();
+    auto mmf = std::make_unique<MyminifactoryClient>();
+    unlinkPlimmClientFromPrints(client.get());
+    linkMyminifactoryClientToPrints(mmf.get());
+    linkPlimmClientToPrints(client.get());
+    steps.steps.clear();
+    PrintJobReports::instance()->started(QString::fromStdString(*g_root / "/data/x.gcode"));
+    unlinkMyminifactoryClientFromPrints(mmf.get());
+    mmf.reset();
+    PrintJobReports::instance()->completed();
+    EXPECT_EQ(steps.steps, (std::vector<std::string>{"started", "completed"}));
+    ASSERT_TRUE(client->waitReportsSent(20000));
+    EXPECT_TRUE(inOrder(service->states(), {"busy/printing", "busy/completed", "ready/"})) << joined(service->states());
 }
 
 // The settings screen: its labels, the notice without a network, and the
