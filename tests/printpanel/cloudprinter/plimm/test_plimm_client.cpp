@@ -603,8 +603,11 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
         service->answer(c.command, "{}", c.errorCode);
         ASSERT_TRUE(pump([] { return service->answersTaken(); }));
         const size_t seen = service->statusBodies().size();
-        ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= seen + 1; }));
-        pump([] { return false; }, 20);
+        // Two reports later the answer has been dealt with; its signals are queued.
+        ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= seen + 2; }));
+        pump([&] {
+            return pauses == c.pauses && resumes == c.resumes && cancels == c.cancels && opens == c.opens;
+        }, 3000);
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(resumes, c.resumes);
         EXPECT_EQ(cancels, c.cancels);
