@@ -647,10 +647,14 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
     EXPECT_EQ(client->statusCopy().Status, "ready");
 
     // A renamed printer: the record, the account file and the screen's signal.
+    // (An answer made before the change may still come in after it: the
+    // record follows the newest answer.)
     service->set("name", "Attic Printer");
-    ASSERT_TRUE(pump([&] { return renames == 1; }));
+    ASSERT_TRUE(pump([&] { return renames >= 1; }));
+    const size_t after = service->statusBodies().size();
+    ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= after + 2; }));
+    ASSERT_TRUE(pump([&] { return client->statusCopy().Detail.PrinterName == "Attic Printer"; }));
     EXPECT_EQ(FILESNAMESPACE::CloudAccountSaveFile()->getCloudAccount(), "Attic Printer");
-    EXPECT_EQ(client->statusCopy().Detail.PrinterName, "Attic Printer");
     // A lost report renames nothing and carries no command.
     service->queueLine("drop");
     ASSERT_TRUE(pump([] { return service->answersTaken(); }));
