@@ -46,7 +46,15 @@ int NetworkManager::get(const std::string &url, std::string &text)
 int NetworkManager::post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
                          std::string &text)
 {
+    return post(url, headers, body, text, nullptr);
+}
+
+int NetworkManager::post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+                         std::string &text, const std::atomic<bool> *abort)
+{
     httpcore::TextRequest request;
+    if (abort != nullptr)
+        request.progress = [abort](curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return abort->load() ? 1 : 0; };
     request.method = httpcore::TextRequest::Method::Post;
     request.limits.timeoutSeconds = getTimeout();
     request.headers = headers;
@@ -64,15 +72,18 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
     httpcore::DownloadRequest request;
     request.limits.timeoutSeconds = getTimeout();
     request.attempts = kDownloadAttempts;
-    request.pause = [] { tessaro::scaledSleepMs(kRetryPauseMs); };
+    request.pause = [this] {
+        if (!aborting)
+            tessaro::scaledSleepMs(kRetryPauseMs);
+    };
     // The partial file outlives a call that gives up: the next call resumes it.
     request.keepPartialOnFailure = true;
     request.retryAfterStop = true;
-    if (progress) {
-        request.progress = [progress, data](double dlTotal, double dlNow, double ulTotal, double ulNow, double) {
-            return progress(data, dlTotal, dlNow, ulTotal, ulNow);
-        };
-    }
+    request.progress = [this, progress, data](double dlTotal, double dlNow, double ulTotal, double ulNow, double) {
+        if (aborting)
+            return 1;
+        return progress ? progress(data, dlTotal, dlNow, ulTotal, ulNow) : 0;
+    };
     request.messages.writeFailed = [](int streamError) { printf("save download file failed: %d\n", streamError); };
     request.messages.attemptFailed = [](CURLcode code) {
         printf("download failed: %d, will try again\n", static_cast<int>(code));

@@ -4,6 +4,7 @@
 // when it gives up, so the next call for the same file goes on from there.
 #include <pthread.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,16 @@ public:
     int get(const std::string &url, std::string &text);
     int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
              std::string &text);
+    // The same, given up as soon as *abort turns true (the owner is stopping).
+    int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
+             std::string &text, const std::atomic<bool> *abort);
     int download(const std::string &url, const std::string &destPath, ProgressFunction progress, void *data);
+    // The owner is going away: downloads in progress end at once, without
+    // further attempts or pauses.
+    void abortDownloads() { aborting = true; }
 
 private:
+    std::atomic<bool> aborting{false};
     long timeout;
     pthread_mutex_t timeoutMutex;
 };

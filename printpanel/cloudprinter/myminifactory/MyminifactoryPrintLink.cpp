@@ -4,6 +4,7 @@
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
+#include "cloudprinter/printlink/ChainedPrintReports.h"
 
 #include <QtCore/QDebug>
 
@@ -11,60 +12,39 @@ namespace {
 
 constexpr const char *kSource = "cloudprinter/MyminifactoryPrintLink";
 
-// Tells the client of every job's start and end, then passes each step on.
-class ClientReports : public PrintJobReports {
+// Tells the client of every job's start and end; the chain passes each step on.
+class ClientReports : public ChainedPrintReports {
 public:
-    ClientReports(MyminifactoryClient *client, PrintJobReports *next) : client(client), next(next) {}
+    explicit ClientReports(MyminifactoryClient *client) : client(client) {}
 
     void started(const QString &path) override
     {
         client->setPrintActive(true);
-        if (next)
-            next->started(path);
+        ChainedPrintReports::started(path);
     }
     void refused() override
     {
         client->cancelPrint();
-        if (next)
-            next->refused();
-    }
-    void pauseRequested() override
-    {
-        if (next)
-            next->pauseRequested();
-    }
-    void paused() override
-    {
-        if (next)
-            next->paused();
-    }
-    void resumed() override
-    {
-        if (next)
-            next->resumed();
+        ChainedPrintReports::refused();
     }
     void cancelled() override
     {
         client->cancelPrint();
-        if (next)
-            next->cancelled();
+        ChainedPrintReports::cancelled();
     }
     void completed() override
     {
         client->completePrint();
-        if (next)
-            next->completed();
+        ChainedPrintReports::completed();
     }
     void failed(const QString &reason) override
     {
         // A job that ended in an error is over for the service too.
         client->cancelPrint();
-        if (next)
-            next->failed(reason);
+        ChainedPrintReports::failed(reason);
     }
 
     MyminifactoryClient *client;
-    PrintJobReports *next;
 };
 
 ClientReports *g_reports = nullptr;
@@ -74,8 +54,8 @@ ClientReports *g_reports = nullptr;
 void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
 {
     unlinkMyminifactoryClientFromPrints(nullptr);
-    g_reports = new ClientReports(client, PrintJobReports::instance());
-    PrintJobReports::install(g_reports);
+    g_reports = new ClientReports(client);
+    g_reports->linkIn();
 
     // The signals come from the library's threads; with the client (GUI
     // thread) as context they arrive queued, where the page may be touched.
@@ -108,8 +88,7 @@ void unlinkMyminifactoryClientFromPrints(MyminifactoryClient *client)
         return;
     if (client != nullptr && g_reports->client != client)
         return;
-    if (PrintJobReports::instance() == g_reports)
-        PrintJobReports::install(g_reports->next);
+    g_reports->linkOut();
     if (client != nullptr)
         QObject::disconnect(client, nullptr, client, nullptr);
     delete g_reports;
