@@ -96,7 +96,7 @@ std::vector<SettingsSpec> makeTable()
          {{"SWITCH", {1}, critical(ReadLog::Named, "switchStr:")},
           {"REGCODE", {1, 2}, critical(ReadLog::Named, "regCode:")},
           {"TOKEN", {1, 3}, critical(ReadLog::Named, "tokenStr:", true)},
-          {"QRCODE", {1, 4}, critical(ReadLog::Entry), true}}},  // the pairing link stays out of the log
+          {"QRCODE", {1, 4}, critical(ReadLog::Named, "qrencode:", true), true}}},  // the pairing link stays out of the log
         {I::AutoCalibrationSwitch, "autoCalibration-switch", "CAutoCalibrationSwitchFile",
          "Files/autocalibrationswitchfile", F::Value, {"OFF"}, kEmptyValue, false, critical(ReadLog::Entry)},
         {I::AutoCalibration, "auto-calibration", "CAutoExtruderCalFile", "Files/autoextrudercalfile", F::Keyed,

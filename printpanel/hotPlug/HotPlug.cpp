@@ -212,7 +212,9 @@ std::function<bool()> HotPlug::printScreenOpen;
 
 bool HotPlug::portServesDisk(const QString &mode, const QString &camera, bool printing)
 {
-    if (mode == QLatin1String("AUTO"))
+    // Only a manual choice gives the port to the camera outside a print; a file
+    // that cannot be read counts as its factory value, AUTO.
+    if (mode != QLatin1String("MANUAL"))
         return !printing;
     return camera == QLatin1String("OFF");
 }

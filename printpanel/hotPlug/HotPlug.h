@@ -55,8 +55,8 @@ public:
     static void setMounter(UsbMounter *mounter);
 
     // Whether the USB port shared with the camera serves the disk now, read
-    // afresh from "camera-switch": in AUTO mode while no print screen is open,
-    // otherwise while the camera is switched off. Disk events are delivered
+    // afresh from "camera-switch": in MANUAL mode while the camera is switched
+    // off, otherwise (AUTO, or a file that cannot be read) while no print screen is open. Disk events are delivered
     // only then.
     static bool checkUseUsb();
     static bool portServesDisk(const QString &mode, const QString &camera, bool printing);

@@ -409,7 +409,7 @@ TEST_F(SettingsFilesTest, EachOperationWritesItsOwnLogLine)
         {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryToken(); },
          "Files/myminifactoryconfigsavefile getMyMiniFactoryToken tokenStr:"},
         {[] { MyMiniFactoryConfigSaveFile()->getMyMiniFactoryQrencode(); },
-         "Files/myminifactoryconfigsavefile getMyMiniFactoryQrencode"},
+         "Files/myminifactoryconfigsavefile getMyMiniFactoryQrencode qrencode:"},
         {[] { FilamentCumutive()->getFilamentCumutive(); }, "Files/filamentCumulative getFilamentCumutive \"0\\r\\n\""},
         {[] { PrintTotalMinutes()->getPrintTotalMinutes(); },
          "CPrintTotalMinutes::getPrintTotalMinutes printTotalMinutesStr= \"0\\r\\n\""},

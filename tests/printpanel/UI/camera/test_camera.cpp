@@ -268,7 +268,7 @@ TEST(CameraPort, TheDiskIsServedOnlyWhileThePortIsFree)
         {"AUTO", "ON", false, true},   {"AUTO", "OFF", false, true}, {"AUTO", "OFF", true, false},
         {"AUTO", "ON", true, false},   {"MANUAL", "OFF", false, true}, {"MANUAL", "OFF", true, true},
         {"MANUAL", "ON", false, false}, {"MANUAL", "ON", true, false}, {"", "OFF", false, true},
-        {"", "", false, false},
+        {"", "", false, true}, {"", "ON", true, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HotPlug::portServesDisk(c.mode, c.camera, c.printing), c.delivered)

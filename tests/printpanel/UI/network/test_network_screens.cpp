@@ -15,6 +15,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "UI/main/menuwiring.h"
+#include "UI/menus/tools.h"
+
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
 #include "Dialog/twobuttondialog.h"
@@ -171,7 +174,11 @@ protected:
     void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus")); }
     Communicationmode *openMenu()
     {
+        // Home, Tools, Network: the way the product's wiring leads there.
+        wireMenusToMainWindow(window);
         press(window, "showTool");
+        if (Tools::instTools != nullptr)
+            press(Tools::instTools, "showCommunication");
         EXPECT_NE(Communicationmode::instCommunication, nullptr);
         return Communicationmode::instCommunication;
     }
