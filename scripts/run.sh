@@ -81,6 +81,17 @@ for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
 mkdir -p "$root/dev" && touch "$root/dev/video0"
 export TESSARO_FAKE_CAMERA=1
 
+# The internet-reachability probe asks a local HTTP server for a version
+# document and pings loopback, so the panel goes online without the internet.
+probe="$root/tmp/probe"
+mkdir -p "$probe"
+printf '{"version":"1.3.7","buildtime":"20230725"}' > "$probe/version.json"
+probe_port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+setsid python3 -m http.server --bind 127.0.0.1 --directory "$probe" "$probe_port" >/dev/null 2>&1 &
+pids+=("$!")
+export TESSARO_PROBE_GEO_URL="" TESSARO_PROBE_VERSION_URL="http://127.0.0.1:$probe_port/version.json"
+export TESSARO_PROBE_ICMP="loopback=127.0.0.1"
+
 # Messages of every level into the log under the demo root.
 TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" "$panel" -1 -D &
 app=$!

@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Plain HTTP on a free loopback port for the reachability probe's tests:
+serves the files of a folder, writes the port to a file once listening and
+appends each request's path to a log.  Usage: probe_server.py DIR PORTFILE LOG"""
+import functools
+import http.server
+import os
+import sys
+
+folder, port_file, log_file = sys.argv[1:4]
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        with open(log_file, "a") as log:
+            log.write(self.path + "\n")
+        super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+tmp = port_file + ".tmp"
+with open(tmp, "w") as f:
+    f.write(str(server.server_address[1]))
+os.replace(tmp, port_file)
+server.serve_forever()
