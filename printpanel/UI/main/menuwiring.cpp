@@ -1,13 +1,16 @@
 #include "UI/main/menuwiring.h"
 
+#include "UI/cloud/cloudselect.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
 #include "UI/menus/tools.h"
 #include "UI/network/communicationmode.h"
+#include "UI/network/networkhost.h"
 
 void wireMenusToMainWindow(MainWindow *window)
 {
     (void)window;
     MainWindow::openToolsMenu = [] { Tools::openMenu(); };
     MenuHost::instance()->openCommunication = [] { Communicationmode::openMenu(); };
+    NetworkHost::instance().openCloudSelect = [] { CloudSelect::openSelect(); };
 }
