@@ -1,5 +1,6 @@
 // A QApplication on the offscreen platform and one simulated board with the
 // command channel on it, in a private root, for the whole program.
+#include "platform/systempaths.h"
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
             o.heatRatePerSecond = 1e-6;  // temperatures stay where the tests put them
         },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             installPanelFont(QString::fromStdString(g_root->path()));
             loadPanelFont();
         }));

@@ -1,5 +1,6 @@
 // A QApplication on the offscreen platform and one simulated board with the
 // command channel, for the Polar Cloud tests.
+#include "platform/systempaths.h"
 #include "Files/settingsfiles.h"
 #include "boardchannel.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
     ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment(
         [](boardsim::Options &o) { o.commandTimeUs = 100; },
         [] {
-            TOP_DIR = FILESNAMESPACE::defaultTopDir();
+            TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
             std::filesystem::create_directories(*g_root / "/data");
             std::filesystem::create_directories(*g_root / "/opt");
             FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
