@@ -84,11 +84,13 @@ export TESSARO_FAKE_CAMERA=1
 # The internet-reachability probe asks a local HTTP server for a version
 # document and pings loopback, so the panel goes online without the internet.
 probe="$root/tmp/probe"
-mkdir -p "$probe"
-printf '{"version":"1.3.7","buildtime":"20230725"}' > "$probe/version.json"
-probe_port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-setsid python3 -m http.server --bind 127.0.0.1 --directory "$probe" "$probe_port" >/dev/null 2>&1 &
+mkdir -p "$probe/files"
+rm -f "$probe/port"
+printf '{"version":"1.3.7","buildtime":"20230725"}' > "$probe/files/version.json"
+setsid python3 "$top/tools/probe-server/probe_server.py" "$probe/files" "$probe/port" "$probe/requests" &
 pids+=("$!")
+for _ in $(seq 100); do [ -s "$probe/port" ] && break; sleep 0.1; done
+probe_port="$(cat "$probe/port")"
 export TESSARO_PROBE_GEO_URL="" TESSARO_PROBE_VERSION_URL="http://127.0.0.1:$probe_port/version.json"
 export TESSARO_PROBE_ICMP="loopback=127.0.0.1"
 
