@@ -81,6 +81,19 @@ for _ in $(seq 50); do [ -e "$root/dev/ttyS1" ] && break; sleep 0.1; done
 mkdir -p "$root/dev" && touch "$root/dev/video0"
 export TESSARO_FAKE_CAMERA=1
 
+# The internet-reachability probe asks a local HTTP server for a version
+# document and pings loopback, so the panel goes online without the internet.
+probe="$root/tmp/probe"
+mkdir -p "$probe/files"
+rm -f "$probe/port"
+printf '{"version":"1.3.7","buildtime":"20230725"}' > "$probe/files/version.json"
+setsid python3 "$top/tools/probe-server/probe_server.py" "$probe/files" "$probe/port" "$probe/requests" &
+pids+=("$!")
+for _ in $(seq 100); do [ -s "$probe/port" ] && break; sleep 0.1; done
+probe_port="$(cat "$probe/port")"
+export TESSARO_PROBE_GEO_URL="" TESSARO_PROBE_VERSION_URL="http://127.0.0.1:$probe_port/version.json"
+export TESSARO_PROBE_ICMP="loopback=127.0.0.1"
+
 # Messages of every level into the log under the demo root. The demo's update
 # check stays on this machine (nothing listens there unless a local update server is named).
 TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" \

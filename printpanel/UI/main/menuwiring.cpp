@@ -1,10 +1,12 @@
 #include "UI/main/menuwiring.h"
 
+#include "UI/cloud/cloudselect.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
 #include "UI/menus/tools.h"
 #include "UI/network/communicationmode.h"
 #include "UI/update/update.h"
+#include "UI/network/networkhost.h"
 
 void wireMenusToMainWindow(MainWindow *window)
 {
@@ -18,4 +20,5 @@ void wireMenusToMainWindow(MainWindow *window)
         Update::instUpdate = new Update(false, nullptr);
         Update::instUpdate->show();
     };
+    NetworkHost::instance().openCloudSelect = [] { CloudSelect::openSelect(); };
 }

@@ -193,6 +193,7 @@ MainWindow::~MainWindow()
         m_poller = nullptr;
         m_pollThread = nullptr;
     }
+    stopReachability();
     stopLanLink();
     stopCamera();
     if (monitor != nullptr) {
@@ -236,6 +237,7 @@ void MainWindow::artMachine()
     QTimer::singleShot(kNetworkStartMs, this, &MainWindow::startNetwork);
     QTimer::singleShot(kLanStartMs, this, &MainWindow::PlimmPrintDeviceInit);
     usbMonitorInit();
+    startReachability();
     statusTimer->start(kStatusTickMs);
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
     QTimer::singleShot(int(tessaro::scaledMs(kLoadingDialogMs)), this, &MainWindow::hideDynamicWaitingDialog);

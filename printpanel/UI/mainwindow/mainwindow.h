@@ -12,11 +12,14 @@
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UI/mainwindow/statushub.h"
 
 class CameraControl;
 class CameraSwitcher;
+class ReachWorker;
 class Monitor;
 class SendFileDialog;
 class ServerListener;
@@ -101,6 +104,39 @@ public:
     static constexpr int kCameraPowerOnMs = 2000;
     static constexpr int kCameraPowerOffMs = 1000;
     static constexpr int kCameraAutoCheckMs = 1000;
+    // The internet-reachability probe's ordered targets: two HTTP documents and
+    // the ICMP targets (label, address). Build settings, which the environment
+    // may override; an empty target is skipped.
+    struct ProbeTargets {
+        std::string geoUrl;      // success: "country", "regionName" and "timezone" in the body
+        std::string versionUrl;  // success: "version" and "buildtime" in the body
+        std::vector<std::pair<std::string, std::string>> icmp;
+        static ProbeTargets fromBuild();
+    };
+    static ProbeTargets probeTargets;
+    static constexpr int kProbeIdleMs = 5000;
+    static constexpr int kProbeStartMs = 2000;
+    static constexpr int kProbeGapMs = 1000;
+    static constexpr long kProbeConnectSeconds = 10;
+    static constexpr int kFirstOnlineCloudWaitMs = 2000;
+    // First-online actions that services install (empty: nothing happens):
+    // the update manager's check with the installed versions, and the cloud
+    // clients' start. Both run on the first-online thread.
+    std::function<void()> firmwareCheck;
+    std::function<void()> startCloudPrinter;
+    // Runs ping on the address; true when the loss is at most 80%.
+    static bool pingCheckNetwork(const std::string &address);
+    // ping's output judged: a loss figure of at most 80%; none is unreachable.
+    static bool pingOutputReachable(const std::string &output);
+    // One pass over the targets; true on the first success (marks the internet reachable).
+    bool probeInternet();
+    bool internetIsReachable();
+    // Each cloud client's download percent, filled by the clients' wiring; the
+    // progress dialog asks the one that cloudConnectState names (empty: not asked).
+    std::function<int()> plimmDownloadProgress;
+    std::function<int()> polarDownloadProgress;
+    std::function<int()> myminifactoryDownloadProgress;
+    static constexpr int kDownloadPollMs = 1000;
     // The slicer's LAN link, from 500 ms into the machine start.
     ztsdk::NetworkServer *networkServer = nullptr;
     ServerListener *serverListener = nullptr;
@@ -175,6 +211,11 @@ public slots:
     void findTheLatestFirmware();
     // The first time the internet is reached: the update check, on a worker thread.
     void startFirstConnectedWork();
+    // The cloud download progress dialog: opened by a client's start, moved
+    // each second, closed by its end. The bar never goes back.
+    void cloudProgressShow(QString title, QString text);
+    void cloudProgressClose();
+    void showCloudDownloadProgress();
 
 signals:
     // Emitted on the camera worker; receivers on the GUI thread get them queued.
@@ -222,6 +263,18 @@ private:
 
     void initCamera();
     void stopCamera();
+
+    // The reachability thread and the once-only first-online thread.
+    void startReachability();
+    void stopReachability();
+    void firstConnectedNetwork();
+    void firstConnectedNetworkRun();
+    void setCameraStatus();
+    bool recheckPending();
+    friend class ReachWorker;
+    ReachWorker *reachWorker = nullptr;
+    QTimer *downloadPollTimer = nullptr;
+    int downloadShownMax = 0;
     void checkAutoCamera();
 
     CameraSwitcher *cameraSwitcher = nullptr;  // made and joined with the camera owner

@@ -44,7 +44,8 @@ void MainWindow::initUpdateManager()
         UpdateHost::instance() = UpdateHost();
         delete manager;
     });
-    connect(this, &MainWindow::sig_firstConnectedNetwork, this, &MainWindow::startFirstConnectedWork);
+    // The first-online thread runs the check (after the camera, before the clouds).
+    firmwareCheck = [this] { checkFirmwareVersion(); };
     UpdateHost &host = UpdateHost::instance();
     host.manager = [] { return instMainWindow != nullptr ? instMainWindow->updateManager : nullptr; };
     host.networkConnected = [] { return instMainWindow != nullptr && instMainWindow->getNetworkConnectedStatus(); };

@@ -33,6 +33,10 @@ static const IconSpec kIcons[] = {
     {"top_Preheat_2.png", 30, 30, "thermo2", 0.75}, {"top_Preheat_3.png", 30, 30, "thermo3", 0.75},
     {"top_plimmcloud.png", 30, 30, "brand-plimm", 0.8}, {"top_polarcloud.png", 30, 30, "brand-polar", 0.8},
     {"top_myminifactory.png", 30, 30, "brand-mmf", 0.8},
+    // Cloud selection
+    {"plimmcloud.png", 54, 54, "brand-plimm", 0.8}, {"plimmcloud_c.png", 54, 54, "brand-plimm", 0.8},
+    {"polarcloud.png", 54, 54, "brand-polar", 0.8}, {"polarcloud_c.png", 54, 54, "brand-polar", 0.8},
+    {"myminifactory.png", 54, 54, "brand-mmf", 0.8},
     // Navigation
     {"Back.png", 32, 32, "back"}, {"Back_c.png", 32, 32, "back"},
     {"Previous.png", 32, 32, "chevron-left", 0.6}, {"Previous_c.png", 32, 32, "chevron-left", 0.6},

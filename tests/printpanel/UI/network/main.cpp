@@ -1,5 +1,6 @@
 // A QApplication on the offscreen platform and one simulated board with the
 // command channel on it, in a private root, for the whole program.
+#include "platform/systempaths.h"
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 

@@ -24,7 +24,9 @@
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
 #include "UI/kit/keyboard.h"
+#include "UI/main/menuwiring.h"
 #include "UI/mainwindow/mainwindow.h"
+#include "UI/menus/tools.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/ethernet.h"
 #include "UI/network/wifipage.h"
@@ -172,11 +174,12 @@ protected:
         }
     }
     void tick() { ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus")); }
+    // Home screen -> Tools -> Network, as the product wires the menus.
     Communicationmode *openMenu()
     {
-        // Home, Tools, Network: the way the product's wiring leads there.
         wireMenusToMainWindow(window);
         press(window, "showTool");
+        EXPECT_NE(Tools::instTools, nullptr);
         if (Tools::instTools != nullptr)
             press(Tools::instTools, "showCommunication");
         EXPECT_NE(Communicationmode::instCommunication, nullptr);

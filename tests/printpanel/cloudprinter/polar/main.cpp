@@ -1,5 +1,6 @@
 // A QApplication on the offscreen platform and one simulated board with the
 // command channel, for the Polar Cloud tests.
+#include "platform/systempaths.h"
 #include "Files/settingsfiles.h"
 #include "boardchannel.h"
 #include "platform/systempaths.h"
