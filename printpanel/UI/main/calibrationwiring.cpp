@@ -1,0 +1,10 @@
+#include "UI/main/calibrationwiring.h"
+
+#include "UI/calibration/nozzletempcheck.h"
+#include "UI/menus/menuhost.h"
+
+void wireCalibrationPages()
+{
+    MenuHost *host = MenuHost::instance();
+    host->openNozzle = [] { NozzleTempCheck::openPage(); };
+}
