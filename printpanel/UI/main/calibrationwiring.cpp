@@ -1,5 +1,6 @@
 #include "UI/main/calibrationwiring.h"
 
+#include "UI/calibration/manual.h"
 #include "UI/calibration/nozzletempcheck.h"
 #include "UI/menus/menuhost.h"
 
@@ -7,4 +8,5 @@ void wireCalibrationPages()
 {
     MenuHost *host = MenuHost::instance();
     host->openNozzle = [] { NozzleTempCheck::openPage(); };
+    host->openManual = [] { Manual::openPage(); };
 }
