@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>AutoCalibration</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Z axis</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>Click the arrow to adjust the
+ nozzle so that it just touches
+ the platform</source>
+        <translation>Click the arrow to adjust the
+ nozzle so that it just touches
+ the platform</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>Extruder</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>Pre-adjusting, please wait...</source>
+        <translation>Pre-adjusting, please wait...</translation>
+    </message>
+    <message>
+        <source>set height completed</source>
+        <translation>set height completed</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the move.
+The stored heights are kept.
+Press back to leave.</source>
+        <translation>The printer did not finish the move.
+The stored heights are kept.
+Press back to leave.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Do you want to continue
+and complete the
+auto-calibration?</source>
+        <translation>Do you want to continue
+and complete the
+auto-calibration?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>set height is stored. Extruder is homing...</source>
+        <translation>set height is stored. Extruder is homing...</translation>
+    </message>
+</context>
+<context>
     <name>NozzleTempCheck</name>
     <message>
         <source>Please enter the temperature
