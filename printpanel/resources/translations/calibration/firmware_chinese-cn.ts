@@ -99,4 +99,23 @@ auto-calibration?</source>
         <translation>完成</translation>
     </message>
 </context>
+<context>
+    <name>SwitchAutoCalibration</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Auto Calibration</source>
+        <translation>自动调平</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:140%"&gt;平台不平时，建议打开此功能，并点击下方的开始按钮进行平面补偿&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>
