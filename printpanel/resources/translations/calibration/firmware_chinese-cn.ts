@@ -75,6 +75,56 @@ auto-calibration?</source>
     </message>
 </context>
 <context>
+    <name>ExtruderCalibration</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Z axis</source>
+        <translation>Z轴</translation>
+    </message>
+    <message>
+        <source>Click the arrow to adjust the
+ nozzle so that it just touches
+ the platform</source>
+        <translation>点击箭头调整喷嘴，
+使其刚好接触平台</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>喷嘴</translation>
+    </message>
+    <message>
+        <source>Pre-adjusting, please wait...</source>
+        <translation>预调整中，请稍候...</translation>
+    </message>
+    <message>
+        <source>Calibration completed</source>
+        <translation>校准完成</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the move.
+The stored offset is kept.
+Press back to leave.</source>
+        <translation>打印机未能完成移动。
+已保存的偏移值保留。
+请按返回键离开。</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Calibration is stored. Extruder is homing...</source>
+        <translation>校准已保存，喷嘴正在归位...</translation>
+    </message>
+</context>
+<context>
     <name>NozzleTempCheck</name>
     <message>
         <source>Please enter the temperature

@@ -77,6 +77,57 @@ auto-calibration?</translation>
     </message>
 </context>
 <context>
+    <name>ExtruderCalibration</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Z axis</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>Click the arrow to adjust the
+ nozzle so that it just touches
+ the platform</source>
+        <translation>Click the arrow to adjust the
+ nozzle so that it just touches
+ the platform</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>Extruder</translation>
+    </message>
+    <message>
+        <source>Pre-adjusting, please wait...</source>
+        <translation>Pre-adjusting, please wait...</translation>
+    </message>
+    <message>
+        <source>Calibration completed</source>
+        <translation>Calibration completed</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the move.
+The stored offset is kept.
+Press back to leave.</source>
+        <translation>The printer did not finish the move.
+The stored offset is kept.
+Press back to leave.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Calibration is stored. Extruder is homing...</source>
+        <translation>Calibration is stored. Extruder is homing...</translation>
+    </message>
+</context>
+<context>
     <name>NozzleTempCheck</name>
     <message>
         <source>Please enter the temperature
