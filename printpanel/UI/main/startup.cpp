@@ -28,6 +28,7 @@
 #include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
+#include "UI/main/calibrationwiring.h"
 #include "UI/main/democamera.h"
 #include "UI/main/infowiring.h"
 #include "UI/main/menuwiring.h"
@@ -303,6 +304,7 @@ int printPanelMain(int argc, char **argv)
     wirePrintJobToMainWindow(window);
     wireInfoPagesToMainWindow(window);
     wireMenusToMainWindow(window);
+    wireCalibrationPages();
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

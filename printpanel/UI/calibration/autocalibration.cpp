@@ -1,0 +1,404 @@
+// The nine-point levelling page.
+#include "UI/calibration/autocalibration.h"
+
+#include "Dialog/onelabledialog.h"
+#include "Dialog/twobuttondialog.h"
+#include "Execute/executegetserialobject.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/autoextrudercalfile.h"
+#include "Files/settingsvalues.h"
+#include "UI/buildprint/home.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/calibration/zstep.h"
+#include "platform/timescale.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_autocalibration.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <cmath>
+
+namespace {
+constexpr const char *kSource = "UI/autocalibration";
+constexpr float kShownShift = 3.0f;
+
+float storedHeight(int point) { return FILESNAMESPACE::AutoExtruderCalFile()->getPoint(point); }
+void storeHeight(int point, float value) { FILESNAMESPACE::AutoExtruderCalFile()->setPoint(point, value); }
+
+// The point after each one: centre first, then 1 to 9 around it.
+int nextPoint(int point)
+{
+    switch (point) {
+    case 5: return 1;
+    case 4: return 6;
+    case 9: return 0;
+    default: return point + 1;
+    }
+}
+}  // namespace
+
+AutoCalibration *AutoCalibration::instAutoCalibration = nullptr;
+
+const char *const AutoCalibration::kPointMoves[10] = {
+    nullptr, "G1 X-70 Y70", "G1 X0 Y70", "G1 X70 Y70", "G1 X70 Y0", "G1 X0 Y0",
+    "G1 X-70 Y0", "G1 X-70 Y-70", "G1 X0 Y-70", "G1 X70 Y-70"};
+
+void AutoCalibration::openPage()
+{
+    if (instAutoCalibration != nullptr)
+        return;
+    instAutoCalibration = new AutoCalibration(level_nine_points, nullptr);
+    instAutoCalibration->show();
+}
+
+AutoCalibration::AutoCalibration(calibration_level_method method, QWidget *parent)
+    : QDialog(parent), method(method), ui(new Ui::AutoCalibration)
+{
+    qCritical() << kSource << "AutoCalibration" << __LINE__;
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowBackground(this);
+    move(0, 30);
+    showWaitingWindows();
+    zPosition = 0;
+    controlsHidden = false;
+    if (method == level_nine_points) {
+        getMaximumDeviation();
+        ui->ok->setText(tr("next"));
+    } else {
+        centreSaved = false;
+        ui->ok->setText(tr("ok"));
+    }
+    shownOffset = storedHeight(5) + kShownShift;
+    showOffset();
+    ui->label->setText(tr("Click the arrow to adjust the\n nozzle so that it just touches\n the platform"));
+    serialObject = ExecuteGetSerialObject()->serial();
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    hiddenUI();
+    levelStep = 0;
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+}
+
+AutoCalibration::~AutoCalibration()
+{
+    qCritical() << kSource << "~AutoCalibration" << __LINE__;
+    ExecuteReturnHome()->setObject(nullptr);
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    closeWaitingWindows();
+    if (instAutoCalibration == this)
+        instAutoCalibration = nullptr;
+    if (Home::printerReady != nullptr)
+        Home::printerReady();
+    PrintJobHost::instance()->setMachineState(0, 0);
+    delete ui;
+}
+
+void AutoCalibration::send(const QString &code)
+{
+    if (serialObject != nullptr)
+        serialObject->serialSendCode(code);
+}
+
+void AutoCalibration::getMaximumDeviation()
+{
+    // The smallest height is the reference, so every approach Z is >= 0.
+    float heights[9];
+    for (int i = 0; i < 9; ++i)
+        heights[i] = storedHeight(i + 1);
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j + 1 < 9 - i; ++j)
+            if (heights[j] > heights[j + 1])
+                std::swap(heights[j], heights[j + 1]);
+    referenceHeight = heights[0];
+    qDebug() << kSource << "getMaximumDeviation" << referenceHeight;
+}
+
+void AutoCalibration::showOffset() { ui->showLabelZ->setText(zstep::fixed(shownOffset, 2)); }
+
+void AutoCalibration::updateArrows()
+{
+    ui->Zp->setEnabled(zstep::canStep(zPosition, +1));
+    ui->Zm->setEnabled(zstep::canStep(zPosition, -1));
+}
+
+void AutoCalibration::hiddenUI()
+{
+    qCritical() << kSource << "hiddenUI" << __LINE__;
+    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->frame),
+                       static_cast<QWidget *>(ui->LabelExtruder), static_cast<QWidget *>(ui->LabelZ),
+                       static_cast<QWidget *>(ui->ok), static_cast<QWidget *>(ui->showLabelZ),
+                       static_cast<QWidget *>(ui->Zm), static_cast<QWidget *>(ui->Zp)})
+        w->hide();
+    ui->ok->setEnabled(false);
+    controlsHidden = true;
+}
+
+void AutoCalibration::showUI()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->frame),
+                       static_cast<QWidget *>(ui->LabelExtruder), static_cast<QWidget *>(ui->LabelZ),
+                       static_cast<QWidget *>(ui->ok), static_cast<QWidget *>(ui->showLabelZ),
+                       static_cast<QWidget *>(ui->Zm), static_cast<QWidget *>(ui->Zp)})
+        w->show();
+    ui->ok->setEnabled(true);
+    controlsHidden = false;
+}
+
+void AutoCalibration::showWaitingWindows()
+{
+    if (OneLableDialog::instOneLableDialog != nullptr)
+        return;
+    OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+    OneLableDialog::instOneLableDialog->show();
+}
+
+void AutoCalibration::closeWaitingWindows()
+{
+    if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
+        OneLableDialog::instOneLableDialog = nullptr;
+        dialog->close();
+    }
+}
+
+void AutoCalibration::startPolling(int firstMs)
+{
+    pollsLeft = kMovePolls;
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(firstMs)), this, &AutoCalibration::checkMove);
+}
+
+void AutoCalibration::checkReturnHomeDone()
+{
+    qCritical() << kSource << "checkReturnHomeDone" << __LINE__;
+    if (levelStep == 0) {
+        ExecuteReturnHome()->setObject(nullptr);
+        if (serialObject != nullptr)
+            serialObject->serialCheckCode(QStringLiteral("M112"));
+        if (method == level_nine_points) {
+            send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - referenceHeight, 2));
+            send(QStringLiteral("G1 X0 Y0 F2000"));
+            send(QStringLiteral("G1 Z30 F300"));
+            zPosition = std::fabs(referenceHeight - storedHeight(5));
+            send(QStringLiteral("G1 Z") + zstep::fixed(zPosition, 2));
+            levelStep = 5;
+        } else {
+            send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedHeight(5), 2));
+            send(QStringLiteral("G1 X0 Y0 F2000"));
+            send(QStringLiteral("G1 Z0 F300"));
+            zPosition = 0;
+        }
+        startPolling(kFirstPollMs);
+    } else if (levelStep == 10) {
+        send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedHeight(5), 2));
+        ui->label->setText(tr("set height completed"));
+        for (int i = 0; i < 3; ++i) {
+            repaint();
+            QCoreApplication::processEvents();
+            tessaro::scaledSleepMs(1000);
+        }
+        close();
+    }
+}
+
+void AutoCalibration::checkMove()
+{
+    if (serialObject == nullptr) {
+        moveStuck();
+        return;
+    }
+    if (SerialObject::motionFinished(serialObject->serialCheckCode(QStringLiteral("M121")))) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        showUI();
+        updateArrows();
+        tessaro::scaledSleepMs(1000);
+        closeWaitingWindows();
+        ui->ok->setEnabled(true);
+        return;
+    }
+    if (--pollsLeft <= 0) {
+        moveStuck();
+        return;
+    }
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &AutoCalibration::checkMove);
+}
+
+void AutoCalibration::moveStuck()
+{
+    // The board never reported the move done: stop it and leave only the
+    // exit. Every height stored so far stays stored.
+    qWarning() << kSource << "moveStuck" << "the move did not finish";
+    if (serialObject != nullptr)
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+    closeWaitingWindows();
+    ui->label->setText(tr("The printer did not finish the move.\nThe stored heights are kept.\nPress back to leave."));
+    ui->label->show();
+    ui->frame->show();
+}
+
+void AutoCalibration::on_Zp_pressed()
+{
+    qCritical() << kSource << "on_Zp_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    adjust(+1);
+}
+
+void AutoCalibration::on_Zm_pressed()
+{
+    qCritical() << kSource << "on_Zm_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    adjust(-1);
+}
+
+void AutoCalibration::adjust(int direction)
+{
+    if (zstep::step(zPosition, shownOffset, direction)) {
+        send(QStringLiteral("G1 Z") + zstep::fixed(zPosition, 2) + QStringLiteral(" F200"));
+        showOffset();
+    }
+    updateArrows();
+}
+
+void AutoCalibration::on_ok_pressed()
+{
+    qCritical() << kSource << "on_ok_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    // A press that arrives while one is being handled (inside the question's
+    // loop) is dropped instead of waiting on the lock forever.
+    if (!okMutex.tryLock())
+        return;
+    QPointer<AutoCalibration> self(this);
+    handleOk();
+    if (self)
+        okMutex.unlock();
+}
+
+void AutoCalibration::goToPoint(int point)
+{
+    shownOffset = storedHeight(point) + kShownShift;
+    showOffset();
+    zPosition = std::fabs(referenceHeight - storedHeight(point));
+    send(QStringLiteral("G1 Z30 F300"));
+    send(QLatin1String(kPointMoves[point]) + QStringLiteral(" F2000"));
+    send(QStringLiteral("G1 Z") + zstep::fixed(zPosition, 2));
+    levelStep = point;
+    if (point == 9)
+        ui->ok->setText(tr("ok"));
+    startPolling(kPollMs);
+}
+
+void AutoCalibration::handleOk()
+{
+    if (controlsHidden)
+        return;
+    if (method == level_centre_only) {
+        if (!centreSaved) {
+            centreSaved = true;
+            saveAllPointValue();
+            ui->Zm->setEnabled(false);
+            ui->Zp->setEnabled(false);
+            ui->ok->setText(tr("Completed"));
+        } else {
+            levelStep = 10;
+            finalHoming();
+        }
+        return;
+    }
+    switch (levelStep) {
+    case 0:
+        return;
+    case 5: {
+        hiddenUI();
+        storeHeight(5, shownOffset - kShownShift);
+        if (TwoButtonDialog::instTwoButtonDialog != nullptr) {
+            // Another question is open: the page cannot ask its own. The
+            // centre is stored; the controls come back so the user can
+            // confirm again or leave.
+            showUI();
+            updateArrows();
+            return;
+        }
+        QPointer<AutoCalibration> self(this);
+        auto *question = new TwoButtonDialog(tr("Continue"),
+                                             tr("Do you want to continue\nand complete the\nauto-calibration?"),
+                                             tr("Yes"), tr("No"), nullptr);
+        TwoButtonDialog::instTwoButtonDialog = question;
+        const int answer = question->exec();
+        if (!self)
+            return;
+        if (answer == 1) {
+            showWaitingWindows();
+            goToPoint(1);
+        } else {
+            levelStep = 10;
+            FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch(QStringLiteral("OFF"));
+            finalHoming();
+        }
+        return;
+    }
+    case 9:
+        storeHeight(9, shownOffset - kShownShift);
+        levelStep = 10;
+        ui->Zm->setEnabled(false);
+        ui->Zp->setEnabled(false);
+        ui->ok->setText(tr("Completed"));
+        ui->ok->setEnabled(true);
+        FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch(QStringLiteral("ON"));
+        return;
+    case 10:
+        ui->ok->setEnabled(true);
+        finalHoming();
+        return;
+    default: {
+        const int point = levelStep;
+        hiddenUI();
+        showWaitingWindows();
+        storeHeight(point, shownOffset - kShownShift);
+        goToPoint(nextPoint(point));
+        return;
+    }
+    }
+}
+
+void AutoCalibration::finalHoming()
+{
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+    extruderCalibrationDone();
+}
+
+void AutoCalibration::extruderCalibrationDone()
+{
+    hiddenUI();
+    ui->label->move(15, 70);
+    ui->label->show();
+    ui->label->setText(tr("set height is stored. Extruder is homing..."));
+}
+
+void AutoCalibration::saveAllPointValue()
+{
+    // The centre takes the new height; the other eight keep theirs relative to it.
+    const float d = (storedHeight(5) - shownOffset) + kShownShift;
+    qDebug() << kSource << "saveAllPointValue" << "ZOffset=" << shownOffset - kShownShift;
+    for (int point = 1; point <= 9; ++point)
+        storeHeight(point, storedHeight(point) - d);
+}
+
+void AutoCalibration::on_back_pressed()
+{
+    if (!acceptGuardedPress())
+        return;
+    close();
+}

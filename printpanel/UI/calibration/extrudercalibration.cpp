@@ -1,0 +1,249 @@
+// The single-point Z offset page.
+#include "UI/calibration/extrudercalibration.h"
+
+#include "Dialog/onelabledialog.h"
+#include "Execute/executegetserialobject.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/settingsfiles.h"
+#include "Files/settingsvalues.h"
+#include "UI/buildprint/home.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/calibration/zstep.h"
+#include "buzzer/buzzerplay.h"
+#include "platform/timescale.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_extrudercalibration.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QTimer>
+
+namespace {
+constexpr const char *kSource = "UI/extrudercalibration";
+constexpr float kShownShift = 3.0f;
+constexpr int kFirstPollMs = 2000;
+constexpr int kPollMs = 1000;
+
+float storedOffset() { return FILESNAMESPACE::ExtruderCalFile()->getExtruderCal(); }
+}  // namespace
+
+ExtruderCalibration *ExtruderCalibration::instExtruderCalibration = nullptr;
+
+void ExtruderCalibration::openPage()
+{
+    if (instExtruderCalibration != nullptr)
+        return;
+    instExtruderCalibration = new ExtruderCalibration(nullptr);
+    instExtruderCalibration->show();
+}
+
+ExtruderCalibration::ExtruderCalibration(QWidget *parent) : QDialog(parent), ui(new Ui::ExtruderCalibration)
+{
+    qCritical() << kSource << "ExtruderCalibration" << __LINE__;
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowBackground(this);
+    move(0, 30);
+    serialObject = ExecuteGetSerialObject()->serial();
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    offsetSaved = false;
+    hiddenUI();
+    shownOffset = storedOffset() + kShownShift;
+    ui->showLabelZ->setText(zstep::fixed(shownOffset, 1));
+    if (OneLableDialog::instOneLableDialog == nullptr) {
+        OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+        OneLableDialog::instOneLableDialog->show();
+    }
+    homingPhase = 0;
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
+}
+
+ExtruderCalibration::~ExtruderCalibration()
+{
+    qCritical() << kSource << "~ExtruderCalibration" << __LINE__;
+    ExecuteReturnHome()->setObject(nullptr);
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
+        OneLableDialog::instOneLableDialog = nullptr;
+        dialog->close();
+    }
+    if (Home::printerReady != nullptr)
+        Home::printerReady();
+    PrintJobHost::instance()->setMachineState(0, 0);
+    if (instExtruderCalibration == this)
+        instExtruderCalibration = nullptr;
+    delete ui;
+}
+
+void ExtruderCalibration::send(const QString &code)
+{
+    if (serialObject != nullptr)
+        serialObject->serialSendCode(code);
+}
+
+void ExtruderCalibration::hiddenUI()
+{
+    qCritical() << kSource << "hiddenUI" << __LINE__;
+    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->frame),
+                       static_cast<QWidget *>(ui->LabelExtruder), static_cast<QWidget *>(ui->LabelZ),
+                       static_cast<QWidget *>(ui->ok), static_cast<QWidget *>(ui->showLabelZ),
+                       static_cast<QWidget *>(ui->Zm), static_cast<QWidget *>(ui->Zp)})
+        w->hide();
+}
+
+void ExtruderCalibration::showUI()
+{
+    ui->label->setText(tr("Click the arrow to adjust the\n nozzle so that it just touches\n the platform"));
+    for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->frame),
+                       static_cast<QWidget *>(ui->LabelExtruder), static_cast<QWidget *>(ui->LabelZ),
+                       static_cast<QWidget *>(ui->ok), static_cast<QWidget *>(ui->showLabelZ),
+                       static_cast<QWidget *>(ui->Zm), static_cast<QWidget *>(ui->Zp)})
+        w->show();
+    updateArrows();
+}
+
+void ExtruderCalibration::updateArrows()
+{
+    if (offsetSaved)
+        return;
+    ui->Zp->setEnabled(zstep::canStep(zPosition, +1));
+    ui->Zm->setEnabled(zstep::canStep(zPosition, -1));
+}
+
+void ExtruderCalibration::checkReturnHomeDone()
+{
+    qCritical() << kSource << "checkReturnHomeDone" << __LINE__;
+    if (homingPhase == 0) {
+        ExecuteReturnHome()->setObject(nullptr);
+        send(QStringLiteral("G90"));
+        if (serialObject != nullptr)
+            serialObject->serialCheckCode(QStringLiteral("M112"));
+        send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedOffset(), 1));
+        send(QStringLiteral("G1 X0 Y0 F2000"));
+        send(QStringLiteral("G1 Z0 F300"));
+        zPosition = 0;
+        pollsLeft = kMovePolls;
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kFirstPollMs)), this, &ExtruderCalibration::checkMove);
+    } else if (homingPhase == 1) {
+        send(QStringLiteral("G90"));
+        send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedOffset(), 1));
+        ui->label->setText(tr("Calibration completed"));
+        for (int i = 0; i < 3; ++i) {
+            update();
+            repaint();
+            QCoreApplication::processEvents();
+            tessaro::scaledSleepMs(1000);
+        }
+        close();
+    }
+}
+
+void ExtruderCalibration::checkMove()
+{
+    const QString reply =
+        serialObject != nullptr ? serialObject->serialCheckCode(QStringLiteral("M121")) : QString();
+    if (!SerialObject::motionFinished(reply)) {
+        if (--pollsLeft <= 0) {
+            moveStuck();
+            return;
+        }
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &ExtruderCalibration::checkMove);
+        return;
+    }
+    serialObject->serialCheckCode(QStringLiteral("M112"));
+    tessaro::scaledSleepMs(1000);
+    // The buzzer setting is the user's: a switched-off buzzer stays quiet.
+    if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
+        buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+        buzzer->start();
+        buzzer->play(buzzerPlay::tune_print_done);
+    }
+    if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog)
+        dialog->close();
+    showUI();
+}
+
+void ExtruderCalibration::moveStuck()
+{
+    // The board never reported the move done: stop it and offer the exit.
+    // The stored offset is unchanged.
+    qWarning() << kSource << "moveStuck" << "the move did not finish";
+    if (serialObject != nullptr)
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+    if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
+        OneLableDialog::instOneLableDialog = nullptr;
+        dialog->close();
+    }
+    ui->label->setText(tr("The printer did not finish the move.\nThe stored offset is kept.\nPress back to leave."));
+    ui->label->show();
+    ui->frame->show();
+}
+
+void ExtruderCalibration::adjust(int direction)
+{
+    if (zstep::step(zPosition, shownOffset, direction)) {
+        send(QStringLiteral("G1 Z") + zstep::fixed(zPosition, 1) + QStringLiteral(" F200"));
+        ui->showLabelZ->setText(zstep::fixed(shownOffset, 1));
+    }
+    updateArrows();
+}
+
+void ExtruderCalibration::on_Zp_pressed()
+{
+    qCritical() << kSource << "on_Zp_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    adjust(+1);
+}
+
+void ExtruderCalibration::on_Zm_pressed()
+{
+    qCritical() << kSource << "on_Zm_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    adjust(-1);
+}
+
+void ExtruderCalibration::on_ok_pressed()
+{
+    qCritical() << kSource << "on_ok_pressed" << __LINE__;
+    if (!acceptGuardedPress())
+        return;
+    if (!offsetSaved) {
+        qDebug() << kSource << "on_ok_pressed" << "m_ZOffset=" << shownOffset - kShownShift;
+        offsetSaved = true;
+        FILESNAMESPACE::ExtruderCalFile()->setExtruderCal(shownOffset - kShownShift);
+        ui->Zm->setEnabled(false);
+        ui->Zp->setEnabled(false);
+        ui->ok->setText(tr("Completed"));
+    } else if (homingPhase != 1) {
+        homingPhase = 1;
+        ExecuteReturnHome()->setObject(this);
+        ExecuteReturnHome()->returnHome(false);
+        extruderCalibrationDone();
+    }
+}
+
+void ExtruderCalibration::extruderCalibrationDone()
+{
+    hiddenUI();
+    ui->label->move(15, 70);
+    ui->label->show();
+    ui->label->setText(tr("Calibration is stored. Extruder is homing..."));
+}
+
+void ExtruderCalibration::on_back_pressed()
+{
+    if (!acceptGuardedPress())
+        return;
+    close();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The single-point Z offset: after a homing the nozzle stands over the
+// platform centre at Z 0; the user steps it until it just touches, and the
+// offset is stored for every later homing.
+#include "Execute/executereturnhome.h"
+
+#include <QtWidgets/QDialog>
+
+class SerialObject;
+
+namespace Ui {
+class ExtruderCalibration;
+}
+
+class ExtruderCalibration : public QDialog, public ReturnHomeListener {
+    Q_OBJECT
+public:
+    explicit ExtruderCalibration(QWidget *parent = nullptr);
+    ~ExtruderCalibration() override;
+
+    static ExtruderCalibration *instExtruderCalibration;
+
+    // Opens the page unless it is open already; the opener marks the machine busy.
+    static void openPage();
+
+    void checkReturnHomeDone() override;
+
+    // A move not finished after this many one-second polls is stopped.
+    static constexpr int kMovePolls = 120;
+
+private slots:
+    void checkMove();
+    void on_Zp_pressed();
+    void on_Zm_pressed();
+    void on_ok_pressed();
+    void on_back_pressed();
+
+private:
+    void showUI();
+    void hiddenUI();
+    void extruderCalibrationDone();
+    void adjust(int direction);
+    void moveStuck();
+    void updateArrows();
+    void send(const QString &code);
+
+    Ui::ExtruderCalibration *ui;
+    SerialObject *serialObject = nullptr;
+    int homingPhase = 0;
+    float zPosition = 0;
+    float shownOffset = 0;
+    bool offsetSaved = false;
+    int pollsLeft = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Shared helpers of the calibration page tests: widgets by name, presses and
+// the codes the simulated board received.
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Execute/onetimesclicked.h"
+#include "boardchannel.h"
+
+template <typename T = QToolButton>
+T *child(QWidget *page, const char *name)
+{
+    T *w = page->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+inline void press(QWidget *page, const char *name) { QTest::mousePress(child(page, name), Qt::LeftButton); }
+inline void release(QWidget *page, const char *name) { QTest::mouseRelease(child(page, name), Qt::LeftButton); }
+inline QString labelText(QWidget *page, const char *name) { return child<QLabel>(page, name)->text(); }
+
+inline void waitGuardClear()
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 3000));
+}
+
+// The codes received since the last clearTrace(), without the slot polls.
+inline std::vector<std::string> codes()
+{
+    std::vector<std::string> all = g_board->receivedCodes(), out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [](const std::string &c) { return c != "M117" && c != "M105"; });
+    return out;
+}
+
+inline int countOf(const std::vector<std::string> &list, const std::string &code)
+{
+    return static_cast<int>(std::count(list.begin(), list.end(), code));
+}
