@@ -29,6 +29,7 @@
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
 #include "UI/main/democamera.h"
+#include "UI/main/filamentwiring.h"
 #include "UI/main/infowiring.h"
 #include "UI/main/menuwiring.h"
 #include "UI/mainwindow/mainwindow.h"
@@ -302,6 +303,7 @@ int printPanelMain(int argc, char **argv)
     wirePrintJobToMainWindow(window);
     wireInfoPagesToMainWindow(window);
     wireMenusToMainWindow(window);
+    wireFilamentPagesToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";
