@@ -1,5 +1,6 @@
 #include "UI/main/filamentwiring.h"
 
+#include "UI/filament/filament.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/preheat.h"
 #include "UI/mainwindow/mainwindow.h"
@@ -13,5 +14,6 @@ void wireFilamentPagesToMainWindow(MainWindow *window)
     host->currentPlatformTemp = [window] { return window->getCurrentPlatformTemp(); };
     host->targetPlatformTemp = [window] { return window->getTargetPlatformTemp(); };
     host->filamentPresent = [window] { return window->filamentCheckStatu(); };
+    MainWindow::openFilamentMenu = [] { openPageOnce(Filament::instFilament); };
     MenuHost::instance()->openPreheat = [] { openPageOnce(Preheat::instPreheat); };
 }

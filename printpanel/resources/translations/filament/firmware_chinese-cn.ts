@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>Filament</name>
     <message>
@@ -14,6 +14,37 @@
     <message>
         <source>Manual</source>
         <translation>手动进料</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLoadFilament</name>
+    <message>
+        <source>Load</source>
+        <translation>进料</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>喷头加热中...</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度异常，
+请检查喷头。</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>取消进料</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>确定要
+取消进料吗？</translation>
     </message>
 </context>
 <context>

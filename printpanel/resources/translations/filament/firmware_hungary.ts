@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="hu" sourcelanguage="en">
 <context>
     <name>Filament</name>
     <message>
@@ -14,6 +14,37 @@
     <message>
         <source>Manual</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLoadFilament</name>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>Heating extruder...</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>Abnormal temperature,
+Please check the extruder.</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>Cancel load</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>Are you sure to
+ cancel load?</translation>
     </message>
 </context>
 <context>

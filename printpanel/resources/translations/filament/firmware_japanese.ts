@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Filament</name>
     <message>
@@ -14,6 +14,37 @@
     <message>
         <source>Manual</source>
         <translation>手動送り</translation>
+    </message>
+</context>
+<context>
+    <name>ManualLoadFilament</name>
+    <message>
+        <source>Load</source>
+        <translation>ロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>ノズル加熱中...</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度異常、
+ノズルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>ロードの中止</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>ロードを
+中止しますか？</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,5 +102,38 @@ struct Language {
 };
 
 inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
+
+}  // namespace pagetest
+
+#include "Dialog/twobuttondialog.h"
+
+namespace pagetest {
+
+// Presses a button of the modal two-button dialog once it is open.
+inline void answerConfirmation(const char *button)
+{
+    QTimer::singleShot(50, [button] {
+        waitFor([] { return TwoButtonDialog::instTwoButtonDialog != nullptr; }, 5000);
+        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog) {
+            waitGuardIdle();
+            if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
+                QTest::mousePress(b, Qt::LeftButton);
+        }
+    });
+}
+
+// True when `want` appears in `have` in this order (other codes may lie between).
+inline bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &want)
+{
+    size_t i = 0;
+    for (const auto &c : have)
+        if (i < want.size() && c == want[i])
+            ++i;
+    return i == want.size();
+}
+
+// The nozzle temperature the pages read from the main window's poll.
+inline std::atomic<int> g_nozzleTemp{25};
+inline std::atomic<int> g_nozzleTarget{0};
 
 }  // namespace pagetest
