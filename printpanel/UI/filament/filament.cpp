@@ -3,6 +3,7 @@
 
 #include "Dialog/pageopener.h"
 #include "UI/filament/filamenthost.h"
+#include "UI/filament/loadfilament.h"
 #include "UI/filament/manualloadfilament.h"
 #include "resources/resources.h"
 #include "ui_filament.h"
@@ -36,7 +37,7 @@ Filament::~Filament()
 void Filament::on_load_pressed()
 {
     qCritical() << kSource << "on_load_pressed";
-    openOrExplain({});
+    openPageOnce(LoadFilament::instLoadFilament);
 }
 
 void Filament::on_unload_pressed()

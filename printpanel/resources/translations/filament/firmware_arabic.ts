@@ -17,6 +17,51 @@
     </message>
 </context>
 <context>
+    <name>LoadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>Heating extruder...</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>Please insert the filament</translation>
+    </message>
+    <message>
+        <source>Preheat completed.
+ Begin loading...</source>
+        <translation>Preheat completed.
+ Begin loading...</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>Press ok when new color appears</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>Abnormal temperature,
+Please check the extruder.</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>Cancel load</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>Are you sure to
+ cancel load?</translation>
+    </message>
+</context>
+<context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>

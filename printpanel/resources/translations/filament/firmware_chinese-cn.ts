@@ -17,6 +17,51 @@
     </message>
 </context>
 <context>
+    <name>LoadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>喷头加热中...</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>请插入耗材</translation>
+    </message>
+    <message>
+        <source>Preheat completed.
+ Begin loading...</source>
+        <translation>预热完成。
+开始进料...</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>新颜色出现时请按确定</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度异常，
+请检查喷头。</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>取消进料</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>确定要
+取消进料吗？</translation>
+    </message>
+</context>
+<context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>

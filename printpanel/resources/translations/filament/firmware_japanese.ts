@@ -17,6 +17,51 @@
     </message>
 </context>
 <context>
+    <name>LoadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>ノズル加熱中...</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>フィラメントを挿入してください</translation>
+    </message>
+    <message>
+        <source>Preheat completed.
+ Begin loading...</source>
+        <translation>予熱完了。
+ロード開始...</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>新しい色が出たらOKを押してください</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度異常、
+ノズルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Cancel load</source>
+        <translation>ロードの中止</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel load?</source>
+        <translation>ロードを
+中止しますか？</translation>
+    </message>
+</context>
+<context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>

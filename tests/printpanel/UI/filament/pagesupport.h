@@ -106,20 +106,25 @@ inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
 }  // namespace pagetest
 
 #include "Dialog/twobuttondialog.h"
+#include "UI/filament/filamenthost.h"
 
 namespace pagetest {
 
-// Presses a button of the modal two-button dialog once it is open.
+// Presses a button of the modal two-button dialog once it is open (a poll,
+// so that it never waits inside another handler's event loop).
 inline void answerConfirmation(const char *button)
 {
-    QTimer::singleShot(50, [button] {
-        waitFor([] { return TwoButtonDialog::instTwoButtonDialog != nullptr; }, 5000);
-        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog) {
-            waitGuardIdle();
-            if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
-                QTest::mousePress(b, Qt::LeftButton);
-        }
+    auto *poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, button] {
+        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
+            QTest::mousePress(b, Qt::LeftButton);
     });
+    poll->start(20);
 }
 
 // True when `want` appears in `have` in this order (other codes may lie between).
@@ -135,5 +140,18 @@ inline bool inOrder(const std::vector<std::string> &have, const std::vector<std:
 // The nozzle temperature the pages read from the main window's poll.
 inline std::atomic<int> g_nozzleTemp{25};
 inline std::atomic<int> g_nozzleTarget{0};
+
+// The host as the main window fills it, with the poll's temperatures taken
+// from the test and the sensor asked on the board.
+inline void installHost()
+{
+    FilamentHost *host = FilamentHost::instance();
+    host->currentExtruderTemp = [] { return g_nozzleTemp.load(); };
+    host->targetExtruderTemp = [] { return g_nozzleTarget.load(); };
+    host->filamentPresent = [] {
+        const QStringList words = g_channel->serialCheckCode(QStringLiteral("M113")).split(QLatin1Char(' '));
+        return words.size() > 1 && words.at(1).trimmed() == QLatin1String("T");
+    };
+}
 
 }  // namespace pagetest
