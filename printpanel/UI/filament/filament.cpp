@@ -1,10 +1,10 @@
 // The filament menu.
 #include "UI/filament/filament.h"
 
-#include "Dialog/pageopener.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/loadfilament.h"
 #include "UI/filament/manualloadfilament.h"
+#include "UI/filament/unloadfilament.h"
 #include "resources/resources.h"
 #include "ui_filament.h"
 
@@ -43,7 +43,7 @@ void Filament::on_load_pressed()
 void Filament::on_unload_pressed()
 {
     qCritical() << kSource << "on_unload_pressed";
-    openOrExplain({});
+    openPageOnce(UnloadFilament::instUnloadFilament);
 }
 
 void Filament::on_manual_pressed()

@@ -111,4 +111,69 @@ Please check the extruder.</source>
         <translation>停止</translation>
     </message>
 </context>
+<context>
+    <name>UnloadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>喷头加热中...</translation>
+    </message>
+    <message>
+        <source>Unloading the filament,
+ please wait…</source>
+        <translation>正在退料，
+请稍候…</translation>
+    </message>
+    <message>
+        <source>Pull out  filament,
+ feed new filament, press [OK].</source>
+        <translation>请拔出旧耗材，
+送入新耗材后按[确定]。</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>新颜色出现时请按确定</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度异常，
+请检查喷头。</translation>
+    </message>
+    <message>
+        <source>Stop unload</source>
+        <translation>停止退料</translation>
+    </message>
+    <message>
+        <source>Cancel unload</source>
+        <translation>取消换料</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ stop unload?</source>
+        <translation>确定要
+停止退料吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel unload?</source>
+        <translation>确定要
+取消换料吗？</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>请插入耗材</translation>
+    </message>
+</context>
 </TS>

@@ -111,4 +111,69 @@ Please check the extruder.</source>
         <translation>中止</translation>
     </message>
 </context>
+<context>
+    <name>UnloadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>ノズル加熱中...</translation>
+    </message>
+    <message>
+        <source>Unloading the filament,
+ please wait…</source>
+        <translation>フィラメントを抜いています、
+お待ちください…</translation>
+    </message>
+    <message>
+        <source>Pull out  filament,
+ feed new filament, press [OK].</source>
+        <translation>古いフィラメントを抜き、
+新しいものを入れて[OK]を押してください。</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>新しい色が出たらOKを押してください</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>温度異常、
+ノズルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Stop unload</source>
+        <translation>アンロードの停止</translation>
+    </message>
+    <message>
+        <source>Cancel unload</source>
+        <translation>交換の中止</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ stop unload?</source>
+        <translation>アンロードを
+停止しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel unload?</source>
+        <translation>交換を
+中止しますか？</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>フィラメントを挿入してください</translation>
+    </message>
+</context>
 </TS>

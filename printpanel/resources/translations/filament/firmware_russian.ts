@@ -111,4 +111,69 @@ Please check the extruder.</translation>
         <translation>Abort</translation>
     </message>
 </context>
+<context>
+    <name>UnloadFilament</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Heating extruder...</source>
+        <translation>Heating extruder...</translation>
+    </message>
+    <message>
+        <source>Unloading the filament,
+ please wait…</source>
+        <translation>Unloading the filament,
+ please wait…</translation>
+    </message>
+    <message>
+        <source>Pull out  filament,
+ feed new filament, press [OK].</source>
+        <translation>Pull out  filament,
+ feed new filament, press [OK].</translation>
+    </message>
+    <message>
+        <source>Press ok when new color appears</source>
+        <translation>Press ok when new color appears</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Abnormal temperature,
+Please check the extruder.</source>
+        <translation>Abnormal temperature,
+Please check the extruder.</translation>
+    </message>
+    <message>
+        <source>Stop unload</source>
+        <translation>Stop unload</translation>
+    </message>
+    <message>
+        <source>Cancel unload</source>
+        <translation>Cancel unload</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ stop unload?</source>
+        <translation>Are you sure to
+ stop unload?</translation>
+    </message>
+    <message>
+        <source>Are you sure to
+ cancel unload?</source>
+        <translation>Are you sure to
+ cancel unload?</translation>
+    </message>
+    <message>
+        <source>Please insert the filament</source>
+        <translation>Please insert the filament</translation>
+    </message>
+</context>
 </TS>
