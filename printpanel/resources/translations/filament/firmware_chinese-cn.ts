@@ -176,4 +176,15 @@ Please check the extruder.</source>
         <translation>请插入耗材</translation>
     </message>
 </context>
+<context>
+    <name>easyAdjustTempDialog</name>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
 </TS>

@@ -176,4 +176,15 @@ Please check the extruder.</source>
         <translation>フィラメントを挿入してください</translation>
     </message>
 </context>
+<context>
+    <name>easyAdjustTempDialog</name>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+</context>
 </TS>

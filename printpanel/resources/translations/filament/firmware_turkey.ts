@@ -176,4 +176,15 @@ Please check the extruder.</translation>
         <translation>Please insert the filament</translation>
     </message>
 </context>
+<context>
+    <name>easyAdjustTempDialog</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
 </TS>
