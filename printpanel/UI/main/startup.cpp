@@ -30,6 +30,7 @@
 #include "UI/main/firmwarecheck.h"
 #include "UI/main/calibrationwiring.h"
 #include "UI/main/democamera.h"
+#include "UI/main/filamentwiring.h"
 #include "UI/main/infowiring.h"
 #include "UI/main/menuwiring.h"
 #include "UI/mainwindow/mainwindow.h"
@@ -305,6 +306,7 @@ int printPanelMain(int argc, char **argv)
     wireInfoPagesToMainWindow(window);
     wireMenusToMainWindow(window);
     wireCalibrationPages();
+    wireFilamentPagesToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";

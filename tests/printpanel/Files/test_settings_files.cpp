@@ -180,7 +180,8 @@ TEST_F(SettingsFilesTest, SingleValuesAreStoredAndReadAsThePartsSay)
 
     CSelectExtruderFile nozzleType;
     struct { const char *text; int temp; } typeRows[] = {
-        {"0.4-240", 240}, {"0.4-265", 265}, {"0.4-24", 265}, {"0.4-2400", 265}, {"1234567", 1234567}, {"abcdefg", 0}};
+        {"0.4-240", 240}, {"0.4-265", 265}, {"0.4-24", 240}, {"0.4-2400", 240}, {"0.4-999", 240}, {"1234567", 240},
+        {"abcdefg", 240}, {"", 240}};
     for (auto &r : typeRows) {
         nozzleType.setSelectExtruderFile(r.text);
         EXPECT_EQ(get("select-extruder"), r.text);

@@ -1,0 +1,101 @@
+// The in-print temperature dialog.
+#include "UI/filament/easyadjusttempdialog.h"
+
+#include "Execute/executegetserialobject.h"
+#include "Files/settingsfiles.h"
+#include "UI/filament/filamenthost.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_easyadjusttempdialog.h"
+
+#include <QtCore/QDebug>
+
+namespace {
+constexpr const char *kSource = "Dialog/easyadjusttempdialog";
+}  // namespace
+
+easyAdjustTempDialog *easyAdjustTempDialog::instEasyAdjustTempDialog = nullptr;
+
+easyAdjustTempDialog::easyAdjustTempDialog(QString kind, QWidget *parent)
+    : QDialog(parent), tempKind(std::move(kind)), ui(new Ui::easyAdjustTempDialog)
+{
+    qCritical() << kSource << "easyAdjustTempDialog" << tempKind;
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setWindowBackground(this);
+    instEasyAdjustTempDialog = this;
+    if (ExecuteGetSerialObject() != nullptr)
+        serialObject = ExecuteGetSerialObject()->serial();
+
+    FilamentHost *host = FilamentHost::instance();
+    if (tempKind == QLatin1String("Nozzle")) {
+        adjustTemp = host->getTargetExtruderTemp();
+        adjustTempMax = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
+        adjustTempMin = kNozzleMin;
+    } else {
+        adjustTemp = host->getTargetPlatformTemp();
+        adjustTempMax = kPlatformMax;
+        adjustTempMin = kPlatformMin;
+    }
+    if (adjustTemp <= adjustTempMin) {
+        adjustTemp = adjustTempMin;
+        ui->extruderTempMinus->setEnabled(false);
+        ui->extruderTempPlus->setEnabled(true);
+    }
+    if (adjustTemp >= adjustTempMax) {
+        adjustTemp = adjustTempMax;
+        ui->extruderTempMinus->setEnabled(true);
+        ui->extruderTempPlus->setEnabled(false);
+    }
+    showValue();
+}
+
+easyAdjustTempDialog::~easyAdjustTempDialog()
+{
+    qCritical() << kSource << "~easyAdjustTempDialog";
+    if (instEasyAdjustTempDialog == this)
+        instEasyAdjustTempDialog = nullptr;
+    delete ui;
+}
+
+void easyAdjustTempDialog::showValue() { ui->extruderTemperature->setText(QString::number(adjustTemp)); }
+
+void easyAdjustTempDialog::on_extruderTempMinus_pressed()
+{
+    adjustTemp -= 1;
+    if (adjustTemp > adjustTempMin) {
+        ui->extruderTempMinus->setEnabled(true);
+        ui->extruderTempPlus->setEnabled(true);
+    } else {
+        adjustTemp = adjustTempMin;
+        ui->extruderTempMinus->setEnabled(false);
+    }
+    showValue();
+}
+
+void easyAdjustTempDialog::on_extruderTempPlus_pressed()
+{
+    adjustTemp += 1;
+    if (adjustTemp < adjustTempMax) {
+        ui->extruderTempMinus->setEnabled(true);
+        ui->extruderTempPlus->setEnabled(true);
+    } else {
+        adjustTemp = adjustTempMax;
+        ui->extruderTempPlus->setEnabled(false);
+    }
+    showValue();
+}
+
+void easyAdjustTempDialog::on_ok_pressed()
+{
+    if (serialObject != nullptr) {
+        if (tempKind == QLatin1String("Nozzle"))
+            serialObject->printingAdjustNozzleTemp(adjustTemp);
+        else if (tempKind == QLatin1String("Platform"))
+            serialObject->printingAdjustPlatformTemp(adjustTemp);
+    }
+    close();
+}
+
+void easyAdjustTempDialog::on_cancel_pressed() { close(); }

@@ -1,0 +1,34 @@
+#pragma once
+// What the filament and preheat pages need of the main window, behind one
+// small object: the temperatures of the last poll and the filament sensor.
+// Start-up fills it from the main window; tests fill it with their own values.
+#include <functional>
+
+struct FilamentHost {
+    static FilamentHost *instance();
+
+    std::function<int()> currentExtruderTemp;
+    std::function<int()> targetExtruderTemp;
+    std::function<int()> currentPlatformTemp;
+    std::function<int()> targetPlatformTemp;
+    // True when the sensor sees filament ("M113").
+    std::function<bool()> filamentPresent;
+
+    int getCurrentExtruderTemp() const { return currentExtruderTemp ? currentExtruderTemp() : 0; }
+    int getTargetExtruderTemp() const { return targetExtruderTemp ? targetExtruderTemp() : 0; }
+    int getCurrentPlatformTemp() const { return currentPlatformTemp ? currentPlatformTemp() : 0; }
+    int getTargetPlatformTemp() const { return targetPlatformTemp ? targetPlatformTemp() : 0; }
+    bool isFilamentPresent() const { return filamentPresent ? filamentPresent() : false; }
+};
+
+// Opens a page unless its pointer already holds one: the pages of this folder
+// are top-level windows that a second press must not duplicate.
+template <class Page>
+Page *openPageOnce(Page *&slot)
+{
+    if (slot != nullptr)
+        return nullptr;
+    slot = new Page(nullptr);
+    slot->show();
+    return slot;
+}

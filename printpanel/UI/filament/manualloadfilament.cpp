@@ -1,0 +1,300 @@
+// The manual feed page.
+#include "UI/filament/manualloadfilament.h"
+
+#include "Dialog/twobuttondialog.h"
+#include "Execute/executegetserialobject.h"
+#include "Files/settingsfiles.h"
+#include "UI/filament/filamenthost.h"
+#include "UI/filament/preheat.h"
+#include "platform/timescale.h"
+#include "resources/resources.h"
+#include "serial/serialobject.h"
+#include "ui_manualloadfilament.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+
+namespace {
+constexpr const char *kSource = "UI/manualloadfilament";
+const char *kChosen = "border-radius:16px;font:16px;color:#ffffff;background-color:#3993FA;";
+const char *kUnchosen = "font:16px;color:#3993FA;border-radius:16px;border: 1px solid #3993FA;";
+const char *kLoadDisabled = "font:16px;color:#e0e0e0;border-radius:16px;border:1px solid #e0e0e0;";
+const char *kRoundBack =
+    "QToolButton{background-image: url(:/Resource/icon/Back.png);border-radius:16px;border: 0px;}"
+    "QToolButton:pressed{background-image: url(:/Resource/icon/Back_c.png);border-radius:16px;border: 0px;}";
+
+int scaled(int ms) { return static_cast<int>(tessaro::scaledMs(ms)); }
+
+// "M121" answers "ok F" once every move has finished. A failed exchange counts
+// as still too: a silent board must not hold the heater on for ever.
+bool motionStill(const QString &reply)
+{
+    const QStringList words = reply.split(QLatin1Char(' '));
+    if (words.size() > 1 && words.at(1).trimmed() == QLatin1String("F"))
+        return true;
+    return !reply.trimmed().startsWith(QLatin1String("ok"));
+}
+}  // namespace
+
+ManualLoadFilament *ManualLoadFilament::instManualLoadFilament = nullptr;
+
+ManualLoadFilament::ManualLoadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::ManualLoadFilament)
+{
+    qCritical() << kSource << "ManualLoadFilament";
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    move(0, 30);
+    setWindowBackground(this);
+    instManualLoadFilament = this;
+
+    ui->selectOne->hide();
+    ui->selectTwo->hide();
+    ui->selectThree->hide();
+    ui->load->hide();
+
+    if (ExecuteGetSerialObject() != nullptr)
+        serialObject = ExecuteGetSerialObject()->serial();
+    targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
+    if (serialObject != nullptr)
+        serialObject->Heating(targetTemp);
+
+    ui->progressBar->setRange(0, targetTemp);
+    ui->message->setText(tr("Heating extruder..."));
+    ui->extruderCurrentTemp->setText(QString::number(FilamentHost::instance()->getCurrentExtruderTemp()));
+    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
+
+    connect(this, &ManualLoadFilament::sig_updateProgress, this, &ManualLoadFilament::updatePreheatProgress);
+    connect(this, &ManualLoadFilament::sig_preheatCompleted, this, &ManualLoadFilament::preheatCompleted);
+    connect(this, &ManualLoadFilament::sig_abnormalTemperature, this, &ManualLoadFilament::abnormalTemperature);
+    connect(this, &ManualLoadFilament::sig_showFilamentSelectPage, this,
+            &ManualLoadFilament::showFilamentSelectPage);
+    connect(this, &ManualLoadFilament::sig_enableLoadBtn, this, &ManualLoadFilament::enableLoadBtn);
+    connect(this, &ManualLoadFilament::sig_closePage, this, &ManualLoadFilament::closePage);
+
+    QTimer::singleShot(1, this, &ManualLoadFilament::performingManualLoadOperations);
+    QTimer::singleShot(scaled(100), this, &ManualLoadFilament::performManualFilamentFeedingProcess);
+}
+
+ManualLoadFilament::~ManualLoadFilament()
+{
+    qCritical() << kSource << "~ManualLoadFilament";
+    ExecuteReturnHome()->setObject(nullptr);
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->serialSendCode(QStringLiteral("M18"));
+    }
+    delete ui;
+    if (instManualLoadFilament == this)
+        instManualLoadFilament = nullptr;
+}
+
+void ManualLoadFilament::performingManualLoadOperations()
+{
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(true);
+}
+
+void ManualLoadFilament::checkReturnHomeDone()
+{
+    qCritical() << kSource << "checkReturnHomeDone";
+    homeDone = true;
+    if (serialObject != nullptr)
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+    ExecuteReturnHome()->setObject(nullptr);
+}
+
+void ManualLoadFilament::scheduleTick()
+{
+    QTimer::singleShot(scaled(kTickMs), this, &ManualLoadFilament::performManualFilamentFeedingProcess);
+}
+
+void ManualLoadFilament::performManualFilamentFeedingProcess()
+{
+    if (closing)
+        return;
+    FilamentHost *host = FilamentHost::instance();
+    currentTemp = host->getCurrentExtruderTemp();
+    ui->extruderCurrentTemp->setText(QString::number(currentTemp));
+    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(host->getTargetExtruderTemp()) +
+                                    QStringLiteral("℃"));
+    if (abnormalTemp)
+        return;
+    if (currentTemp > kAbnormalTemp) {
+        abnormalTemp = true;
+        emit sig_abnormalTemperature();
+        return;
+    }
+    switch (operationStep) {
+    case 0:
+        if (targetTemp - 2 <= currentTemp && currentTemp < targetTemp + 20) {
+            emit sig_preheatCompleted();
+            operationStep = 1;
+            qDebug() << kSource << "performManualFilamentFeedingProcess" << "preheatCompleted";
+        } else {
+            emit sig_updateProgress();
+        }
+        break;
+    case 1:
+        if (homeDone) {
+            operationStep = 2;
+            idleCountdown = kIdleTicks;
+            emit sig_showFilamentSelectPage();
+            qDebug() << kSource << "performManualFilamentFeedingProcess" << "home completed";
+        }
+        break;
+    default: {
+        const QString reply =
+            serialObject != nullptr ? serialObject->serialCheckCode(QStringLiteral("M121")) : QString();
+        if (motionStill(reply)) {
+            if (!loadEnabled) {
+                loadEnabled = true;
+                emit sig_enableLoadBtn();
+            }
+            if (idleCountdown < 0) {
+                qCritical() << kSource << "performManualFilamentFeedingProcess" << "idle close";
+                if (serialObject != nullptr) {
+                    serialObject->serialCheckCode(QStringLiteral("M112"));
+                    serialObject->stopStelvoIIHeating();
+                }
+                emit sig_closePage();
+                return;
+            }
+            --idleCountdown;
+        } else {
+            idleCountdown = kIdleTicks;
+        }
+        break;
+    }
+    }
+    scheduleTick();
+}
+
+void ManualLoadFilament::updatePreheatProgress()
+{
+    ui->progressBar->setValue(qMin(currentTemp, targetTemp));
+    ui->progressBar->repaint();
+}
+
+void ManualLoadFilament::preheatCompleted() { ui->progressBar->hide(); }
+
+void ManualLoadFilament::abnormalTemperature()
+{
+    qCritical() << kSource << "abnormalTemperature";
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        serialObject->stopStelvoIIHeating();
+    }
+    ui->message->setText(tr("Abnormal temperature,\nPlease check the extruder."));
+    ui->message->show();
+    ui->progressBar->hide();
+    ui->selectOne->hide();
+    ui->selectTwo->hide();
+    ui->selectThree->hide();
+    ui->load->hide();
+}
+
+void ManualLoadFilament::showFilamentSelectPage()
+{
+    ui->selectOne->show();
+    ui->selectTwo->show();
+    ui->selectThree->show();
+    ui->load->show();
+    ui->message->hide();
+    ui->back->setGeometry(106, 12, 32, 32);
+    ui->back->setText(QString());
+    ui->back->setStyleSheet(QLatin1String(kRoundBack));
+    ui->back->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void ManualLoadFilament::enableLoadBtn()
+{
+    ui->load->setEnabled(true);
+    ui->load->setStyleSheet(QLatin1String(kUnchosen));
+}
+
+void ManualLoadFilament::closePage()
+{
+    closing = true;
+    ui->selectOne->setEnabled(false);
+    ui->selectTwo->setEnabled(false);
+    ui->selectThree->setEnabled(false);
+    ui->back->setEnabled(false);
+    ui->load->setEnabled(false);
+    QTimer::singleShot(scaled(kCloseDelayMs), this, &ManualLoadFilament::closeOperation);
+}
+
+void ManualLoadFilament::closeOperation() { close(); }
+
+void ManualLoadFilament::choose(int length)
+{
+    feedLength = length;
+    ui->selectOne->setStyleSheet(QLatin1String(length == 100 ? kChosen : kUnchosen));
+    ui->selectTwo->setStyleSheet(QLatin1String(length == 200 ? kChosen : kUnchosen));
+    ui->selectThree->setStyleSheet(QLatin1String(length == 300 ? kChosen : kUnchosen));
+}
+
+void ManualLoadFilament::on_selectOne_pressed()
+{
+    qCritical() << kSource << "on_selectOne_pressed";
+    choose(100);
+}
+
+void ManualLoadFilament::on_selectTwo_pressed()
+{
+    qCritical() << kSource << "on_selectTwo_pressed";
+    choose(200);
+}
+
+void ManualLoadFilament::on_selectThree_pressed()
+{
+    qCritical() << kSource << "on_selectThree_pressed";
+    choose(300);
+}
+
+void ManualLoadFilament::on_load_pressed()
+{
+    qCritical() << kSource << "on_load_pressed";
+    if (!loadEnabled)
+        return;
+    loadEnabled = false;
+    ui->load->setEnabled(false);
+    ui->load->setStyleSheet(QLatin1String(kLoadDisabled));
+    if (serialObject != nullptr) {
+        serialObject->serialSendCode(QStringLiteral("G92 E0"));
+        serialObject->serialSendCode(QStringLiteral("G1 E") + QString::number(feedLength) + QStringLiteral(" F180"));
+    }
+}
+
+void ManualLoadFilament::on_back_pressed()
+{
+    qCritical() << kSource << "on_back_pressed";
+    if (closing)
+        return;
+    if (abnormalTemp) {
+        close();
+        return;
+    }
+    if (operationStep == 2) {
+        if (serialObject != nullptr)
+            serialObject->stopStelvoIIHeating();
+        emit sig_closePage();
+        return;
+    }
+    QPointer<ManualLoadFilament> alive(this);
+    auto *dialog = new TwoButtonDialog(tr("Cancel load"), tr("Are you sure to\n cancel load?"), QString(), QString(),
+                                       nullptr);
+    TwoButtonDialog::instTwoButtonDialog = dialog;
+    const int answer = dialog->exec();
+    // The dialog's loop may have run the idle close or a remote print's clean-up.
+    if (alive.isNull() || closing || answer != 1)
+        return;
+    ExecuteReturnHome()->setObject(nullptr);
+    if (serialObject != nullptr) {
+        serialObject->serialCheckCode(QStringLiteral("M112"));
+        if (Preheat::preheatState != 0)
+            serialObject->stopStelvoIIHeating();
+    }
+    emit sig_closePage();
+}

@@ -1,0 +1,157 @@
+#pragma once
+// Helpers of the filament page tests: waiting on the event loop, pressing the
+// buttons of the open pages, the board's codes without its status polls, and
+// screenshots in a given language.
+#include "Execute/onetimesclicked.h"
+#include "boardchannel.h"
+#include "resources/resources.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QTranslator>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <QtCore/QTimer>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pagetest {
+
+inline bool waitFor(const std::function<bool()> &done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+inline void waitGuardIdle() { waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000); }
+
+inline QToolButton *button(QWidget *w, const char *name) { return w->findChild<QToolButton *>(QLatin1String(name)); }
+inline QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
+inline QString text(QWidget *w, const char *name)
+{
+    QLabel *l = label(w, name);
+    return l != nullptr ? l->text() : QStringLiteral("<missing>");
+}
+
+// Presses a button (its pressed signal, as a touch does); release optional.
+inline void press(QWidget *w, const char *name, bool release = true)
+{
+    waitGuardIdle();
+    QToolButton *b = button(w, name);
+    ASSERT_NE(b, nullptr) << name;
+    QPointer<QToolButton> alive(b);
+    QTest::mousePress(b, Qt::LeftButton);
+    if (release && alive)
+        QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+// Codes the board received, without the polls of temperatures, free slots,
+// end-stops, motion state, filament and position.
+inline std::vector<std::string> commands()
+{
+    static const std::vector<std::string> polls = {"M105", "M117", "M119", "M121", "M113", "M114"};
+    std::vector<std::string> out;
+    for (const auto &c : g_board->receivedCodes()) {
+        bool poll = false;
+        for (const auto &p : polls)
+            poll = poll || c == p;
+        if (!poll)
+            out.push_back(c);
+    }
+    return out;
+}
+
+inline std::string joined(const std::vector<std::string> &codes)
+{
+    std::string out;
+    for (const auto &c : codes)
+        out += c + " | ";
+    return out;
+}
+
+inline void screenshot(const QString &name, QWidget *page)
+{
+    const char *dir = std::getenv("TESSARO_SCREENSHOT_DIR");
+    if (dir == nullptr)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    page->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+// Installs a language's catalogue for the life of the object.
+struct Language {
+    explicit Language(const char *key)
+    {
+        translator.load(TRANSLATION_PATH + "firmware_" + key);
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+    QTranslator translator;
+};
+
+inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
+
+}  // namespace pagetest
+
+#include "Dialog/twobuttondialog.h"
+#include "UI/filament/filamenthost.h"
+
+namespace pagetest {
+
+// Presses a button of the modal two-button dialog once it is open (a poll,
+// so that it never waits inside another handler's event loop).
+inline void answerConfirmation(const char *button)
+{
+    auto *poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, button] {
+        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
+            QTest::mousePress(b, Qt::LeftButton);
+    });
+    poll->start(20);
+}
+
+// True when `want` appears in `have` in this order (other codes may lie between).
+inline bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &want)
+{
+    size_t i = 0;
+    for (const auto &c : have)
+        if (i < want.size() && c == want[i])
+            ++i;
+    return i == want.size();
+}
+
+// The nozzle temperature the pages read from the main window's poll.
+inline std::atomic<int> g_nozzleTemp{25};
+inline std::atomic<int> g_nozzleTarget{0};
+
+// The host as the main window fills it, with the poll's temperatures taken
+// from the test and the sensor asked on the board.
+inline void installHost()
+{
+    FilamentHost *host = FilamentHost::instance();
+    host->currentExtruderTemp = [] { return g_nozzleTemp.load(); };
+    host->targetExtruderTemp = [] { return g_nozzleTarget.load(); };
+    host->filamentPresent = [] {
+        const QStringList words = g_channel->serialCheckCode(QStringLiteral("M113")).split(QLatin1Char(' '));
+        return words.size() > 1 && words.at(1).trimmed() == QLatin1String("T");
+    };
+}
+
+}  // namespace pagetest
