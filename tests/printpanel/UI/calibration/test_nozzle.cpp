@@ -132,7 +132,8 @@ TEST_F(NozzleTest, TypeMarksAndStoresTheChoice)
         bool mark1, mark2;
         int max;
     } cases[] = {{"0.4-240", true, false, 240}, {"0.4-265", false, true, 265},
-                 {"0.6-300", false, false, 300}, {"0.25-300", false, false, 265}};
+                 // Only the two known types give their own maximum; anything else the safe 240.
+                 {"0.6-300", false, false, 240}, {"0.25-300", false, false, 240}};
     for (const Case &c : cases) {
         file->setSelectExtruderFile(c.stored);
         auto *page = new SelectExtruder(nullptr);
