@@ -242,7 +242,7 @@ TEST_F(CameraTest, AutoModeFollowsAShortPrint)
     {
         std::ofstream g(path);
         g << "M104 S200\nM140 S60\nM109 S200\nM190 S60\nG28\n";
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 20000; ++i)
             g << "G1 X" << (i % 50) << " Y" << (i % 40) << " F3000\n";
     }
     FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
@@ -252,7 +252,8 @@ TEST_F(CameraTest, AutoModeFollowsAShortPrint)
     EXPECT_FALSE(HotPlug::checkUseUsb());  // the port serves the camera while the page is open
     ASSERT_TRUE(wait([] { return cameraOpen(); }, 30000));
     EXPECT_EQ(gpio14(), "0");
-    page->close();
+    if (!page.isNull())  // a print that ended on its own may have closed it already
+        page->close();
     ASSERT_TRUE(wait([&] { return page.isNull(); }, 30000));
     ASSERT_TRUE(wait([] { return !cameraOpen() && gpio14() == "1"; }));
     EXPECT_TRUE(HotPlug::checkUseUsb());
