@@ -2,6 +2,7 @@
 #include "wifiDevice/serverlistener.h"
 
 #include "Files/settingsfiles.h"
+#include "UI/main/startup.h"
 #include "log/pathmanager.h"
 #include "log/singleton.h"
 #include "platform/process.h"
@@ -29,7 +30,6 @@
 
 namespace {
 constexpr const char *kSource = "wifiDevice/serverlistener";
-constexpr const char *kApplicationVersion = "1.3.7 20230725";
 constexpr const char *kBuildVolume = "150 X 150 X 150";
 constexpr int kTouchTimeoutMs = 10000;
 
@@ -311,8 +311,8 @@ int ServerListener::cmd_M115(std::string &reply)
     reply = head("M", 115);
     reply += "Machine Type: Vantrel Tessaro III\r\n";
     reply += "Machine Name: " + toStd(FILESNAMESPACE::SerialNoFile()->getPrintName()) + "\r\n";
-    reply += "Firmware: v" + std::string(kApplicationVersion).substr(0, std::string(kApplicationVersion).find(' ')) +
-             "\r\n";
+    const std::string version = kFirmwareVersionText;
+    reply += "Firmware: v" + version.substr(0, version.find(' ')) + "\r\n";
     reply += "SN: " + toStd(FILESNAMESPACE::SerialNoFile()->getSerialNo()) + "\r\n";
     reply += "X: " + piece(0) + " Y: " + piece(1) + " Z: " + piece(2) + "\r\n";
     reply += "Tool Count: 1\r\n";

@@ -32,7 +32,8 @@ QString packageFolder(const char *package)
 bool isLinkFailure(const QString &reply)
 {
     const QString failed = QString::fromLatin1(Serial::READ_FAILED_TEXT).trimmed();
-    return reply.isEmpty() || reply == QLatin1String("send failed.") || reply.trimmed() == failed;
+    return reply.isEmpty() || reply == SerialObject::failureText(SerialObject::LinkResult::NoReply) ||
+           reply.trimmed() == failed;
 }
 
 QString arrowStyle(const char *picture, const char *pressed)

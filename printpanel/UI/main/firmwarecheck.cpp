@@ -19,6 +19,7 @@
 #include "Dialog/onelabledialog.h"
 #include "Execute/executegetserialobject.h"
 #include "UI/main/startup.h"
+#include "UI/mainwindow/mainwindow.h"
 #include "gpio/gpio.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
@@ -73,17 +74,8 @@ void showPending()
 
 QString getLatestVersionNumber(const QString &folder)
 {
-    QString latest = QString::fromLatin1(kNoPackageVersion);
-    QDir dir(folder);
-    if (!dir.exists())
-        return latest;
-    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
-        // Unparsable names sort before every version, so they never win.
-        if (tessaro::compareVersions(latest.toStdString(), name.toStdString()) < 0)
-            latest = name;
-    }
-    return latest;
+    QString path = folder;
+    return MainWindow::getLatestVersionNumber(path);
 }
 
 FirmwareRepairPlan planFirmwareRepair(const QString &controlBase)

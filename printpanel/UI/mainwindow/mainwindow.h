@@ -209,8 +209,6 @@ public slots:
     void usbMountErrorDialogShow();
     // A downloaded and verified version: ask the user, then install.
     void findTheLatestFirmware();
-    // The first time the internet is reached: the update check, on a worker thread.
-    void startFirstConnectedWork();
     // The cloud download progress dialog: opened by a client's start, moved
     // each second, closed by its end. The bar never goes back.
     void cloudProgressShow(QString title, QString text);

@@ -21,16 +21,6 @@
 namespace {
 
 constexpr const char *kSource = "UI/mainwindow/update";
-constexpr int kCloudStartDelayMs = 2000;
-
-// The first-connection worker: the update check now, the cloud services after it.
-void *firstConnectedNetworkPthread(void *arg)
-{
-    auto *window = static_cast<MainWindow *>(arg);
-    window->checkFirmwareVersion();
-    tessaro::scaledSleepMs(kCloudStartDelayMs);
-    return nullptr;
-}
 
 }  // namespace
 
@@ -57,16 +47,6 @@ void MainWindow::initUpdateManager()
         if (instMainWindow != nullptr)
             instMainWindow->resumeUpdateStatus();
     };
-}
-
-void MainWindow::startFirstConnectedWork()
-{
-    pthread_t thread;
-    if (pthread_create(&thread, nullptr, &firstConnectedNetworkPthread, this) != 0) {
-        qDebug() << kSource << "create pthread error";
-        return;
-    }
-    pthread_detach(thread);
 }
 
 void MainWindow::resumeUpdateStatus()
