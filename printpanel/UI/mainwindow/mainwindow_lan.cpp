@@ -42,8 +42,6 @@ void MainWindow::PlimmPrintDeviceInit()
     ::inet_ntop(AF_INET, &any, address, sizeof address);
     qCritical() << kSource << QString::asprintf("ip = %s\n", address);
     networkServer = new ztsdk::NetworkServer(address, kLanPort, false);
-    if (networkServer->start() != 0)
-        qCritical() << kSource << "start network server fail!\n";
     serverListener = new ServerListener();
     wireLanHost();
     connect(serverListener, &ServerListener::sig_dialogClose, this, &MainWindow::dialogClose);
@@ -76,6 +74,10 @@ void MainWindow::PlimmPrintDeviceInit()
             [this](const QString &interfaceName) { serverListener->reconnectedMultiCase(interfaceName.toStdString()); });
     serverListener->setServer(networkServer);
     networkServer->setListener(serverListener);
+    // Listening starts once the listener is in place: a slicer that connects
+    // at once would otherwise have its first command dropped unanswered.
+    if (networkServer->start() != 0)
+        qCritical() << kSource << "start network server fail!\n";
 }
 
 void MainWindow::wireLanHost()
