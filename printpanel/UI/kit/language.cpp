@@ -1,6 +1,7 @@
 #include "UI/kit/language.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
@@ -65,6 +66,11 @@ Language::~Language()
 
 QString Language::catalogueName(const QString &key)
 {
+    // The key comes from a settings file: only a plain name may become part of
+    // the path, so "../x" can never load a catalogue from another folder.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!plainName.match(key).hasMatch())
+        return QString();
     return TRANSLATION_PATH + QStringLiteral("firmware_") + key;
 }
 

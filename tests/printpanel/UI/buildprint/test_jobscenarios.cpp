@@ -231,12 +231,19 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
         }
+        // Once the stop's confirmation is open, the nozzle runs away. A poll:
+        // the press's own event processing may come before the dialog exists.
         bool confirmationSeen = false;
-        QTimer::singleShot(100, [&] {
-            confirmationSeen = TwoButtonDialog::instTwoButtonDialog != nullptr;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (TwoButtonDialog::instTwoButtonDialog == nullptr)
+                return;
+            poll.stop();
+            confirmationSeen = true;
             g_board->setCommandTimeUs(100);
             g_channel->serialCheckCode("M104 S300");
         });
+        poll.start(20);
         press(page, "stop");
         ASSERT_TRUE(waitFor([&] { return closed(page); }));
         g_board->setFault(boardsim::Fault::EndstopStuck, false);

@@ -94,8 +94,9 @@ TEST_F(LoadFilamentTest, CancelInEachKindOfStep)
     press(page(), "close");
     EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
     EXPECT_FALSE(gone());
-    ASSERT_TRUE(waitFor([] { return atStep(5); }, 60000));
-    EXPECT_EQ(text(page(), "label"), "Press ok when new color appears");
+    // The worker moves to the step at once; the label follows by queued signal.
+    ASSERT_TRUE(waitFor([] { return atStep(5) && text(page(), "label") == "Press ok when new color appears"; }, 60000))
+        << (page() != nullptr ? text(page(), "label").toStdString() : "no page");
     g_board->clearTrace();
     press(page(), "close");
     ASSERT_TRUE(waitFor(gone));

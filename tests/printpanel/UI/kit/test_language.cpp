@@ -160,4 +160,19 @@ TEST(Language, FailedLoadShowsTheNoticeAndStillSignals)
     EXPECT_NO_THROW(page.loadTranslator("english"));
 }
 
+TEST(Language, AKeyThatIsNoPlainNameLoadsNoFile)
+{
+    // A catalogue placed outside the catalogue folder, named so that a key with
+    // a path in it would reach it.
+    const QString outside = TOP_DIR + "/firmware_x.qm";
+    ASSERT_TRUE(QFile::copy(Language::catalogueName("german") + ".qm", outside));
+    const QString stepsOut = QString("../").repeated(12) + TOP_DIR.mid(1) + "/x";
+    for (const QString &key : {stepsOut, QString("german/"), QString("ger man"), QString()})
+        EXPECT_TRUE(Language::catalogueName(key).isEmpty()) << key.toStdString();
+    Language page;
+    EXPECT_THROW(page.loadTranslator(stepsOut), LanguageLoadError);
+    EXPECT_EQ(QCoreApplication::translate("ProgressDialog", "Cancel"), "Cancel");
+    QFile::remove(outside);
+}
+
 #include "test_language.moc"

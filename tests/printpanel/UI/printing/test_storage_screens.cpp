@@ -334,12 +334,20 @@ TEST_F(StorageScreens, NotEnoughSpaceRemovesNothing)
 namespace {
 
 // Answers the delete confirmation once it runs: 1 for "OK", 0 for "Cancel".
+// Answers the next confirmation once it is open. A poll, not one shot: the
+// press's own event processing may run a single shot before the dialog exists.
 void answerConfirmation(int answer)
 {
-    QTimer::singleShot(50, [answer] {
-        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog)
-            d->done(answer);
+    auto *poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+        if (d == nullptr || !d->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        d->done(answer);
     });
+    poll->start(20);
 }
 
 TEST_F(StorageScreens, DeleteAsksAndRemovesOnlyTheSelection)
