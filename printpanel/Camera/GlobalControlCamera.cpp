@@ -7,29 +7,23 @@ void resetFrameBlock(global_control_camera &block)
     block.client_number = 0;
     block.frame_sequence = 0;
     block.frame_copy.reset();
-    pthread_mutex_init(&block.client_mutex, nullptr);
-    pthread_mutex_init(&block.frame_mutex, nullptr);
-    pthread_cond_init(&block.frame_update, nullptr);
 }
 
 void destroyFrameBlock(global_control_camera &block)
 {
     block.frame_buf = nullptr;
     block.frame_copy.reset();
-    pthread_mutex_destroy(&block.frame_mutex);
-    pthread_cond_destroy(&block.frame_update);
-    pthread_mutex_destroy(&block.client_mutex);
 }
 
 void publishFrame(global_control_camera &block, const unsigned char *frame, size_t size, const timeval &timestamp)
 {
     // The copy is made before the lock is taken: viewers wait only for the swap.
     auto copy = std::make_shared<const FrameBytes>(frame, frame + size);
-    PthreadMutexLock lock(block.frame_mutex);
+    std::lock_guard<std::mutex> lock(block.frame_mutex);
     block.frame_copy = std::move(copy);
     block.frame_buf = const_cast<unsigned char *>(block.frame_copy->data());
     block.frame_size = static_cast<int32_t>(size);
     block.frame_timestamp = timestamp;
     block.frame_sequence++;
-    pthread_cond_broadcast(&block.frame_update);
+    block.frame_update.notify_all();
 }

@@ -471,7 +471,7 @@ int InputCamera::getCameraCaptureWaitTime() const
 
 int InputCamera::getConnectedClientNumber()
 {
-    PthreadMutexLock lock(controlCamera->client_mutex);
+    std::lock_guard<std::mutex> lock(controlCamera->client_mutex);
     return controlCamera->client_number;
 }
 

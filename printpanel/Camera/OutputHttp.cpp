@@ -88,7 +88,7 @@ struct ClientExit {
     ~ClientExit()
     {
         client_cleanup(slot);
-        PthreadMutexLock lock(slot->controlCamera->client_mutex);
+        std::lock_guard<std::mutex> lock(slot->controlCamera->client_mutex);
         if (slot->controlCamera->client_number > 0)
             slot->controlCamera->client_number--;
     }
@@ -243,8 +243,8 @@ int OutputHttp::stopHttpServerPthread()
     m_stopping = true;
     {
         // Viewers waiting for a frame look at the stop flag when woken.
-        PthreadMutexLock lock(controlCamera->frame_mutex);
-        pthread_cond_broadcast(&controlCamera->frame_update);
+        std::lock_guard<std::mutex> lock(controlCamera->frame_mutex);
+        controlCamera->frame_update.notify_all();
     }
     for (client_slot &slot : clientSlots) {
         if (!slot.threadSet)
@@ -258,7 +258,7 @@ int OutputHttp::stopHttpServerPthread()
             ::close(fd);
     }
     cameraDebug(kSource, "stopHttpServerPthread", " lock ");
-    PthreadMutexLock lock(controlCamera->client_mutex);
+    std::lock_guard<std::mutex> lock(controlCamera->client_mutex);
     controlCamera->client_number = 0;
     return 0;
 }
@@ -394,7 +394,7 @@ void OutputHttp::handOver(int connection)
         }
     }
     {
-        PthreadMutexLock lock(controlCamera->client_mutex);
+        std::lock_guard<std::mutex> lock(controlCamera->client_mutex);
         if (controlCamera->client_number >= kClientSlots)
             return;
     }
@@ -424,11 +424,11 @@ void *client_pthread(void *arg)
         // A new viewer starts with the next frame, not with one that may have
         // been held while nobody watched. The mark is taken before the viewer
         // is counted, so every frame published once it counts reaches it.
-        PthreadMutexLock lock(block.frame_mutex);
+        std::lock_guard<std::mutex> lock(block.frame_mutex);
         sentSequence = block.frame_sequence;
     }
     {
-        PthreadMutexLock lock(block.client_mutex);
+        std::lock_guard<std::mutex> lock(block.client_mutex);
         block.client_number++;
     }
     ClientExit exit{slot};
@@ -444,9 +444,9 @@ void *client_pthread(void *arg)
     for (;;) {
         timeval timestamp{};
         {
-            PthreadMutexLock lock(block.frame_mutex);
+            std::unique_lock<std::mutex> lock(block.frame_mutex);
             while (!server.m_stopping && (block.frame_copy == nullptr || block.frame_sequence == sentSequence))
-                pthread_cond_wait(&block.frame_update, &block.frame_mutex);
+                block.frame_update.wait(lock);
             if (server.m_stopping)
                 return nullptr;
             frame = block.frame_copy;

@@ -38,7 +38,7 @@ private:
 bool someoneWantsFrame(InputCamera &camera, global_control_camera &block)
 {
     {
-        PthreadMutexLock lock(block.client_mutex);
+        std::lock_guard<std::mutex> lock(block.client_mutex);
         if (block.client_number != 0)
             return true;
     }

@@ -24,17 +24,6 @@ constexpr const char *kSource = "UpdateManager/UpdateManager";
 const char *const kTypeFolders[] = {"kernel/", "control/", "library/", "software/"};
 const char *const kTypeNames[] = {"kernel", "control", "library", "software"};
 
-class Locked {
-public:
-    explicit Locked(pthread_mutex_t &m) : m_m(m) { pthread_mutex_lock(&m_m); }
-    ~Locked() { pthread_mutex_unlock(&m_m); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    pthread_mutex_t &m_m;
-};
-
 bool validType(ztupserver::PackageType t) { return t >= ztupserver::kernel && t <= ztupserver::software; }
 
 bool isRegularFile(const std::string &path)
@@ -62,8 +51,6 @@ UpdateManager::UpdateManager(const std::vector<std::string> &servers)
 void UpdateManager::init()
 {
     updateServer.setErrorCB([this](int code, const std::string &message) { errorOccured(code, message); });
-    for (pthread_mutex_t *m : {&processMutex, &progressMutex, &checkStatusMutex, &updateInfoMutex, &failureMutex})
-        pthread_mutex_init(m, nullptr);
     const std::string root = tessaro::rootPath(kProgramRoot);
     if (::access(root.c_str(), F_OK) != 0) {
         // Under a test or demo root the folders above may be missing too.
@@ -85,8 +72,6 @@ UpdateManager::~UpdateManager()
     stopCheckUpdatePthread();
     updateServer.stopDownload();
     updateServer.waitIdle();
-    for (pthread_mutex_t *m : {&processMutex, &progressMutex, &checkStatusMutex, &updateInfoMutex, &failureMutex})
-        pthread_mutex_destroy(m);
 }
 
 std::string UpdateManager::packageFolder(ztupserver::PackageType type)
@@ -222,51 +207,51 @@ void UpdateManager::checkLoop()
 
 void UpdateManager::setCheckUpdateStatus(bool status)
 {
-    Locked l(checkStatusMutex);
+    std::lock_guard<std::mutex> l(checkStatusMutex);
     checkStatus = status;
 }
 
 bool UpdateManager::getCheckUpdateStatus()
 {
-    Locked l(checkStatusMutex);
+    std::lock_guard<std::mutex> l(checkStatusMutex);
     return checkStatus;
 }
 
 void UpdateManager::setCurrentFirmwareUpdateProcess(update_firmware_process process)
 {
-    Locked l(processMutex);
+    std::lock_guard<std::mutex> l(processMutex);
     currentProcess = process;
 }
 
 void UpdateManager::getCurrentFirmwareUpdateProcess(update_firmware_process &process)
 {
-    Locked l(processMutex);
+    std::lock_guard<std::mutex> l(processMutex);
     process = currentProcess;
 }
 
 void UpdateManager::setCurrentPacketDownloadProgress(ztupserver::PackageType type, int progress)
 {
-    Locked l(progressMutex);
+    std::lock_guard<std::mutex> l(progressMutex);
     packetType = type;
     packetProgress = progress;
 }
 
 void UpdateManager::getCurrentPacketDownloadProgress(ztupserver::PackageType &type, int &progress)
 {
-    Locked l(progressMutex);
+    std::lock_guard<std::mutex> l(progressMutex);
     type = packetType;
     progress = packetProgress;
 }
 
 void UpdateManager::getPackageUpdateInfo(ztupserver::PackageUpdateInfo &info)
 {
-    Locked l(updateInfoMutex);
+    std::lock_guard<std::mutex> l(updateInfoMutex);
     info = packageUpdateInfo;
 }
 
 QString UpdateManager::lastError()
 {
-    Locked l(failureMutex);
+    std::lock_guard<std::mutex> l(failureMutex);
     return failure;
 }
 
@@ -274,7 +259,7 @@ void UpdateManager::fail(const QString &reason)
 {
     qDebug() << kSource << "fail" << reason;
     {
-        Locked l(failureMutex);
+        std::lock_guard<std::mutex> l(failureMutex);
         failure = reason;
     }
     // Every failure ends in the state from which the next check runs.
@@ -285,7 +270,7 @@ int UpdateManager::checkUpdateFromUpdateSever()
 {
     setCurrentFirmwareUpdateProcess(process_checking);
     {
-        Locked l(failureMutex);
+        std::lock_guard<std::mutex> l(failureMutex);
         failure.clear();
     }
     const int rc = updateServer.checkUpdate(checkParam, [this](ztupserver::PackageUpdateInfo info) { checkCB(info); });
@@ -297,7 +282,7 @@ int UpdateManager::checkUpdateFromUpdateSever()
 void UpdateManager::checkCB(ztupserver::PackageUpdateInfo info)
 {
     {
-        Locked l(updateInfoMutex);
+        std::lock_guard<std::mutex> l(updateInfoMutex);
         packageUpdateInfo = info;
     }
     printf("updated package: result(%d), message(%s), package count(%u)\n", info.result, info.message.c_str(),
@@ -369,7 +354,7 @@ int UpdateManager::downloadLatestVersion()
         return -1;
     }
     {
-        Locked l(processMutex);
+        std::lock_guard<std::mutex> l(processMutex);
         if (currentProcess == process_download_start)
             currentProcess = process_downloading;
     }

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <atomic>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ private:
     bool checkThreadStarted = false;
     std::atomic<int> checkIntervalTicks{kCheckIntervalTicks};
     QString failure;
-    pthread_mutex_t processMutex, progressMutex, checkStatusMutex, updateInfoMutex, failureMutex;
+    std::mutex processMutex, progressMutex, checkStatusMutex, updateInfoMutex, failureMutex;
 };
 
 void *checkUpdatePthread(void *arg);

@@ -5,14 +5,13 @@
 
 #include <QDebug>
 
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
 std::atomic<buzzerPlay *> buzzerPlay::buzzer{nullptr};
-QMutex buzzerPlay::Imutex;
+std::mutex buzzerPlay::Imutex;
 
 namespace {
 
@@ -30,17 +29,6 @@ const PwmChannel kChannels[] = {
     {"pwm1", tessaro::SystemPath::PwmClassDir, "/pwmchip1", "1"},
     {"pwm2", tessaro::SystemPath::PwmClassDir, "/pwmchip2", "2"},
     {"pwm3", tessaro::SystemPath::PwmClassDir, "/pwmchip3", "3"},
-};
-
-class MutexGuard {
-public:
-    explicit MutexGuard(pthread_mutex_t &m) : m_m(m) { pthread_mutex_lock(&m_m); }
-    ~MutexGuard() { pthread_mutex_unlock(&m_m); }
-    MutexGuard(const MutexGuard &) = delete;
-    MutexGuard &operator=(const MutexGuard &) = delete;
-
-private:
-    pthread_mutex_t &m_m;
 };
 
 // Silences the buzzer and closes the thread's PWM files however it ends (a note cut
@@ -80,7 +68,7 @@ buzzerPlay *buzzerPlay::getInstance(std::string pwmName)
     buzzerPlay *player = buzzer.load(std::memory_order_acquire);
     if (player != nullptr)
         return player;
-    QMutexLocker locker(&Imutex);
+    std::lock_guard<std::mutex> locker(Imutex);
     player = buzzer.load(std::memory_order_relaxed);
     if (player == nullptr) {
         // Lives until the process ends; callers keep using it from any thread.
@@ -93,12 +81,6 @@ buzzerPlay *buzzerPlay::getInstance(std::string pwmName)
 buzzerPlay::buzzerPlay(const std::string &pwmName) : m_running(false), m_thread(), m_joinable(false)
 {
     qDebug() << kSource << "buzzerPlay";
-    pthread_mutex_init(&m_mutex, nullptr);
-    pthread_condattr_t attr;
-    pthread_condattr_init(&attr);
-    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    pthread_cond_init(&m_wake, &attr);
-    pthread_condattr_destroy(&attr);
     for (const PwmChannel &c : kChannels) {
         if (pwmName != c.name)
             continue;
@@ -120,20 +102,18 @@ buzzerPlay::~buzzerPlay()
     pthread_t old{};
     bool join = false;
     {
-        MutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         join = m_joinable;
         old = m_thread;
         m_joinable = false;
     }
     if (join)
         pthread_join(old, nullptr);
-    pthread_cond_destroy(&m_wake);
-    pthread_mutex_destroy(&m_mutex);
 }
 
 bool buzzerPlay::start()
 {
-    MutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     if (m_running)
         return true;
     if (m_joinable) {
@@ -150,7 +130,7 @@ bool buzzerPlay::start()
 
 int buzzerPlay::play(TuneId id)
 {
-    MutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     m_queue.push_back(id);
     return 0;
 }
@@ -160,14 +140,14 @@ bool buzzerPlay::stop()
     pthread_t thread{};
     bool join = false;
     {
-        MutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         m_queue.clear();
         if (m_running) {
             // The player is woken rather than cancelled: it ends at once, between two
             // writes, and silences the output on its way out.
             m_running = false;
             writeOnce(m_enablePath, O_RDWR, "0");
-            pthread_cond_broadcast(&m_wake);
+            m_wake.notify_all();
         }
         if (m_joinable && !pthread_equal(m_thread, pthread_self())) {
             thread = m_thread;
@@ -182,32 +162,21 @@ bool buzzerPlay::stop()
 
 bool buzzerPlay::isRunning()
 {
-    MutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_running;
 }
 
 size_t buzzerPlay::queuedTunes()
 {
-    MutexGuard guard(m_mutex);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return m_queue.size();
 }
 
 bool buzzerPlay::sleepUnlessStopped(int64_t ms)
 {
-    struct timespec deadline;
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    const int64_t us = tessaro::scaledUs(ms * 1000);
-    deadline.tv_sec += static_cast<time_t>(us / 1000000);
-    deadline.tv_nsec += static_cast<long>(us % 1000000) * 1000;
-    if (deadline.tv_nsec >= 1000000000L) {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
-    }
-    MutexGuard guard(m_mutex);
-    while (m_running) {
-        if (pthread_cond_timedwait(&m_wake, &m_mutex, &deadline) == ETIMEDOUT)
-            break;
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(tessaro::scaledUs(ms * 1000));
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait_until(lock, deadline, [this] { return !m_running; });
     return m_running;
 }
 
@@ -248,7 +217,7 @@ void buzzerPlay::runPlayer()
         failure = "Duty fd open failed\n";
     if (failure != nullptr) {
         std::fputs(failure, stderr);
-        MutexGuard guard(m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         m_running = false;  // the queue stays for the next start()
         return;
     }
@@ -258,7 +227,7 @@ void buzzerPlay::runPlayer()
             return;
         const int32_t *tune = nullptr;
         {
-            MutexGuard guard(m_mutex);
+            std::lock_guard<std::mutex> guard(m_mutex);
             if (!m_running)
                 return;
             if (m_queue.empty())

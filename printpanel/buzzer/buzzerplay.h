@@ -1,11 +1,11 @@
 #pragma once
 // The buzzer on a sysfs PWM channel: callers queue one of eight tunes and return at
 // once; the player's own thread plays the queue in order.
-#include <QMutex>
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 
@@ -71,11 +71,11 @@ private:
     std::deque<TuneId> m_queue;
     pthread_t m_thread;
     bool m_joinable;  // a started thread that nobody has joined yet
-    pthread_mutex_t m_mutex;
-    pthread_cond_t m_wake;  // signalled by stop(), so the player ends within a note
+    std::mutex m_mutex;
+    std::condition_variable m_wake;  // notified by stop(), so the player ends within a note
 
     static std::atomic<buzzerPlay *> buzzer;
-    static QMutex Imutex;
+    static std::mutex Imutex;
 };
 
 // The player thread's entry; its argument is the player.

@@ -21,19 +21,16 @@ constexpr const char *kSource = "fileManager/DownLoadFile";
 constexpr const char *kFormFields[] = {"key", "bucket", "acl", "X-Amz-Algorithm", "X-Amz-Credential",
                                        "X-Amz-Date", "Policy", "X-Amz-Signature"};
 
-long lockedRead(pthread_mutex_t &mutex, const long &value)
+long lockedRead(std::mutex &mutex, const long &value)
 {
-    pthread_mutex_lock(&mutex);
-    const long copy = value;
-    pthread_mutex_unlock(&mutex);
-    return copy;
+    std::lock_guard<std::mutex> lock(mutex);
+    return value;
 }
 
-void lockedWrite(pthread_mutex_t &mutex, long &value, long newValue)
+void lockedWrite(std::mutex &mutex, long &value, long newValue)
 {
-    pthread_mutex_lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     value = newValue;
-    pthread_mutex_unlock(&mutex);
 }
 
 void answerInto(CURL *curl, DownLoadFile::BufferContext &context)
@@ -50,16 +47,12 @@ DownLoadFile::DownLoadFile(long timeout, long connectTime) : m_timeout(timeout),
 {
     qDebug() << kSource << "DownLoadFile";
     httpcore::globalAcquire();
-    pthread_mutex_init(&m_timeoutMutex, nullptr);
-    pthread_mutex_init(&m_connectTimeMutex, nullptr);
 }
 
 DownLoadFile::~DownLoadFile()
 {
     qDebug() << kSource << "~DownLoadFile";
     httpcore::globalRelease();
-    pthread_mutex_destroy(&m_timeoutMutex);
-    pthread_mutex_destroy(&m_connectTimeMutex);
 }
 
 long DownLoadFile::getTimeout()

@@ -2,11 +2,10 @@
 // A small HTTP(S) transfer helper: a resumable download into a file, a short
 // answer into a caller's buffer, and the multipart form POST of the camera
 // snapshot. One instance per user, for one or two transfers on one thread.
-#include <pthread.h>
-
 #include "platform/systempaths.h"
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 class DownLoadFile {
@@ -55,6 +54,6 @@ public:
 private:
     long m_timeout;
     long m_connectTime;
-    pthread_mutex_t m_timeoutMutex;
-    pthread_mutex_t m_connectTimeMutex;
+    std::mutex m_timeoutMutex;
+    std::mutex m_connectTimeMutex;
 };

@@ -29,19 +29,6 @@ constexpr int kMessageSize = 1024;
 constexpr int kScanDelayMs = 2000;
 constexpr int kCommandTimeoutMs = 30000;
 
-// Holds a POSIX mutex for a scope, so a callback that throws or a cancelled
-// thread never leaves a list locked.
-class PthreadLock {
-public:
-    explicit PthreadLock(pthread_mutex_t &m) : m_mutex(m) { pthread_mutex_lock(&m_mutex); }
-    ~PthreadLock() { pthread_mutex_unlock(&m_mutex); }
-    PthreadLock(const PthreadLock &) = delete;
-    PthreadLock &operator=(const PthreadLock &) = delete;
-
-private:
-    pthread_mutex_t &m_mutex;
-};
-
 // The device's own mount layer: system calls, never a shell. USB disks are
 // mounted without set-user-id programs, device nodes or execution.
 class SystemMounter : public UsbMounter {
@@ -95,8 +82,6 @@ HotPlug::HotPlug(QObject *parent) : QObject(parent)
 {
     qCritical() << kSource << "HotPlug";
     qRegisterMetaType<dev_action_t>("dev_action_t");
-    pthread_mutex_init(&m_USBUPNoticeMutex, nullptr);
-    pthread_mutex_init(&m_USBDownNoticeMutex, nullptr);
 }
 
 HotPlug::~HotPlug()
@@ -118,8 +103,6 @@ HotPlug::~HotPlug()
     }
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
-    pthread_mutex_destroy(&m_USBUPNoticeMutex);
-    pthread_mutex_destroy(&m_USBDownNoticeMutex);
 }
 
 int HotPlug::start()
@@ -150,7 +133,7 @@ void HotPlug::registerUSBUpCallBack(Find_Flag flag, void (*callBack)(void *), vo
             return;
     int size;
     {
-        PthreadLock lock(m_USBUPNoticeMutex);
+        std::lock_guard<std::mutex> lock(m_USBUPNoticeMutex);
         m_USBUPNoticeList.append({callBack, userData, flag});
         size = m_USBUPNoticeList.size();
     }
@@ -164,7 +147,7 @@ void HotPlug::registerUSBDownCallBack(Find_Flag flag, void (*callBack)(void *), 
             return;
     int size;
     {
-        PthreadLock lock(m_USBDownNoticeMutex);
+        std::lock_guard<std::mutex> lock(m_USBDownNoticeMutex);
         m_USBDownNoticeList.append({callBack, userData, flag});
         size = m_USBDownNoticeList.size();
     }
@@ -173,8 +156,8 @@ void HotPlug::registerUSBDownCallBack(Find_Flag flag, void (*callBack)(void *), 
 
 void HotPlug::unregisterCallBack(Find_Flag flag)
 {
-    auto removeFirst = [flag](QList<CallBackInfo> &list, pthread_mutex_t &mutex) {
-        PthreadLock lock(mutex);
+    auto removeFirst = [flag](QList<CallBackInfo> &list, std::mutex &mutex) {
+        std::lock_guard<std::mutex> lock(mutex);
         for (int i = 0; i < list.size(); ++i) {
             if (list.at(i).flag == flag) {
                 list.removeAt(i);
@@ -191,19 +174,19 @@ void HotPlug::unregisterCallBack(Find_Flag flag)
 
 int HotPlug::upCallBackCount()
 {
-    PthreadLock lock(m_USBUPNoticeMutex);
+    std::lock_guard<std::mutex> lock(m_USBUPNoticeMutex);
     return m_USBUPNoticeList.size();
 }
 
 int HotPlug::downCallBackCount()
 {
-    PthreadLock lock(m_USBDownNoticeMutex);
+    std::lock_guard<std::mutex> lock(m_USBDownNoticeMutex);
     return m_USBDownNoticeList.size();
 }
 
-void HotPlug::doNotify(QList<CallBackInfo> &list, pthread_mutex_t &mutex)
+void HotPlug::doNotify(QList<CallBackInfo> &list, std::mutex &mutex)
 {
-    PthreadLock lock(mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     for (const auto &info : list)
         info.callBack(info.userData);
 }

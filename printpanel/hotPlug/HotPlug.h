@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ signals:
 private:
     friend void *hotPlugMonitor(void *);
     friend void *StartSearchUdisk(void *);
-    void doNotify(QList<CallBackInfo> &list, pthread_mutex_t &mutex);
+    void doNotify(QList<CallBackInfo> &list, std::mutex &mutex);
     void monitorLoop(int socketFd);
 
     pthread_t m_monitorThread{};
@@ -82,8 +83,8 @@ private:
     int m_wakeFd = -1;
     QList<CallBackInfo> m_USBUPNoticeList;
     QList<CallBackInfo> m_USBDownNoticeList;
-    pthread_mutex_t m_USBUPNoticeMutex;
-    pthread_mutex_t m_USBDownNoticeMutex;
+    std::mutex m_USBUPNoticeMutex;
+    std::mutex m_USBDownNoticeMutex;
 };
 
 void *hotPlugMonitor(void *hotPlug);

@@ -2,14 +2,14 @@
 
 namespace ztsdk {
 
-Mutex::Mutex() { pthread_mutex_init(&m_mutex, nullptr); }
+void Mutex::lock() { m_mutex.lock(); }
 
-Mutex::~Mutex() { pthread_mutex_destroy(&m_mutex); }
+bool Mutex::tryLock() { return m_mutex.try_lock(); }
 
-void Mutex::lock() { pthread_mutex_lock(&m_mutex); }
-
-bool Mutex::tryLock() { return pthread_mutex_trylock(&m_mutex) == 0; }
-
-int Mutex::unlock() { return pthread_mutex_unlock(&m_mutex); }
+int Mutex::unlock()
+{
+    m_mutex.unlock();
+    return 0;
+}
 
 }  // namespace ztsdk

@@ -1,24 +1,25 @@
 #pragma once
-// A plain (non-recursive) POSIX mutex and its scoped lock, shared by the LAN
-// server, the discovery responder and the screens that guard short sections.
-#include <pthread.h>
+// The device SDK's plain (non-recursive) mutex and its scoped lock, shared by
+// the LAN server, the discovery responder and the screens that guard short
+// sections. A thin layer over std::mutex, the tree's one lock.
+#include <mutex>
 
 namespace ztsdk {
 
 class Mutex {
 public:
-    Mutex();
-    ~Mutex();
+    Mutex() = default;
     Mutex(const Mutex &) = delete;
     Mutex &operator=(const Mutex &) = delete;
 
     void lock();
     bool tryLock();
     int unlock();
-    pthread_mutex_t *threadMutex() { return &m_mutex; }
+    // For condition waits (std::condition_variable with a std::unique_lock).
+    std::mutex *threadMutex() { return &m_mutex; }
 
 private:
-    pthread_mutex_t m_mutex;
+    std::mutex m_mutex;
 };
 
 // Locks in the constructor, unlocks in the destructor. It remembers whether it

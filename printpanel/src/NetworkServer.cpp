@@ -274,7 +274,7 @@ int NetworkServer::stop()
     }
     m_thread = 0;
     {
-        MutexLocker lock(&m_liveMutex);
+        std::lock_guard<std::mutex> lock(m_liveMutex);
         for (int fd : m_liveSockets)
             ::shutdown(fd, SHUT_RDWR);
     }
@@ -324,7 +324,7 @@ void NetworkServer::refuse(int fd, const char *text)
 
 void NetworkServer::addLive(int fd)
 {
-    MutexLocker lock(&m_liveMutex);
+    std::lock_guard<std::mutex> lock(m_liveMutex);
     m_liveSockets.insert(fd);
     // A connection that arrives while stop() runs is woken at once.
     if (m_stopping.load())
@@ -333,7 +333,7 @@ void NetworkServer::addLive(int fd)
 
 void NetworkServer::removeLive(int fd)
 {
-    MutexLocker lock(&m_liveMutex);
+    std::lock_guard<std::mutex> lock(m_liveMutex);
     m_liveSockets.erase(fd);
 }
 

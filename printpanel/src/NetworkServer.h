@@ -3,11 +3,11 @@
 // connection (at most ten), each parsing its own stream of command lines and
 // passing upload data to the listener while it owns the data mode.
 #include "src/CommServer.h"
-#include "src/Mutex.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <set>
 #include <string>
@@ -86,7 +86,7 @@ private:
     std::vector<std::unique_ptr<Worker>> m_workingThreads;  // accept thread and stop() only
     int m_wakeFd = -1;
     std::atomic<bool> m_stopping{false};
-    Mutex m_liveMutex;
+    std::mutex m_liveMutex;
     std::set<int> m_liveSockets;
     std::atomic<ConnectionId> m_nextConnection{1};
 };

@@ -211,7 +211,7 @@ void WIFIPage::startInitWiFiList()
         current = wifi->getCurConnect().trimmed();
     }
     {
-        QMutexLocker l(&scanMutex);
+        std::lock_guard<std::mutex> l(scanMutex);
         scannedAps = aps;
         scannedConnected = current;
     }
@@ -239,7 +239,7 @@ void WIFIPage::getWIFIList()
 void WIFIPage::hideOneLableDialog()
 {
     {
-        QMutexLocker l(&scanMutex);
+        std::lock_guard<std::mutex> l(scanMutex);
         apList = scannedAps;
         connectedSsid = scannedConnected;
     }

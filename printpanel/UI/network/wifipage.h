@@ -4,12 +4,12 @@
 // on every page), joins a network (open at once, locked after its key),
 // shows the printer's address on it, and forgets it after a double tap.
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "wifi/wifiscan.h"
@@ -103,7 +103,7 @@ private:
     QString receivedText;
 
     // Handed from the scan thread to the GUI thread.
-    QMutex scanMutex;
+    std::mutex scanMutex;
     std::list<WIFINAMESPACE::wifi_ap_t> scannedAps;
     QString scannedConnected;
     // A success report that came while a scan ran, applied after its rows.

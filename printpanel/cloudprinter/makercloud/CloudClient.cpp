@@ -22,17 +22,6 @@ constexpr size_t kReadPiece = 4096;
 constexpr size_t kCodeReadLimit = 31;
 constexpr size_t kCodeLength = 6;
 
-class Locked {
-public:
-    explicit Locked(pthread_mutex_t &m) : m_mutex(m) { pthread_mutex_lock(&m_mutex); }
-    ~Locked() { pthread_mutex_unlock(&m_mutex); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    pthread_mutex_t &m_mutex;
-};
-
 // Which of the members that replace the printer's own values an answer carries.
 struct Carried {
     bool token = false;
@@ -109,18 +98,12 @@ std::string CloudClient::serviceUrl(const std::string &base, const std::string &
 CloudClient::CloudClient(const std::string &baseUrl, int interval, long timeout)
     : manager(new NetworkManager(timeout > 0 ? timeout : kDefaultTimeout)), baseUrl(baseUrl), interval(interval)
 {
-    for (pthread_mutex_t *m : {&infoMutex, &statusMutex, &intervalMutex, &notifyMutex, &connectionMutex,
-                               &snapshotMutex})
-        pthread_mutex_init(m, nullptr);
 }
 
 CloudClient::~CloudClient()
 {
     stop();
     delete manager;
-    for (pthread_mutex_t *m : {&infoMutex, &statusMutex, &intervalMutex, &notifyMutex, &connectionMutex,
-                               &snapshotMutex})
-        pthread_mutex_destroy(m);
 }
 
 long CloudClient::getTimeout() { return manager->getTimeout(); }
@@ -128,41 +111,41 @@ int CloudClient::setTimeout(long timeout) { return manager->setTimeout(timeout);
 
 int CloudClient::getInterval()
 {
-    Locked l(intervalMutex);
+    std::lock_guard<std::mutex> l(intervalMutex);
     return interval;
 }
 
 int CloudClient::setInterval(int value)
 {
-    Locked l(intervalMutex);
+    std::lock_guard<std::mutex> l(intervalMutex);
     interval = value;
     return 0;
 }
 
 int CloudClient::getPrinterInfo(PrinterInfo &out)
 {
-    Locked l(infoMutex);
+    std::lock_guard<std::mutex> l(infoMutex);
     out = info;
     return 0;
 }
 
 int CloudClient::setPrinterInfo(PrinterInfo &value)
 {
-    Locked l(infoMutex);
+    std::lock_guard<std::mutex> l(infoMutex);
     info = value;
     return 0;
 }
 
 int CloudClient::getStatus(PrinterStatus &out)
 {
-    Locked l(statusMutex);
+    std::lock_guard<std::mutex> l(statusMutex);
     out = status;
     return 0;
 }
 
 int CloudClient::changeStatus(const PrinterStatus &value)
 {
-    Locked l(statusMutex);
+    std::lock_guard<std::mutex> l(statusMutex);
     status = value;
     return 0;
 }
@@ -175,7 +158,7 @@ int CloudClient::setStatus(const PrinterStatus &value)
 
 int CloudClient::setNotify(NotifyCallback callback, void *userData)
 {
-    Locked l(notifyMutex);
+    std::lock_guard<std::mutex> l(notifyMutex);
     notifyCallback = callback;
     notifyUserData = userData;
     return 0;
@@ -186,7 +169,7 @@ int CloudClient::doNotify(StatusRsp *rsp)
     NotifyCallback callback;
     void *userData;
     {
-        Locked l(notifyMutex);
+        std::lock_guard<std::mutex> l(notifyMutex);
         callback = notifyCallback;
         userData = notifyUserData;
     }
@@ -197,21 +180,21 @@ int CloudClient::doNotify(StatusRsp *rsp)
 
 int CloudClient::getConnectionStatus(bool &out)
 {
-    Locked l(connectionMutex);
+    std::lock_guard<std::mutex> l(connectionMutex);
     out = connected;
     return 0;
 }
 
 int CloudClient::setConnectionStatus(bool value)
 {
-    Locked l(connectionMutex);
+    std::lock_guard<std::mutex> l(connectionMutex);
     connected = value;
     return 0;
 }
 
 int CloudClient::setConnectionChangeNotify(ConnectionChangeCallback callback, void *userData)
 {
-    Locked l(connectionMutex);
+    std::lock_guard<std::mutex> l(connectionMutex);
     connectionChangeCallback = callback;
     connectionChangeUserData = userData;
     return 0;
@@ -222,7 +205,7 @@ int CloudClient::doConnectionStatusNotify()
     ConnectionChangeCallback callback;
     void *userData;
     {
-        Locked l(connectionMutex);
+        std::lock_guard<std::mutex> l(connectionMutex);
         callback = connectionChangeCallback;
         userData = connectionChangeUserData;
     }
@@ -233,7 +216,7 @@ int CloudClient::doConnectionStatusNotify()
 
 int CloudClient::setSnapshotGenerateCB(SnapshotCallback callback, void *userData)
 {
-    Locked l(snapshotMutex);
+    std::lock_guard<std::mutex> l(snapshotMutex);
     snapshotCallback = callback;
     snapshotUserData = userData;
     return 0;
@@ -241,7 +224,7 @@ int CloudClient::setSnapshotGenerateCB(SnapshotCallback callback, void *userData
 
 int CloudClient::generateSnapshot()
 {
-    Locked l(snapshotMutex);
+    std::lock_guard<std::mutex> l(snapshotMutex);
     std::string path;
     if (snapshotCallback != nullptr) {
         snapshotCallback(snapshotUserData, path);
@@ -260,7 +243,7 @@ int CloudClient::generateSnapshot()
 
 std::string CloudClient::snapshot()
 {
-    Locked l(snapshotMutex);
+    std::lock_guard<std::mutex> l(snapshotMutex);
     return snapshotBase64;
 }
 

@@ -78,22 +78,22 @@ private:
     const std::string baseUrl;
 
     PrinterInfo info;
-    pthread_mutex_t infoMutex;
+    std::mutex infoMutex;
     PrinterStatus status;
-    pthread_mutex_t statusMutex;
+    std::mutex statusMutex;
     int interval;
-    pthread_mutex_t intervalMutex;
+    std::mutex intervalMutex;
     NotifyCallback notifyCallback = nullptr;
     void *notifyUserData = nullptr;
-    pthread_mutex_t notifyMutex;
+    std::mutex notifyMutex;
     bool connected = false;
     ConnectionChangeCallback connectionChangeCallback = nullptr;
     void *connectionChangeUserData = nullptr;
-    pthread_mutex_t connectionMutex;
+    std::mutex connectionMutex;
     SnapshotCallback snapshotCallback = nullptr;
     void *snapshotUserData = nullptr;
     std::string snapshotBase64;
-    pthread_mutex_t snapshotMutex;
+    std::mutex snapshotMutex;
 
     pthread_t statusThread{};
     bool threadRunning = false;

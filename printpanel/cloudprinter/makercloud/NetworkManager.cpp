@@ -9,28 +9,23 @@
 NetworkManager::NetworkManager(long timeout) : timeout(timeout)
 {
     httpcore::globalAcquire();
-    pthread_mutex_init(&timeoutMutex, nullptr);
 }
 
 NetworkManager::~NetworkManager()
 {
     httpcore::globalRelease();
-    pthread_mutex_destroy(&timeoutMutex);
 }
 
 long NetworkManager::getTimeout()
 {
-    pthread_mutex_lock(&timeoutMutex);
-    const long value = timeout;
-    pthread_mutex_unlock(&timeoutMutex);
-    return value;
+    std::lock_guard<std::mutex> lock(timeoutMutex);
+    return timeout;
 }
 
 int NetworkManager::setTimeout(long value)
 {
-    pthread_mutex_lock(&timeoutMutex);
+    std::lock_guard<std::mutex> lock(timeoutMutex);
     timeout = value;
-    pthread_mutex_unlock(&timeoutMutex);
     return 0;
 }
 

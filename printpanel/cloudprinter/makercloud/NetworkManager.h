@@ -2,9 +2,8 @@
 // The maker-cloud client's transfer object: a GET or POST into a text, and a
 // download that resumes its partial file over up to 50 attempts and keeps it
 // when it gives up, so the next call for the same file goes on from there.
-#include <pthread.h>
-
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,5 +37,5 @@ public:
 private:
     std::atomic<bool> aborting{false};
     long timeout;
-    pthread_mutex_t timeoutMutex;
+    std::mutex timeoutMutex;
 };

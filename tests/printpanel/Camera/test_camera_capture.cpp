@@ -33,12 +33,12 @@ protected:
     // Pretends a viewer is connected, so the capture hands out every frame.
     void setViewers(int n)
     {
-        PthreadMutexLock lock(block.client_mutex);
+        std::lock_guard<std::mutex> lock(block.client_mutex);
         block.client_number = n;
     }
     uint64_t published()
     {
-        PthreadMutexLock lock(block.frame_mutex);
+        std::lock_guard<std::mutex> lock(block.frame_mutex);
         return block.frame_sequence;
     }
     bool isDeliveredFrame(const std::vector<unsigned char> &bytes)
@@ -79,10 +79,10 @@ TEST_F(CaptureTest, SetUpAsksMjpeg480x640At10FpsAndStopsCleanly)
     EXPECT_FALSE(device.isStreaming());
     EXPECT_EQ(device.mappedBuffers(), 0u);
     // Nothing is left holding the block's locks after the thread was cancelled.
-    EXPECT_EQ(pthread_mutex_trylock(&block.frame_mutex), 0);
-    pthread_mutex_unlock(&block.frame_mutex);
-    EXPECT_EQ(pthread_mutex_trylock(&block.client_mutex), 0);
-    pthread_mutex_unlock(&block.client_mutex);
+    ASSERT_TRUE(block.frame_mutex.try_lock());
+    block.frame_mutex.unlock();
+    ASSERT_TRUE(block.client_mutex.try_lock());
+    block.client_mutex.unlock();
 }
 
 TEST_F(CaptureTest, EveryDeviceFailureEndsTheSetUpWithTheDeviceClosedAndNothingMapped)
@@ -172,7 +172,7 @@ TEST_F(CaptureTest, DefaultPauseHandsOutAtMostFiveFramesASecondEachWithItsOwnTim
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
     while (std::chrono::steady_clock::now() < end) {
         {
-            PthreadMutexLock lock(block.frame_mutex);
+            std::lock_guard<std::mutex> lock(block.frame_mutex);
             if (block.frame_sequence != seen && block.frame_buf != nullptr) {
                 seen = block.frame_sequence;
                 stamps.push_back(block.frame_timestamp);

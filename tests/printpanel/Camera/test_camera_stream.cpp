@@ -29,12 +29,12 @@ public:
     bool lockWithin(int timeoutMs)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (pthread_mutex_trylock(&m_block.frame_mutex) != 0) {
+        while (!m_block.frame_mutex.try_lock()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        pthread_mutex_unlock(&m_block.frame_mutex);
+        m_block.frame_mutex.unlock();
         return true;
     }
     // Publishes a frame and gives the viewers holdMs to take it.
@@ -57,7 +57,7 @@ public:
     }
     int clients()
     {
-        PthreadMutexLock lock(m_block.client_mutex);
+        std::lock_guard<std::mutex> lock(m_block.client_mutex);
         return m_block.client_number;
     }
 
