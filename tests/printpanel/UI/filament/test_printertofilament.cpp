@@ -135,11 +135,17 @@ TEST_F(PauseBeforeChangeTest, InPrintMenuPausesThenChangesAndThePrintResumes)
     EXPECT_TRUE(inOrder(paused, {"G1 Z150 F300", "G1 X75 Y-75 F2000", "M104 S230 T0"})) << joined(paused);
     EXPECT_EQ(count(paused, "G1 Z150 F300"), 1) << joined(paused);
 
-    // Leaving the change page at its heating step, then resuming the print.
-    answerConfirmation("ok");
-    press(changePage(), "close", false);
-    ASSERT_TRUE(waitFor([] { return changePage() == nullptr; }, 10000));
+    // The whole change on the main window's temperatures, then the resume.
     g_board->setCommandTimeUs(100);
+    ASSERT_TRUE(waitFor([] { return changePage() != nullptr && changePage()->step() == 4; }, 60000))
+        << joined(commands());
+    ASSERT_TRUE(waitFor([] { return button(changePage(), "ok")->isVisible(); }, 10000));
+    press(changePage(), "ok");
+    ASSERT_TRUE(waitFor([] { return changePage() == nullptr; }, 60000)) << joined(commands());
+    EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 E-600 F2000", "G1 E330 F2000", "G1 E700 F180", "M140 S0",
+                                     "M104 S0 T0", "M18", "G92 E0"}))
+        << joined(commands());
+    EXPECT_EQ(job->printStatus(), BuildPrint::Paused);
     g_board->clearTrace();
     press(job, "play_pause");
     ASSERT_TRUE(waitFor([&] { return job.isNull(); }, 60000)) << joined(commands());
