@@ -1,8 +1,11 @@
 #pragma once
 // What the filament and preheat pages need of the main window, behind one
-// small object: the temperatures of the last poll and the filament sensor.
-// Start-up fills it from the main window; tests fill it with their own values.
+// small object: the temperatures of the last poll, the filament sensor and the
+// running print that the pause page asks to pause. Start-up fills it from the
+// main window; tests fill it with their own values.
 #include <functional>
+
+class PrinterToFilament;
 
 struct FilamentHost {
     static FilamentHost *instance();
@@ -13,6 +16,10 @@ struct FilamentHost {
     std::function<int()> targetPlatformTemp;
     // True when the sensor sees filament ("M113").
     std::function<bool()> filamentPresent;
+    // Ties a new pause page to the running print: the page's sendPrintPause()
+    // to the print's pause, the print's "pause complete" to filamentPageShow().
+    // False when no print runs.
+    std::function<bool(PrinterToFilament *page)> attachPrintJob;
 
     int getCurrentExtruderTemp() const { return currentExtruderTemp ? currentExtruderTemp() : 0; }
     int getTargetExtruderTemp() const { return targetExtruderTemp ? targetExtruderTemp() : 0; }

@@ -1,10 +1,12 @@
 #include "UI/main/filamentwiring.h"
 
+#include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/filament/easyadjusttempdialog.h"
 #include "UI/filament/filament.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/preheat.h"
+#include "UI/filament/printertofilament.h"
 #include "UI/filament/unloadfilament.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
@@ -17,12 +19,30 @@ void wireFilamentPagesToMainWindow(MainWindow *window)
     host->currentPlatformTemp = [window] { return window->getCurrentPlatformTemp(); };
     host->targetPlatformTemp = [window] { return window->getTargetPlatformTemp(); };
     host->filamentPresent = [window] { return window->filamentCheckStatu(); };
+    // The one place where the pause page meets the print job: its request goes
+    // to the print's pause, the print's completed pause comes back to the page.
+    host->attachPrintJob = [](PrinterToFilament *page) {
+        BuildPrint *job = BuildPrint::instBuildPrint;
+        if (job == nullptr)
+            return false;
+        QObject::connect(page, &PrinterToFilament::sendPrintPause, job, &BuildPrint::printPause);
+        QObject::connect(job, &BuildPrint::sendPrintPauseToHome, page, &PrinterToFilament::filamentPageShow);
+        return true;
+    };
     MainWindow::openFilamentMenu = [] { openPageOnce(Filament::instFilament); };
     MenuHost::instance()->openPreheat = [] { openPageOnce(Preheat::instPreheat); };
 
     PrintJobPages &pages = PrintJobPages::instance();
     pages.changeFilamentOpen = [] { return UnloadFilament::instUnloadFilament != nullptr; };
     pages.openChangeFilament = [] { openPageOnce(UnloadFilament::instUnloadFilament); };
+    pages.pausePromptOpen = [] { return PrinterToFilament::instPrinterToFilament != nullptr; };
+    pages.openPausePrompt = [] { openPageOnce(PrinterToFilament::instPrinterToFilament); };
+    pages.closePausePrompt = [] {
+        if (PrinterToFilament *prompt = PrinterToFilament::instPrinterToFilament) {
+            PrinterToFilament::instPrinterToFilament = nullptr;
+            prompt->close();
+        }
+    };
     pages.tempAdjustOpen = [] { return easyAdjustTempDialog::instEasyAdjustTempDialog != nullptr; };
     pages.openTempAdjust = [](const QString &kind) {
         if (easyAdjustTempDialog::instEasyAdjustTempDialog != nullptr)

@@ -112,6 +112,17 @@ Please check the extruder.</translation>
     </message>
 </context>
 <context>
+    <name>PrinterToFilament</name>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <source>Please pause printing first.</source>
+        <translation>Please pause printing first.</translation>
+    </message>
+</context>
+<context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>

@@ -112,6 +112,17 @@ Please check the extruder.</source>
     </message>
 </context>
 <context>
+    <name>PrinterToFilament</name>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Please pause printing first.</source>
+        <translation>请先暂停打印。</translation>
+    </message>
+</context>
+<context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>

@@ -112,6 +112,17 @@ Please check the extruder.</source>
     </message>
 </context>
 <context>
+    <name>PrinterToFilament</name>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Please pause printing first.</source>
+        <translation>先に印刷を一時停止してください。</translation>
+    </message>
+</context>
+<context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
