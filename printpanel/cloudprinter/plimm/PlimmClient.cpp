@@ -263,6 +263,9 @@ void PlimmClient::cloudRun()
         d.JobStatus.clear();
         d.GcodePath.clear();
     }
+    // The record is in place before the report thread starts: its first pass
+    // must not report an empty one, which the queued report would only mend later.
+    changeStatus();
     setStatus();
     setSnapshotFromCamera(PrintJobHost::instance()->getCameraOpenStatus());
     machineStatusMonitor();

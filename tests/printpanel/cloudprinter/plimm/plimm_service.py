@@ -4,7 +4,8 @@ reports and job files with byte ranges. How it answers is read per request
 from files in the served folder:
   "regmode"  registration: "ok" (default), "notoken", "refuse", "garbage", "drop";
   "token", "name", "code"  what the registration and the status answers carry;
-  "answers"  status answers to give, one JSON text per line, taken in order;
+  "answers"  a folder of status answers to give, one JSON text a file, taken in
+             name order;
              a line "drop" closes the connection without an answer, "garbage"
              answers text that is no JSON, "slow" answers after 3 s; when none is left the answer is
              {"ErrorCode":200,"AuthToken":token,"PrinterName":name,"Command":""};
@@ -35,19 +36,20 @@ def setting(name, default):
 
 
 def next_answer():
-    path = os.path.join(ARGS.root, "answers")
+    # The test moves each answer in as a file of its own; the lowest name is next.
+    folder = os.path.join(ARGS.root, "answers")
     with LOCK:
         try:
-            with open(path) as f:
-                lines = [l for l in f.read().split("\n") if l.strip()]
+            names = sorted(n for n in os.listdir(folder) if not n.startswith("."))
         except OSError:
-            lines = []
-        if not lines:
             return None
-        with open(path + ".tmp", "w") as f:
-            f.write("".join(l + "\n" for l in lines[1:]))
-        os.rename(path + ".tmp", path)
-        return lines[0]
+        if not names:
+            return None
+        path = os.path.join(folder, names[0])
+        with open(path) as f:
+            line = f.read().strip()
+        os.unlink(path)
+        return line
 
 
 class Handler(BaseHTTPRequestHandler):

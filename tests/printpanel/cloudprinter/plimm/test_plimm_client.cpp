@@ -117,14 +117,31 @@ public:
         b["indentation"] = "";
         queueLine(Json::writeString(b, a));
     }
+    // One file an answer, moved in whole and taken in name order: the service
+    // takes them while the test adds more, and neither side may lose one.
     void queueLine(const std::string &line)
     {
-        std::ofstream(m_server.filesDir() + "/answers", std::ios::app) << line << "\n";
+        const std::string dir = m_server.filesDir() + "/answers";
+        std::filesystem::create_directories(dir);
+        char name[32];
+        std::snprintf(name, sizeof name, "%08u", ++m_answerCount);
+        writeFile(dir + "/.next", line);
+        std::filesystem::rename(dir + "/.next", dir + "/" + name);
     }
-    bool answersTaken() const { return readFile(m_server.filesDir() + "/answers").find_first_not_of("\n") == std::string::npos; }
+    bool answersTaken() const
+    {
+        const std::string dir = m_server.filesDir() + "/answers";
+        if (!std::filesystem::exists(dir))
+            return true;
+        for (const auto &e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string()[0] != '.')
+                return false;
+        return true;
+    }
     void reset()
     {
-        for (const char *f : {"answers", "regmode", "filemode", "token", "name"})
+        std::filesystem::remove_all(m_server.filesDir() + "/answers");
+        for (const char *f : {"regmode", "filemode", "token", "name"})
             std::filesystem::remove(m_server.filesDir() + "/" + f);
         m_server.clearRequests();
     }
@@ -165,6 +182,7 @@ public:
 
 private:
     testhttps::TestHttpsServer m_server;
+    unsigned m_answerCount = 0;
 };
 
 // True when want appears in order inside got.
