@@ -136,6 +136,16 @@ void stopMyMiniFactory(MyminifactoryClient *client)
         client->stopRunMyminifactoryClient();
 }
 
+// The maker's registration (reads the stored code, then its thread registers);
+// once it succeeds the client runs if its switch is on.
+void startPlimmRegistration()
+{
+    if (g_clients.plimm->start() < 0) {
+        std::printf("Start printer failure\n");
+        std::fflush(stdout);
+    }
+}
+
 // First-online thread: only the chosen cloud contacts its service.
 void startChosenCloud()
 {
@@ -146,10 +156,7 @@ void startChosenCloud()
     qCritical() << kSource << "startCloudPrinter" << int(choice);
     switch (choice) {
     case CloudChoice::Plimm:
-        if (g_clients.plimm->start() < 0) {
-            std::printf("Start printer failure\n");
-            std::fflush(stdout);
-        }
+        startPlimmRegistration();
         break;
     case CloudChoice::Polar:
         QMetaObject::invokeMethod(g_clients.polar, "polarCloudStart", Qt::QueuedConnection);
@@ -175,6 +182,9 @@ void connectPlimm(MainWindow *window, PlimmClient *plimm)
     QObject::connect(window, &MainWindow::sig_noticeOpenCameraSuccessful, plimm, &PlimmClient::receiveSigOpenCamera);
     QObject::connect(window, &MainWindow::sig_noticeCloseCameraSuccessful, plimm, &PlimmClient::receiveSigCloseCamera);
     QObject::connect(window, &MainWindow::sig_noticeNoFindCamera, plimm, &PlimmClient::receiveSigCloseCamera);
+    // The service hears when the filament sensor's answer changes.
+    QObject::connect(window, &MainWindow::sig_filamentStateChanged, plimm,
+                     [plimm](bool present) { plimm->setDoorFilamentStatus(present); });
     linkPlimmClientToPrints(plimm);  // its jobs enter through slot_ThreadM23
     window->plimmDownloadProgress = [plimm] { return percentOf(plimm); };
 }
@@ -223,17 +233,20 @@ void fillScreenHooks(MainWindow *window)
     PlimmConfigHost &plimm = PlimmConfigHost::instance();
     plimm.client = [] { return g_clients.plimm; };
     plimm.networkConnected = online;
-    plimm.stopOtherClouds = [] {
+    plimm.stopOtherClouds = [window] {
         stopPolar(g_clients.polar);
         stopMyMiniFactory(g_clients.myminifactory);
+        // The maker's cloud is being switched on: a registration that never
+        // began (the screen was opened offline) begins now; it runs the
+        // client once it succeeds, as the switch then reads "ON".
+        if (window->getNetworkConnectedStatus())
+            startPlimmRegistration();
     };
     // Looking at the maker's screen asks for its registration code (only then
     // does an unchosen cloud contact its service); running waits for the switch.
     plimm.opened = [window] {
-        if (window->getNetworkConnectedStatus() && g_clients.plimm->start() < 0) {
-            std::printf("Start printer failure\n");
-            std::fflush(stdout);
-        }
+        if (window->getNetworkConnectedStatus())
+            startPlimmRegistration();
     };
 
     MyminiFactoryConfigHost &mmf = MyminiFactoryConfigHost::instance();

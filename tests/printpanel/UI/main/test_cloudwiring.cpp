@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <atomic>
 #include <chrono>
@@ -42,6 +43,7 @@
 #include "UI/main/pageclosers.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
+#include "TestHttpsServer.h"
 #include "UI/plimm/plimmconfig.h"
 #include "boardchannel.h"
 #include "cloudprinter/myminifactory/MyMiniFactory.h"
@@ -245,6 +247,60 @@ TEST_F(CloudWiringTest, OnlyTheChosenCloudContactsItsServiceOnceOnline)
     EXPECT_EQ(plimm.connections() + polar.connections() + mmfService.connections(), before);
 }
 
+// The maker's cloud chosen, against its local service: it registers once
+// online, runs (the cloud icon's state), reports, and hears the busy marks of
+// the service pages.
+TEST_F(CloudWiringTest, TheChosenMakerCloudRegistersRunsAndReports)
+{
+    testhttps::TestHttpsServer service(workDir("maker"), PLIMM_SERVICE_SCRIPT);
+    ASSERT_TRUE(service.ok()) << service.error();
+    // One bundle for both local authorities (Polar Cloud's and this service's).
+    const std::string polarCa = std::getenv("TESSARO_CA_BUNDLE");
+    const std::string bundle = workDir("bundle.pem");
+    {
+        std::ofstream out(bundle, std::ios::binary);
+        for (const std::string &ca : {polarCa, service.caPath()})
+            out << std::ifstream(ca, std::ios::binary).rdbuf();
+    }
+    ::setenv("TESSARO_CA_BUNDLE", bundle.c_str(), 1);
+    ::setenv("TESSARO_PLIMM_URL", service.url("").c_str(), 1);
+    FILESNAMESPACE::CloudSwitchFile()->setCloudSwitch("ON");
+    makeWindow();
+    if (!goOnline()) {
+        ::setenv("TESSARO_CA_BUNDLE", polarCa.c_str(), 1);
+        GTEST_SKIP() << "no eth0 with an address here";
+    }
+    PlimmClient *client = cloudClients().plimm;
+    ASSERT_TRUE(waitFor([&] { return client->isRunning() && window->getCloudConnectState() == CLOUD_PLIMM; }));
+    auto statusReports = [&service] {
+        std::vector<std::string> bodies;
+        for (const testhttps::RecordedRequest &r : service.requests())
+            if (r.path == "/printer/status")
+                bodies.push_back(r.body);
+        return bodies;
+    };
+    ASSERT_TRUE(waitFor([&] { return !statusReports().empty(); }));
+    EXPECT_FALSE(FILESNAMESPACE::RegistrationCodeSaveFile()->getRegistrationCode().trimmed().isEmpty());
+    EXPECT_EQ(polar.connections() + mmfService.connections(), 0);
+
+    // The settings menu's service pages: busy while one is open, ready after.
+    ASSERT_EQ(client->statusCopy().Status, "ready");
+    service.clearRequests();
+    MenuHost::instance()->setPrinterBusy();
+    ASSERT_TRUE(waitFor([&] {
+        const auto bodies = statusReports();
+        return std::any_of(bodies.begin(), bodies.end(),
+                           [](const std::string &b) {
+                               Json::Value v;
+                               return Json::Reader().parse(b, v) && v["Status"].asString() == "busy";
+                           });
+    }));
+    Home::printerReady();
+    EXPECT_EQ(client->statusCopy().Status, "ready");
+    exitAsStartUpDoes();  // with the client running
+    ::setenv("TESSARO_CA_BUNDLE", polarCa.c_str(), 1);
+}
+
 TEST_F(CloudWiringTest, TheSelectionSwitchesFromOneCloudToAnother)
 {
     auto peer = startPolarPeer("switch");
@@ -360,6 +416,8 @@ TEST_F(CloudWiringTest, TheResetStopWaitsForPolarCloudAtMostItsTime)
         PolarClient *polarClient = cloudClients().polar;
         ASSERT_TRUE(waitFor([&] { return !peer->eventsNamed("status").empty() && polarClient->m_socketOpen; }));
 
+        // Steps long enough for a prompt answer on a loaded machine.
+        tessaro::ScopedTimeScale steps(0.2);
         const auto start = std::chrono::steady_clock::now();
         MenuHost::instance()->stopClouds(10);
         const auto waited = std::chrono::steady_clock::now() - start;
