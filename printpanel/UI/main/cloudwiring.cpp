@@ -105,11 +105,14 @@ void plimmRegistered(MainWindow *window)
     window->setCloudConnectState(CLOUD_PLIMM);
 }
 
-// MyMiniFactory holds a token: it runs when its switch is on (any thread).
-void myMiniFactoryRegistered(MyminifactoryClient *client)
+// MyMiniFactory holds a token: it runs when its switch is on (the GUI thread,
+// or the first-online thread under g_mutex). A late signal finds no client.
+void myMiniFactoryRegistered()
 {
     qCritical() << kSource << "myMiniFactoryRegisterPrinterSuccessful";
-    if (FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactorySwitch() != QLatin1String("ON"))
+    MyminifactoryClient *client = g_clients.myminifactory;
+    if (client == nullptr ||
+        FILESNAMESPACE::MyMiniFactoryConfigSaveFile()->getMyMiniFactorySwitch() != QLatin1String("ON"))
         return;
     if (!client->isRunning())
         client->startRunMyminifactoryClient();  // sets the cloud connect state itself
@@ -164,7 +167,7 @@ void startChosenCloud()
     case CloudChoice::MyMiniFactory:
         g_clients.myminifactory->registerPrinter();
         if (g_clients.myminifactory->getRegisterPrinterStatus())
-            myMiniFactoryRegistered(g_clients.myminifactory);
+            myMiniFactoryRegistered();
         break;
     case CloudChoice::None:
         break;
@@ -209,7 +212,7 @@ void connectPolar(MainWindow *window, PolarClient *polar)
 void connectMyMiniFactory(MainWindow *window, MyminifactoryClient *client)
 {
     QObject::connect(client, &MyminifactoryClient::sig_registerPrinterSuccessful, window,
-                     [client] { myMiniFactoryRegistered(client); });
+                     [] { myMiniFactoryRegistered(); });
     QObject::connect(client, &MyminifactoryClient::sig_cloudDownloadProgressShow, window,
                      &MainWindow::cloudProgressShow);
     QObject::connect(client, &MyminifactoryClient::sig_cloudDownloadProgressClose, window,
