@@ -388,6 +388,17 @@ TEST_F(CloudWiringTest, ACloudJobClosesThePagesOfTheOtherLibraries)
     QTest::qWait(20);
     EXPECT_EQ(BuildPrint::instBuildPrint, page.data());
     page->close();
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && window->machineStatus == 0; }));
+
+    // MyMiniFactory's job takes the same road.
+    openPageOnce(About::instAbout);
+    QPointer<QWidget> about(About::instAbout);
+    emit cloudClients().myminifactory->sig_cloudstartprint(QString::fromStdString(job));
+    ASSERT_NE(BuildPrint::instBuildPrint, nullptr);
+    EXPECT_EQ(About::instAbout, nullptr);
+    ASSERT_TRUE(waitFor([&] { return about.isNull(); }));
+    page = BuildPrint::instBuildPrint;
+    page->close();
     ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
 }
 
