@@ -8,7 +8,10 @@ set(TESSARO_TEST_ENV
   "TESSARO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "TESSARO_BINARY_DIR=${CMAKE_BINARY_DIR}"
   # An update check started by a test never leaves loopback (port 9 refuses).
-  "TESSARO_UPDATE_SERVERS=https://127.0.0.1:9")
+  "TESSARO_UPDATE_SERVERS=https://127.0.0.1:9"
+  # So does a cloud that a test's printpanel starts.
+  "TESSARO_PLIMM_URL=https://127.0.0.1:9"
+  "TESSARO_POLAR_URL=https://127.0.0.1:9")
 if(CMAKE_CROSSCOMPILING_EMULATOR AND CMAKE_SYSROOT)
   # Target programs that a test starts run through the kernel's binfmt entry
   # for qemu (scripts/cross/qemu-binfmt.sh); qemu takes the sysroot from here.

@@ -94,6 +94,13 @@ probe_port="$(cat "$probe/port")"
 export TESSARO_PROBE_GEO_URL="" TESSARO_PROBE_VERSION_URL="http://127.0.0.1:$probe_port/version.json"
 export TESSARO_PROBE_ICMP="loopback=127.0.0.1"
 
+# The clouds, when one is switched on, stay on this machine too (nothing listens
+# there unless a local service is named).
+export TESSARO_PLIMM_URL="${TESSARO_PLIMM_URL:-https://127.0.0.1:9}"
+export TESSARO_POLAR_URL="${TESSARO_POLAR_URL:-https://127.0.0.1:9}"
+mmf_env="$root/opt/quibb_vesk/myminifactory-service"
+[ -e "$mmf_env" ] || printf 'service=https://127.0.0.1:9\nbroker=tcp://127.0.0.1:9\n' > "$mmf_env"
+
 # Messages of every level into the log under the demo root. The demo's update
 # check stays on this machine (nothing listens there unless a local update server is named).
 TESSARO_ROOT="$root" TESSARO_NETIF_FILE="$root/tmp/openwrt-fake/netif" \

@@ -29,10 +29,12 @@
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
 #include "UI/main/calibrationwiring.h"
+#include "UI/main/cloudwiring.h"
 #include "UI/main/democamera.h"
 #include "UI/main/filamentwiring.h"
 #include "UI/main/infowiring.h"
 #include "UI/main/menuwiring.h"
+#include "UI/main/pageclosers.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "buzzer/buzzerplay.h"
 #include "gpio/gpio.h"
@@ -307,6 +309,8 @@ int printPanelMain(int argc, char **argv)
     wireMenusToMainWindow(window);
     wireCalibrationPages();
     wireFilamentPagesToMainWindow(window);
+    wirePageClosersToMainWindow();
+    wireCloudClientsToMainWindow(window);
     window->show();
     processPending();
     qCritical() << "UI/main" << "home screen shown";
@@ -320,6 +324,8 @@ int printPanelMain(int argc, char **argv)
             screens.append(w);
     for (const QPointer<QWidget> &w : screens)
         delete w.data();
+    // The clients' threads end before the window whose state they read.
+    deleteCloudClients();
     delete window;
     return status;
 }

@@ -99,6 +99,10 @@ public:
     // What the home screen's Tools and Filament buttons open; start-up installs them.
     static std::function<void()> openToolsMenu;
     static std::function<void()> openFilamentMenu;
+    // Closers of the open pages that live in other libraries (filament,
+    // calibration, information, network and cloud pages); clearAgoState runs
+    // them after its own, so a remote print finds no screen left open.
+    static std::vector<std::function<void()>> pageClosers;
     // The wait after powering the camera on before opening it, and after
     // closing it before powering it off (ms, time-scaled).
     static constexpr int kCameraPowerOnMs = 2000;

@@ -34,6 +34,8 @@ void closePage(Page *&page)
 }
 }  // namespace
 
+std::vector<std::function<void()>> MainWindow::pageClosers;
+
 void MainWindow::PlimmPrintDeviceInit()
 {
     char address[INET_ADDRSTRLEN] = {};
@@ -137,6 +139,8 @@ void MainWindow::clearAgoState()
     closePage(TwoButtonDialog::instTwoButtonDialog);
     closePage(Home::instHome);
     closePage(Status::instStatus);
+    for (const std::function<void()> &close : pageClosers)
+        close();
 }
 
 void MainWindow::slot_connected() { machineConnectState = 0; }

@@ -82,6 +82,8 @@ MyminiFactoryConfig::MyminiFactoryConfig(QWidget *parent) : QWidget(parent), ui(
     if (MyminifactoryClient *c = client())
         connect(c, &MyminifactoryClient::sig_registerPrinterSuccessful, this,
                 &MyminiFactoryConfig::registerPrinterSuccessful, Qt::QueuedConnection);
+    if (const auto &opened = MyminiFactoryConfigHost::instance().opened)
+        opened();
 }
 
 MyminiFactoryConfig::~MyminiFactoryConfig()

@@ -22,6 +22,8 @@ struct MyminiFactoryConfigHost {
     std::function<bool()> networkConnected;
     // Stops the maker's cloud and Polar Cloud (only one service runs at a time).
     std::function<void()> stopOtherClouds;
+    // The screen was opened: the client registers now if it has not yet.
+    std::function<void()> opened;
 
     static MyminiFactoryConfigHost &instance();
 };

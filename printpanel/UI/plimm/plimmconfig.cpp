@@ -50,8 +50,13 @@ PlimmConfig::PlimmConfig(QWidget *parent) : QWidget(parent), ui(new Ui::PlimmCon
     const auto &get = PlimmConfigHost::instance().client;
     m_plimmClient = get ? get() : nullptr;
     printerNameChange();
-    if (m_plimmClient != nullptr)
+    if (m_plimmClient != nullptr) {
         connect(m_plimmClient, &PlimmClient::sig_printernameorauthtokenchange, this, &PlimmConfig::printerNameChange);
+        // A registration that ends while the screen is open shows its code and name.
+        connect(m_plimmClient, &PlimmClient::sig_cloudregister_success, this, &PlimmConfig::printerNameChange);
+    }
+    if (const auto &opened = PlimmConfigHost::instance().opened)
+        opened();
 }
 
 PlimmConfig::~PlimmConfig()

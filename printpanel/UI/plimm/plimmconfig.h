@@ -20,6 +20,8 @@ struct PlimmConfigHost {
     std::function<bool()> networkConnected;
     // Stops Polar Cloud and MyMiniFactory (only one service runs at a time).
     std::function<void()> stopOtherClouds;
+    // The screen was opened: the client registers now if it has not yet.
+    std::function<void()> opened;
 
     static PlimmConfigHost &instance();
 };

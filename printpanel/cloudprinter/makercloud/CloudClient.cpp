@@ -362,6 +362,8 @@ void CloudClient::exchange(const PrinterStatus &report, StatusRsp &rsp, bool kee
         rsp.AuthToken = report.AuthToken;
     if (!carried.name)
         rsp.PrinterName = report.Detail.PrinterName;
+    rsp.tokenCarried = carried.token;
+    rsp.nameCarried = carried.name;
 }
 
 int CloudClient::reportStatus(const PrinterStatus &value)

@@ -78,6 +78,10 @@ struct StatusRsp {
     std::string Message;
     std::string Command;
     StatusRspData Data;
+    // Whether this answer itself carried the token and the name; otherwise
+    // they are the report's own, which may be older than the printer's.
+    bool tokenCarried = false;
+    bool nameCarried = false;
 };
 
 // The register answer, member by member: each has* flag says the member was

@@ -3,6 +3,7 @@
 
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/mainwindow/mainwindow.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
 #include "cloudprinter/printlink/ChainedPrintReports.h"
 
@@ -78,7 +79,16 @@ void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
             client->cancelPrint();
             return;
         }
-        BuildPrint::open(path);
+        // Every remote print enters where the slicer's does: the path check
+        // and the clearing of the open screens.
+        if (MainWindow *window = MainWindow::instMainWindow)
+            window->slot_ThreadM23(path);
+        else
+            BuildPrint::open(path);
+        if (BuildPrint::instBuildPrint == nullptr) {
+            qCritical() << kSource << "sig_cloudstartprint" << "not started:" << path;
+            client->cancelPrint();
+        }
     });
 }
 

@@ -474,7 +474,14 @@ void PlimmClient::notify(void *self, StatusRsp *rsp)
     StatusRsp copy = *rsp;
     bool changed;
     {
+        // Only what the service said changes the record: a lost report or an
+        // answer without them hands back the report's own token and name,
+        // which a newer answer may already have replaced.
         std::lock_guard<std::mutex> lock(client->m_statusMutex);
+        if (!copy.tokenCarried)
+            copy.AuthToken = client->m_status.AuthToken;
+        if (!copy.nameCarried)
+            copy.PrinterName = client->m_status.Detail.PrinterName;
         changed = copy.AuthToken != client->m_status.AuthToken ||
                   copy.PrinterName != client->m_status.Detail.PrinterName;
     }

@@ -679,6 +679,21 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
     pump([] { return false; }, 300);
     EXPECT_EQ(client->statusCopy().AuthToken, kToken);
     EXPECT_EQ(client->statusCopy().Detail.PrinterName, "Attic Printer");
+
+    // A report made before the rename and lost on its way hands back the old
+    // name and token: the record and the account file keep the new ones.
+    client->cloudClient()->stop();  // this report is the only one in flight
+    const int renamesBefore = renames;
+    PrinterStatus stale = client->statusCopy();
+    stale.Detail.PrinterName = kName;
+    stale.AuthToken = "tok-old";
+    service->queueLine("drop");
+    client->cloudClient()->setStatus(stale);
+    EXPECT_TRUE(service->answersTaken());
+    EXPECT_EQ(client->statusCopy().Detail.PrinterName, "Attic Printer");
+    EXPECT_EQ(client->statusCopy().AuthToken, kToken);
+    EXPECT_EQ(FILESNAMESPACE::CloudAccountSaveFile()->getCloudAccount(), "Attic Printer");
+    EXPECT_EQ(renames, renamesBefore);
 }
 
 TEST_F(Plimm, HostileJobNamesNeverLeaveData)
