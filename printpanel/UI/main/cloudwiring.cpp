@@ -375,6 +375,8 @@ void deleteCloudClients()
     g_clients.polarThread->wait();
     delete g_clients.polar;
     delete g_clients.polarThread;
+    // A start or stop the MyMiniFactory screen began still uses its client.
+    MyminiFactoryConfig::waitForBackgroundWork();
     delete g_clients.myminifactory;
     g_clients = CloudClients();
     g_window = nullptr;

@@ -18,6 +18,8 @@
 #include <QtCore/QThread>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <condition_variable>
+#include <mutex>
 
 #include <qrencode.h>
 
@@ -128,12 +130,34 @@ void MyminiFactoryConfig::showNotice(const QString &text)
     notice->show();
 }
 
+namespace {
+// The screen's workers still running; they outlive the screen, not the client.
+std::mutex g_workMutex;
+std::condition_variable g_workDone;
+int g_workRunning = 0;
+}  // namespace
+
+void MyminiFactoryConfig::waitForBackgroundWork()
+{
+    std::unique_lock<std::mutex> lock(g_workMutex);
+    g_workDone.wait(lock, [] { return g_workRunning == 0; });
+}
+
 void MyminiFactoryConfig::runInBackground(std::function<int()> job, std::function<void(int)> done)
 {
     m_busy = true;
     QPointer<MyminiFactoryConfig> screen(this);
+    {
+        std::lock_guard<std::mutex> lock(g_workMutex);
+        ++g_workRunning;
+    }
     QThread *worker = QThread::create([job, done, screen] {
         const int result = job();
+        {
+            std::lock_guard<std::mutex> lock(g_workMutex);
+            --g_workRunning;
+        }
+        g_workDone.notify_all();
         // Back in the GUI thread, and only while the screen is still open.
         QMetaObject::invokeMethod(qApp, [done, screen, result] {
             if (screen.isNull())

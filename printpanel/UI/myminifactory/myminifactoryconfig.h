@@ -39,6 +39,9 @@ public:
     ~MyminiFactoryConfig() override;
 
     static MyminiFactoryConfig *instMyminiFactoryConfig;
+    // Waits until no start, stop or new registration of the client that this
+    // screen began is still running: the client may go only after them.
+    static void waitForBackgroundWork();
 
     QPixmap createQRCode(QString &qrencode, int zoomWidth);
     void showSmallQRCode();

@@ -76,6 +76,14 @@ public:
         });
     }
     int connections() const { return m_connections; }
+    // Counts the connections already made but not yet taken by the event loop:
+    // a client deleted a moment ago may have left one in the queue.
+    void drain()
+    {
+        bool timedOut = false;
+        while (m_server.waitForNewConnection(0, &timedOut) && !timedOut) {
+        }
+    }
     std::string url(const char *scheme = "https") const
     {
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_server.serverPort());
@@ -217,6 +225,8 @@ TEST_F(CloudWiringTest, OnlyTheChosenCloudContactsItsServiceOnceOnline)
         SetUp();
         c.choose();
         EXPECT_EQ(chosenCloud(), c.choice);
+        for (RecordingListener *l : {&plimm, &polar, &mmfService, &mmfBroker})
+            l->drain();
         const int before[] = {plimm.connections(), polar.connections(), mmfService.connections(),
                               mmfBroker.connections()};
         makeWindow();
@@ -240,6 +250,8 @@ TEST_F(CloudWiringTest, OnlyTheChosenCloudContactsItsServiceOnceOnline)
     makeWindow();
     ASSERT_TRUE(goOnline());
     ASSERT_TRUE(waitFor([&] { return window->startCloudPrinter != nullptr; }));
+    for (RecordingListener *l : {&plimm, &polar, &mmfService})
+        l->drain();
     const int before = plimm.connections() + polar.connections() + mmfService.connections();
     std::thread firstOnline([this] { window->startCloudPrinter(); });
     firstOnline.join();
