@@ -58,6 +58,9 @@ private:
 
     std::string m_path;
     int m_fd = -1;
+    // Bytes read but not yet handed over: the unfinished line after a reply.
+    char m_room[MAX_COM_BUF];
+    int m_have = 0;
     struct termios m_saved {};
     struct termios m_working {};
     std::string m_errmsg = "success";
