@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -60,6 +59,7 @@ int Serial::close()
     ::close(m_fd);
     m_fd = -1;
     m_have = 0;
+    m_frameAnswered = false;
     return 0;
 }
 
@@ -69,35 +69,32 @@ int Serial::send(const std::string &code)
         m_errmsg = "message size is too long";
         return -1;
     }
-    m_codeSent = "~" + code + "\r\n";
+    // Built in place: the frame's room is reused from one command to the next.
+    m_codeSent.assign(1, '~').append(code).append("\r\n", 2);
     if (m_fd < 0) {
         m_errmsg = std::strerror(EBADF);
         return -1;
     }
 
-    sigset_t alarmOnly, previous;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarmOnly, &previous);
     // The whole frame or a failure: a partly written command would reach the
-    // board as garbage followed by the next frame.
+    // board as garbage followed by the next frame. A write cut short by a
+    // signal (an alarm among them) is continued, so no signal is blocked
+    // around it: that saves two system calls an exchange.
     const char *p = m_codeSent.data();
     size_t left = m_codeSent.size();
-    int ret = 0;
+    m_frameAnswered = false;
     while (left > 0) {
         ssize_t n = ::write(m_fd, p, left);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
             m_errmsg = std::strerror(errno);
-            ret = -1;
-            break;
+            return -1;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return ret;
+    return 0;
 }
 
 ssize_t Serial::timedRead(void *room, size_t size)
@@ -134,6 +131,7 @@ int Serial::recv(std::string &reply)
             const int end = lf ? static_cast<int>(static_cast<const char *>(lf) - m_room) + 1 : 0;
             if (end >= MIN_REPLY_LEN) {
                 reply.assign(m_room, strnlen(m_room, static_cast<size_t>(end)));
+                m_frameAnswered = true;
                 m_have -= end;
                 if (m_have > 0)
                     std::memmove(m_room, m_room + end, static_cast<size_t>(m_have));
@@ -238,11 +236,13 @@ void Serial::tcflush()
     if (m_fd < 0)
         return;
     // Flushing empty queues changes nothing, but on some drivers it still wakes
-    // the far side; look first, so the common case costs no wake-up.
+    // the far side; look first, so the common case costs no wake-up. Once the
+    // board has answered the last frame it has taken all of it, so only the
+    // input can hold anything and one look does.
     int pendingIn = 0;
     int pendingOut = 0;
-    if (::ioctl(m_fd, FIONREAD, &pendingIn) == 0 && ::ioctl(m_fd, TIOCOUTQ, &pendingOut) == 0 &&
-        pendingIn == 0 && pendingOut == 0)
+    if (::ioctl(m_fd, FIONREAD, &pendingIn) == 0 && pendingIn == 0 &&
+        (m_frameAnswered || (::ioctl(m_fd, TIOCOUTQ, &pendingOut) == 0 && pendingOut == 0)))
         return;
     ::tcflush(m_fd, TCIOFLUSH);
 }

@@ -61,6 +61,8 @@ private:
     // Bytes read but not yet handed over: the unfinished line after a reply.
     char m_room[MAX_COM_BUF];
     int m_have = 0;
+    // The board answered the last frame written: none of it waits in the output.
+    bool m_frameAnswered = false;
     struct termios m_saved {};
     struct termios m_working {};
     std::string m_errmsg = "success";
