@@ -60,9 +60,17 @@ int64_t fileSize(FILE *f)
     return static_cast<int64_t>(st.st_size);
 }
 
+// An empty file is left alone: on ext4 a truncation to zero marks the file as
+// rewritten in place, and closing it then starts the write-back of all it got
+// since (tens to hundreds of milliseconds at the end of a large download).
 bool emptyFile(FILE *f)
 {
-    return fflush(f) == 0 && ftruncate(fileno(f), 0) == 0;
+    if (fflush(f) != 0)
+        return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size == 0)
+        return true;
+    return ftruncate(fileno(f), 0) == 0;
 }
 
 std::string trim(const std::string &s)
