@@ -65,8 +65,8 @@ void saveIdentity(const std::string &path, const PartIdentity &id)
             break;
         done += static_cast<size_t>(n);
     }
-    if (done == text.size())
-        (void)::ftruncate(fd, static_cast<off_t>(done));
+    // Cut even after a short write: a prefix of the new record, never the old tail.
+    (void)::ftruncate(fd, static_cast<off_t>(done));
     ::close(fd);
 }
 
