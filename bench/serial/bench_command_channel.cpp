@@ -132,6 +132,7 @@ int main(int argc, char **argv)
     o.root = root;
     o.commandTimeUs = 0;  // instant mode: the link is the only limit
     o.queueCapacity = 16;
+    o.keepTrace = false;  // no growing record of every exchange in the simulator
     boardsim::BoardSimulator board(o);
     if (!board.start()) {
         std::fprintf(stderr, "boardsim: %s\n", board.errorText().c_str());

@@ -22,6 +22,8 @@ public:
     // Reads and drops what is left of a reply, up to its line end, waiting at
     // most waitMs (scaled) for the rest to arrive.
     void discardLateReply(int waitMs);
+    // The last read brought the start of a line after the reply it completed.
+    bool holdsUnfinishedLine() const { return m_have > 0; }
     // Waits until every byte written has left the port.
     void drain();
     std::string cleanSerialBuff();

@@ -172,8 +172,9 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
 {
     Serial *port = requirePort();
     std::string reply;
-    if (m_replyOwed) {
-        // Without this, the late reply would be taken for the answer to this code.
+    if (m_replyOwed || port->holdsUnfinishedLine()) {
+        // Without this, the late reply (or the rest of a line the board began
+        // after its last reply) would be taken for the answer to this code.
         port->discardLateReply(Serial::READ_TIMEOUT_MS);
         m_replyOwed = false;
     }

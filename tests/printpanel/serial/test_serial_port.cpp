@@ -105,9 +105,25 @@ TEST_F(SerialPortTest, ReplyFollowedByUnfinishedLineKeepsBoth)
     EXPECT_EQ(port->recv(reply), -1);
     EXPECT_EQ(reply, Serial::READ_FAILED_TEXT);
     port->tcflush();
+    EXPECT_FALSE(port->holdsUnfinishedLine());
     peerWrite("ok 3\n");
     EXPECT_EQ(port->recv(reply), 5);
     EXPECT_EQ(reply, "ok 3\n");
+
+    // Before its next code the channel drops such a line whole, its rest too.
+    peerWrite("ok 4\nT:2");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_TRUE(port->holdsUnfinishedLine());
+    std::thread rest([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        peerWrite("5 /210\n");
+    });
+    port->discardLateReply(Serial::READ_TIMEOUT_MS * 500);  // 5 s at this test's time scale
+    rest.join();
+    EXPECT_FALSE(port->holdsUnfinishedLine());
+    peerWrite("ok 5\n");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_EQ(reply, "ok 5\n");
 }
 
 TEST_F(SerialPortTest, HandshakeAcceptsOnlyAck)
