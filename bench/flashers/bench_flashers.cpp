@@ -7,6 +7,7 @@
 // --scale 0.25 shortens them (the flashers' own waits are scaled alike), at the
 // price of fixed costs (process start, minimum reset pulse) weighing more.
 // Usage: bench_flashers [--scale S] [--size BYTES]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,27 @@ struct Path {
     const char *name;
     loadersim::LoaderKind loader;
 };
+
+// The waits each protocol requires, before the time scale (the flashers' own
+// constants): a reset is two 200 ms pulse halves (never under 30 ms each when
+// scaled) and every run resets the board at its start and again at its end.
+// romloader adds the 2 ms boot-select settle; mcupatch the 1 s update-flag
+// settle before its reset and, in the hex-text form, the two binary sync
+// tries that each wait out their 5 s read time-out before the text sync.
+double requiredWaits(loadersim::LoaderKind loader, double scale)
+{
+    const double pulse = std::max(0.2 * scale, 0.03);
+    const double resets = 2 * (2 * pulse);
+    switch (loader) {
+    case loadersim::LoaderKind::None:
+        return resets + 0.002;
+    case loadersim::LoaderKind::Binary:
+        return resets + 1.0 * scale;
+    case loadersim::LoaderKind::HexText:
+        return resets + 1.0 * scale + 2 * 5.0 * scale;
+    }
+    return resets;
+}
 
 struct Result {
     bool ok = false;
@@ -107,8 +129,8 @@ int main(int argc, char **argv)
                           {"mcupatch (hex-text packets)", loadersim::LoaderKind::HexText}};
     std::printf("image %zu bytes; wire 115200 baud 8E1 (%d bits a byte); paced at time scale %.3g\n", size,
                 kBitsPerByte, scale);
-    std::printf("%-30s %10s %10s %10s %7s %9s %7s %14s\n", "path", "bytes", "wire s", "total s", "ratio",
-                "connect s", "ratio*", "instant B/s");
+    std::printf("%-30s %10s %10s %10s %7s %9s %7s %7s %7s %14s\n", "path", "bytes", "wire s", "total s", "ratio",
+                "connect s", "ratio*", "waits s", "ratio-w", "instant B/s");
     for (const Path &p : paths) {
         const bool rom = p.loader == loadersim::LoaderKind::None;
         char addr[16];
@@ -121,14 +143,20 @@ int main(int argc, char **argv)
         fs::remove_all(dir + "/root");
         const Result instant = flash(dir, p, 0.0, hex);
         const double wire = double(paced.wireBytes) * kBitsPerByte / kBaud * scale;
-        std::printf("%-30s %10llu %10.2f %10.2f %7.3f %9.2f %7.3f %14.0f%s\n", p.name,
+        const double waits = requiredWaits(p.loader, scale);
+        std::printf("%-30s %10llu %10.2f %10.2f %7.3f %9.2f %7.3f %7.2f %7.3f %14.0f%s\n", p.name,
                     (unsigned long long)paced.wireBytes, wire, paced.seconds, paced.seconds / wire,
-                    paced.connectSeconds, (paced.seconds - paced.connectSeconds) / wire,
-                    double(size) / instant.seconds, paced.ok && instant.ok ? "" : "  (run failed)");
+                    paced.connectSeconds, (paced.seconds - paced.connectSeconds) / wire, waits,
+                    (paced.seconds - waits) / wire, double(size) / instant.seconds,
+                    paced.ok && instant.ok ? "" : "  (run failed)");
     }
     std::printf("ratio = total time / wire time of all bytes both ways (target at most 1.15)\n");
     std::printf("ratio* = the same from the board's first answer on: without the reset pulses, the\n"
                 "update-flag wait and, in the hex-text form, the two 5 s binary sync time-outs\n");
+    std::printf("waits = what the protocol requires, scaled: two resets (start and end) of two 0.2 s\n"
+                "pulse halves each; romloader 2 ms boot-select settle; mcupatch 1 s update-flag settle;\n"
+                "hex-text form also two binary sync tries of 5 s each. ratio-w = (total - waits) / wire,\n"
+                "the figure held to at most 1.15\n");
     fs::remove_all(dir);
     return 0;
 }

@@ -40,18 +40,29 @@ struct Run {
     long peakKiB = 0;
     double cpuSeconds = 0;  // user and system time of the client alone
     double queuedSeconds = 0;  // ready to run but waiting for a core (a shared machine's share)
+    // The transfer alone by the client's own clock: curl's time_total, or the
+    // class's download call. Neither the curl tool's start (exec, loading its
+    // libraries, libcurl's global set-up) nor the fork of a class is in it.
+    double transferSeconds = 0;
     bool ok = false;
 };
 
 // Runs the download in a child process so that its peak memory is its own.
-Run measure(const std::function<bool()> &download)
+// The child writes its own transfer time, as text, to the descriptor it is given.
+Run measure(const std::function<bool(int timeFd)> &download)
 {
     Run run;
+    int timePipe[2] = {-1, -1};
+    if (pipe(timePipe) != 0)
+        return run;
     std::fflush(stdout);  // the child must not print the parent's lines again
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
-    if (pid == 0)
-        _exit(download() ? 0 : 1);
+    if (pid == 0) {
+        close(timePipe[0]);
+        _exit(download(timePipe[1]) ? 0 : 1);
+    }
+    close(timePipe[1]);
     int status = 0;
     struct rusage usage {};
     siginfo_t info{};
@@ -62,23 +73,30 @@ Run measure(const std::function<bool()> &download)
         if (stat >> onCpuNs >> queuedNs)
             run.queuedSeconds = queuedNs / 1e9;
     }
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) {
+        close(timePipe[0]);
         return run;
+    }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char text[64] = {};
+    const ssize_t got = read(timePipe[0], text, sizeof text - 1);
+    close(timePipe[0]);
+    run.transferSeconds = got > 0 ? std::atof(text) : 0;
     run.peakKiB = usage.ru_maxrss;
     run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
                      usage.ru_stime.tv_usec / 1e6;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.transferSeconds > 0;
     return run;
 }
 
 // The curl tool in a child of its own, so that its peak memory is measured the same way.
 Run curlTool(const testhttps::TestHttpsServer &server, const std::string &url, const std::string &out)
 {
-    const Run run = measure([&] {
+    const Run run = measure([&](int timeFd) {
         const std::string ca = server.caPath();
-        execlp("curl", "curl", "-sS", "--fail", "--cacert", ca.c_str(), "-o", out.c_str(), url.c_str(),
-               static_cast<char *>(nullptr));
+        dup2(timeFd, STDOUT_FILENO);  // -w writes the transfer time there
+        execlp("curl", "curl", "-sS", "--fail", "--cacert", ca.c_str(), "-o", out.c_str(), "-w",
+               "%{time_total}", url.c_str(), static_cast<char *>(nullptr));
         return false;
     });
     std::remove(out.c_str());
@@ -159,18 +177,20 @@ double medianOf(std::vector<double> v)
 Run median(const std::vector<Run> &runs)
 {
     Run m;
-    std::vector<double> seconds, cpu, peak, queued;
+    std::vector<double> seconds, cpu, peak, queued, transfer;
     m.ok = !runs.empty();
     for (const Run &r : runs) {
         m.ok = m.ok && r.ok;
         seconds.push_back(r.seconds);
         cpu.push_back(r.cpuSeconds);
         queued.push_back(r.queuedSeconds);
+        transfer.push_back(r.transferSeconds);
         peak.push_back(static_cast<double>(r.peakKiB));
     }
     m.seconds = medianOf(seconds);
     m.cpuSeconds = medianOf(cpu);
     m.queuedSeconds = medianOf(queued);
+    m.transferSeconds = medianOf(transfer);
     m.peakKiB = static_cast<long>(medianOf(peak));
     return m;
 }
@@ -182,37 +202,48 @@ int envInt(const char *name, int fallback)
     return parsed > 0 ? parsed : fallback;
 }
 
-void print(const char *name, size_t mib, const Run &run, const Run &reference, double ratio = 1.0)
+void print(const char *name, size_t mib, const Run &run, double ratio = 1.0, double transferRatio = 1.0)
 {
-    (void)reference;
     const double rate = run.seconds > 0 ? mib / run.seconds : 0;
-    std::printf("%-22s %4zu MiB %6.3f s %6.1f MiB/s  ratio %.2f  cpu %5.3f s  queued %5.3f s  peak RSS %6ld KiB%s\n",
-                name, mib, run.seconds, rate, ratio, run.cpuSeconds, run.queuedSeconds, run.peakKiB,
-                run.ok ? "" : "  FAILED");
+    std::printf("%-22s %4zu MiB %6.3f s %6.1f MiB/s  ratio %.2f  transfer %6.3f s ratio %.2f  cpu %5.3f s  "
+                "queued %5.3f s  peak RSS %6ld KiB%s\n",
+                name, mib, run.seconds, rate, ratio, run.transferSeconds, transferRatio, run.cpuSeconds,
+                run.queuedSeconds, run.peakKiB, run.ok ? "" : "  FAILED");
 }
 
 
+// A class's download, the object made first; the time of the call alone goes to *seconds.
+template <typename Call>
+bool timedCall(double *seconds, Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = call();
+    if (seconds)
+        *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ok;
+}
+
 struct Flavour {
     const char *name;
-    bool (*download)(const std::string &url, const std::string &out);
+    bool (*download)(const std::string &url, const std::string &out, double *seconds);
 };
 const Flavour flavours[] = {
     {"request-record class",
-     [](const std::string &url, const std::string &out) {
+     [](const std::string &url, const std::string &out, double *seconds) {
          myminifactory::NetworkManager manager;
          myminifactory::RequestParam param;
          myminifactory::ResponseResult result;
-         return manager.download(url, out, param, result) == 0;
+         return timedCall(seconds, [&] { return manager.download(url, out, param, result) == 0; });
      }},
     {"maker-cloud class",
-     [](const std::string &url, const std::string &out) {
+     [](const std::string &url, const std::string &out, double *seconds) {
          ::NetworkManager manager(0);
-         return manager.download(url, out, nullptr, nullptr) == 0;
+         return timedCall(seconds, [&] { return manager.download(url, out, nullptr, nullptr) == 0; });
      }},
     {"download helper",
-     [](const std::string &url, const std::string &out) {
+     [](const std::string &url, const std::string &out, double *seconds) {
          DownLoadFile helper(0, 0);
-         return helper.downloadSaveToFile(url, out, nullptr, nullptr) == 0;
+         return timedCall(seconds, [&] { return helper.downloadSaveToFile(url, out, nullptr, nullptr) == 0; });
      }},
 };
 constexpr size_t kFlavours = sizeof(flavours) / sizeof(flavours[0]);
@@ -221,7 +252,12 @@ constexpr size_t kFlavours = sizeof(flavours) / sizeof(flavours[0]);
 // process that already has its libraries loaded.
 Run classRun(size_t index, const std::string &url, const std::string &out)
 {
-    const Run run = measure([&] { return flavours[index].download(url, out); });
+    const Run run = measure([&](int timeFd) {
+        double seconds = 0;
+        const bool ok = flavours[index].download(url, out, &seconds);
+        const std::string text = std::to_string(seconds);
+        return ok && write(timeFd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    });
     std::remove(out.c_str());
     return run;
 }
@@ -260,14 +296,14 @@ int run(const std::string &dir)
             for (size_t i = 0; i < kFlavours; ++i) {
                 if (std::strstr(flavours[i].name, only)) {
                     const auto start = std::chrono::steady_clock::now();
-                    const bool ok = flavours[i].download(url, out);
+                    const bool ok = flavours[i].download(url, out, nullptr);
                     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                     std::printf("%-26s %4zu MiB  %7.3f s%s\n", flavours[i].name, mib, s, ok ? "" : "  FAILED");
                     std::remove(out.c_str());
                 }
             }
             if (std::strcmp(only, "curl") == 0)
-                print("curl tool", mib, curlTool(server, url, out), Run());
+                print("curl tool", mib, curlTool(server, url, out));
             continue;
         }
         // Every round runs curl and each class once, starting each round with a
@@ -275,7 +311,7 @@ int run(const std::string &dir)
         // class is taken against curl's run in the same round.
         std::vector<Run> reference;
         std::vector<std::vector<Run>> runs(kFlavours);
-        std::vector<std::vector<double>> ratios(kFlavours);
+        std::vector<std::vector<double>> ratios(kFlavours), transferRatios(kFlavours);
         for (int round = 0; round < rounds; ++round) {
             Run curlRun;
             std::vector<Run> classRuns(kFlavours);
@@ -290,16 +326,20 @@ int run(const std::string &dir)
             reference.push_back(curlRun);
             for (size_t i = 0; i < kFlavours; ++i) {
                 runs[i].push_back(classRuns[i]);
-                if (curlRun.ok && classRuns[i].ok)
+                if (curlRun.ok && classRuns[i].ok) {
                     ratios[i].push_back(curlRun.seconds / classRuns[i].seconds);
+                    transferRatios[i].push_back(curlRun.transferSeconds / classRuns[i].transferSeconds);
+                }
             }
         }
         const Run curlMedian = median(reference);
-        print("curl tool (baseline)", mib, curlMedian, curlMedian);
+        print("curl tool (baseline)", mib, curlMedian);
         for (size_t i = 0; i < kFlavours; ++i)
-            print(flavours[i].name, mib, median(runs[i]), curlMedian, medianOf(ratios[i]));
+            print(flavours[i].name, mib, median(runs[i]), medianOf(ratios[i]), medianOf(transferRatios[i]));
     }
-    std::printf("medians of %d alternating rounds; ratio: median over rounds of curl's time / the class's time\n",
+    std::printf("medians of %d alternating rounds; ratio: median over rounds of curl's time / the class's time,\n"
+                "whole client run (curl's exec and start-up count against curl; a class runs in a fork)\n"
+                "and transfer alone (curl's time_total against the class's download call)\n",
                 rounds);
     std::printf("peak RSS must stay flat between %zu and %zu MiB; ratio target 0.9 or more\n", kSmallMiB, kLargeMiB);
     return 0;

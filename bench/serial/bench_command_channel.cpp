@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
+#include <ctime>
 #include <filesystem>
 #include <poll.h>
 #include <termios.h>
@@ -18,17 +20,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double rawPingPong(const std::string &path, const std::string &code, int n)
+// Exchanges per second and CPU seconds of the calling thread per exchange
+// (the simulator's threads are not counted).
+struct Rate {
+    double perSecond = 0;
+    double cpuUsPerExchange = 0;
+};
+
+double threadCpuSeconds()
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-    struct termios t;
-    ::tcgetattr(fd, &t);
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+template <typename F>
+Rate rate(int n, F f)
+{
+    const double cpu0 = threadCpuSeconds();
+    const auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        f();
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    return {n / s, (threadCpuSeconds() - cpu0) / n * 1e6};
+}
+
+// The same frames written and their replies read on a descriptor of its own,
+// in raw mode. The terminal's settings are shared by every descriptor of it,
+// so the channel's own (a 1 s read time-out, no minimum count) come back after.
+Rate rawPingPong(const std::string &path, const std::string &code, int n)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    struct termios saved {};
+    ::tcgetattr(fd, &saved);
+    struct termios t = saved;
     ::cfmakeraw(&t);
     ::tcsetattr(fd, TCSANOW, &t);
     const std::string frame = "~" + code + "\r\n";
     char buf[600];
-    auto start = Clock::now();
-    for (int i = 0; i < n; ++i) {
+    const Rate r = rate(n, [&] {
         (void)::write(fd, frame.data(), frame.size());
         size_t have = 0;
         for (;;) {
@@ -39,29 +69,58 @@ double rawPingPong(const std::string &path, const std::string &code, int n)
             if (buf[have - 1] == '\n')
                 break;
         }
-    }
-    double s = std::chrono::duration<double>(Clock::now() - start).count();
+    });
+    ::tcsetattr(fd, TCSANOW, &saved);
     ::close(fd);
-    return n / s;
+    return r;
 }
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t k = v.size();
+    return k == 0 ? 0 : k % 2 ? v[k / 2] : (v[k / 2 - 1] + v[k / 2]) / 2;
 }
 
+// Raw and channel runs alternate in short rounds, each round starting with the
+// other side, so that a burst of other load on the machine hits both; each
+// round gives a ratio and the median of the ratios is reported.
+struct Comparison {
+    std::vector<double> raw, channel, ratio, rawCpu, channelCpu;
+};
+
 template <typename F>
-double rate(int n, F f)
+Comparison compare(int rounds, int perRound, const std::function<Rate()> &raw, F channelCall)
 {
-    auto start = Clock::now();
-    for (int i = 0; i < n; ++i)
-        f();
-    return n / std::chrono::duration<double>(Clock::now() - start).count();
+    Comparison c;
+    for (int r = 0; r < rounds; ++r) {
+        Rate a, b;
+        if (r % 2 == 0) {
+            a = raw();
+            b = rate(perRound, channelCall);
+        } else {
+            b = rate(perRound, channelCall);
+            a = raw();
+        }
+        c.raw.push_back(a.perSecond);
+        c.channel.push_back(b.perSecond);
+        c.ratio.push_back(b.perSecond / a.perSecond);
+        c.rawCpu.push_back(a.cpuUsPerExchange);
+        c.channelCpu.push_back(b.cpuUsPerExchange);
+    }
+    return c;
+}
+
+void report(const char *rawName, const char *channelName, const Comparison &c)
+{
+    std::printf("%-24s %9.0f /s  cpu %5.1f us an exchange\n", rawName, median(c.raw), median(c.rawCpu));
+    std::printf("%-24s %9.0f /s  cpu %5.1f us an exchange  ratio %.2f (target >= 0.90)\n", channelName,
+                median(c.channel), median(c.channelCpu), median(c.ratio));
 }
 
 }  // namespace
 
+// Usage: bench_command_channel [exchanges a side, 20000] [rounds, 21]
 int main(int argc, char **argv)
 {
     const int n = argc > 1 ? std::atoi(argv[1]) : 20000;
@@ -73,6 +132,7 @@ int main(int argc, char **argv)
     o.root = root;
     o.commandTimeUs = 0;  // instant mode: the link is the only limit
     o.queueCapacity = 16;
+    o.keepTrace = false;  // no growing record of every exchange in the simulator
     boardsim::BoardSimulator board(o);
     if (!board.start()) {
         std::fprintf(stderr, "boardsim: %s\n", board.errorText().c_str());
@@ -81,24 +141,21 @@ int main(int argc, char **argv)
     const std::string tty = root + "/dev/ttyS1";
 
     SerialObject *channel = SerialObject::getInstance(QString::fromStdString(tty), 41);
-    // Raw and channel runs alternate over several rounds, so that a burst of
-    // other load on the machine hits both sides; the medians are compared.
-    const int rounds = 5;
-    std::vector<double> rawQuery, rawMove, check, send;
-    for (int r = 0; r < rounds; ++r) {
-        rawQuery.push_back(rawPingPong(tty, "M105", n / rounds));
-        check.push_back(rate(n / rounds, [&] { channel->serialCheckCode("M105"); }));
-        rawMove.push_back(rawPingPong(tty, "G1 X10 Y10", n / rounds));
-        send.push_back(rate(n / rounds, [&] { channel->serialSendCode("G1 X10 Y10"); }));
-    }
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 21;
+    const int perRound = std::max(1, n / rounds);
+    for (int i = 0; i < 200; ++i)  // warm up both paths
+        channel->serialSendCode("G1 X10 Y10");
+    const Comparison query = compare(
+        rounds, perRound, [&] { return rawPingPong(tty, "M105", perRound); },
+        [&] { channel->serialCheckCode("M105"); });
+    const Comparison move = compare(
+        rounds, perRound, [&] { return rawPingPong(tty, "G1 X10 Y10", perRound); },
+        [&] { channel->serialSendCode("G1 X10 Y10"); });
 
-    std::printf("exchanges: %d each, in %d alternating rounds (medians)\n", n, rounds);
-    std::printf("raw ping-pong M105:          %10.0f /s\n", median(rawQuery));
-    std::printf("serialCheckCode M105:        %10.0f /s  ratio %.2f (target >= 0.90)\n", median(check),
-                median(check) / median(rawQuery));
-    std::printf("raw ping-pong G1:            %10.0f /s\n", median(rawMove));
-    std::printf("serialSendCode G1:           %10.0f /s  ratio %.2f (target >= 0.90)\n", median(send),
-                median(send) / median(rawMove));
+    std::printf("exchanges: %d a side, in %d alternating rounds; medians, ratio = median of the rounds' ratios\n",
+                perRound * rounds, rounds);
+    report("raw ping-pong M105:", "serialCheckCode M105:", query);
+    report("raw ping-pong G1:", "serialSendCode G1:", move);
     std::printf("board overflows: %d\n", board.overflowCount());
     board.stop();
     std::filesystem::remove_all(root);

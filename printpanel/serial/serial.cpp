@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -59,6 +58,8 @@ int Serial::close()
     }
     ::close(m_fd);
     m_fd = -1;
+    m_have = 0;
+    m_frameAnswered = false;
     return 0;
 }
 
@@ -68,35 +69,32 @@ int Serial::send(const std::string &code)
         m_errmsg = "message size is too long";
         return -1;
     }
-    m_codeSent = "~" + code + "\r\n";
+    // Built in place: the frame's room is reused from one command to the next.
+    m_codeSent.assign(1, '~').append(code).append("\r\n", 2);
     if (m_fd < 0) {
         m_errmsg = std::strerror(EBADF);
         return -1;
     }
 
-    sigset_t alarmOnly, previous;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &alarmOnly, &previous);
     // The whole frame or a failure: a partly written command would reach the
-    // board as garbage followed by the next frame.
+    // board as garbage followed by the next frame. A write cut short by a
+    // signal (an alarm among them) is continued, so no signal is blocked
+    // around it: that saves two system calls an exchange.
     const char *p = m_codeSent.data();
     size_t left = m_codeSent.size();
-    int ret = 0;
+    m_frameAnswered = false;
     while (left > 0) {
         ssize_t n = ::write(m_fd, p, left);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
             m_errmsg = std::strerror(errno);
-            ret = -1;
-            break;
+            return -1;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return ret;
+    return 0;
 }
 
 ssize_t Serial::timedRead(void *room, size_t size)
@@ -119,31 +117,40 @@ ssize_t Serial::timedRead(void *room, size_t size)
 
 int Serial::recv(std::string &reply)
 {
-    char room[MAX_COM_BUF];
-    std::memset(room, 0, sizeof room);
     reply = READ_FAILED_TEXT;
     if (m_fd < 0)
         return -1;
 
-    int have = 0;
     int pauses = 0;
     for (;;) {
-        ssize_t n = timedRead(room + have, static_cast<size_t>(MAX_COM_BUF - have));
+        // Complete: at least 3 bytes up to a line feed. Everything up to the last
+        // line feed is the reply (lines that came together stay together); an
+        // unfinished line after it is kept in the room for the next reply.
+        if (m_have >= MIN_REPLY_LEN) {
+            const void *lf = ::memrchr(m_room, '\n', static_cast<size_t>(m_have));
+            const int end = lf ? static_cast<int>(static_cast<const char *>(lf) - m_room) + 1 : 0;
+            if (end >= MIN_REPLY_LEN) {
+                reply.assign(m_room, strnlen(m_room, static_cast<size_t>(end)));
+                m_frameAnswered = true;
+                m_have -= end;
+                if (m_have > 0)
+                    std::memmove(m_room, m_room + end, static_cast<size_t>(m_have));
+                return end;
+            }
+            if (m_have >= MAX_COM_BUF) {
+                m_have = 0;
+                qWarning() << "serial/Serial.cpp" << "recv" << __LINE__
+                           << " n_have_read >= MAX_COM_BUF - 2. not run this";
+                return MAX_COM_BUF;
+            }
+        }
+        const ssize_t n = timedRead(m_room + m_have, static_cast<size_t>(MAX_COM_BUF - m_have));
         if (n < 0) {
             std::printf("Serial No Response %s\n", std::strerror(errno));
             std::fflush(stdout);
             return -1;
         }
-        have += static_cast<int>(n);
-        if (have >= MIN_REPLY_LEN && room[have - 1] == '\n') {
-            reply.assign(room, strnlen(room, static_cast<size_t>(have)));
-            return have;
-        }
-        if (have >= MIN_REPLY_LEN && have >= MAX_COM_BUF) {
-            qWarning() << "serial/Serial.cpp" << "recv" << __LINE__
-                       << " n_have_read >= MAX_COM_BUF - 2. not run this";
-            return MAX_COM_BUF;
-        }
+        m_have += static_cast<int>(n);
         if (n > 0)
             continue;
         if (pauses < MAX_EMPTY_READ_PAUSES) {
@@ -151,6 +158,7 @@ int Serial::recv(std::string &reply)
             tessaro::scaledSleepMs(EMPTY_READ_PAUSE_MS);
             continue;
         }
+        // What came stays in the room: its line may still end (tcflush drops it).
         qWarning() << "serial/Serial.cpp" << "recv" << __LINE__ << " read count timeout.";
         return -1;
     }
@@ -223,20 +231,25 @@ int Serial::dumpBoot()
 
 void Serial::tcflush()
 {
+    // Bytes read but not yet handed over are stale input like the queues'.
+    m_have = 0;
     if (m_fd < 0)
         return;
     // Flushing empty queues changes nothing, but on some drivers it still wakes
-    // the far side; look first, so the common case costs no wake-up.
+    // the far side; look first, so the common case costs no wake-up. Once the
+    // board has answered the last frame it has taken all of it, so only the
+    // input can hold anything and one look does.
     int pendingIn = 0;
     int pendingOut = 0;
-    if (::ioctl(m_fd, FIONREAD, &pendingIn) == 0 && ::ioctl(m_fd, TIOCOUTQ, &pendingOut) == 0 &&
-        pendingIn == 0 && pendingOut == 0)
+    if (::ioctl(m_fd, FIONREAD, &pendingIn) == 0 && pendingIn == 0 &&
+        (m_frameAnswered || (::ioctl(m_fd, TIOCOUTQ, &pendingOut) == 0 && pendingOut == 0)))
         return;
     ::tcflush(m_fd, TCIOFLUSH);
 }
 
 void Serial::discardLateReply(int waitMs)
 {
+    m_have = 0;  // the start of the late reply, when a read had taken it
     if (m_fd < 0)
         return;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(tessaro::scaledMs(waitMs));
@@ -268,6 +281,11 @@ void Serial::drain()
 std::string Serial::cleanSerialBuff()
 {
     std::string out;
+    for (int i = 0; i < m_have; ++i) {
+        if (m_room[i] != '\0')
+            out.push_back(m_room[i]);
+    }
+    m_have = 0;
     if (m_fd < 0)
         return out;
     for (;;) {

@@ -22,6 +22,8 @@ public:
     // Reads and drops what is left of a reply, up to its line end, waiting at
     // most waitMs (scaled) for the rest to arrive.
     void discardLateReply(int waitMs);
+    // The last read brought the start of a line after the reply it completed.
+    bool holdsUnfinishedLine() const { return m_have > 0; }
     // Waits until every byte written has left the port.
     void drain();
     std::string cleanSerialBuff();
@@ -58,6 +60,11 @@ private:
 
     std::string m_path;
     int m_fd = -1;
+    // Bytes read but not yet handed over: the unfinished line after a reply.
+    char m_room[MAX_COM_BUF];
+    int m_have = 0;
+    // The board answered the last frame written: none of it waits in the output.
+    bool m_frameAnswered = false;
     struct termios m_saved {};
     struct termios m_working {};
     std::string m_errmsg = "success";

@@ -172,8 +172,9 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
 {
     Serial *port = requirePort();
     std::string reply;
-    if (m_replyOwed) {
-        // Without this, the late reply would be taken for the answer to this code.
+    if (m_replyOwed || port->holdsUnfinishedLine()) {
+        // Without this, the late reply (or the rest of a line the board began
+        // after its last reply) would be taken for the answer to this code.
         port->discardLateReply(Serial::READ_TIMEOUT_MS);
         m_replyOwed = false;
     }
@@ -213,10 +214,20 @@ std::string SerialObject::serialSendBase(const std::string &code)
     return exchange(code, result);
 }
 
+namespace {
+// The code's bytes as the port writes them, in one copy.
+std::string localBytes(const QString &code)
+{
+    const QByteArray bytes = code.toLocal8Bit();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+}  // namespace
+
 QString SerialObject::serialCheckCode(const QString &code)
 {
+    const std::string bytes = localBytes(code);
     QMutexLocker locker(&m_mutex);
-    return QString::fromLocal8Bit(serialSendBase(code.toLocal8Bit().toStdString()).c_str());
+    return QString::fromLocal8Bit(serialSendBase(bytes).c_str());
 }
 
 int SerialObject::parseResult(const std::string &reply, int &count)
@@ -317,9 +328,10 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     }
     LinkResult result;
     std::string text;
+    const std::string bytes = localBytes(code);
     {
         QMutexLocker locker(&m_mutex);
-        text = exchange(code.toLocal8Bit().toStdString(), result);
+        text = exchange(bytes, result);
     }
     reply = QString::fromLocal8Bit(text.c_str());
     if (!written(result))

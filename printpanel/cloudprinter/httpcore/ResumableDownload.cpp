@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +49,25 @@ PartIdentity loadIdentity(const std::string &path)
 void saveIdentity(const std::string &path, const PartIdentity &id)
 {
     // Losing this file only costs a resume, so a write failure is not an error.
-    std::ofstream(path, std::ios::trunc | std::ios::binary) << formatPartInfo(id);
+    // Overwritten in place and cut to its new length afterwards: opened with
+    // O_TRUNC, ext4 would take it for a rewritten file and start its write-back
+    // at close, a wait on the disk before the first byte of the body is stored.
+    const std::string text = formatPartInfo(id);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    // Cut even after a short write: a prefix of the new record, never the old tail.
+    (void)::ftruncate(fd, static_cast<off_t>(done));
+    ::close(fd);
 }
 
 int64_t fileSize(FILE *f)
@@ -60,9 +80,17 @@ int64_t fileSize(FILE *f)
     return static_cast<int64_t>(st.st_size);
 }
 
+// An empty file is left alone: on ext4 a truncation to zero marks the file as
+// rewritten in place, and closing it then starts the write-back of all it got
+// since (tens to hundreds of milliseconds at the end of a large download).
 bool emptyFile(FILE *f)
 {
-    return fflush(f) == 0 && ftruncate(fileno(f), 0) == 0;
+    if (fflush(f) != 0)
+        return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size == 0)
+        return true;
+    return ftruncate(fileno(f), 0) == 0;
 }
 
 std::string trim(const std::string &s)

@@ -80,6 +80,52 @@ TEST_F(SerialPortTest, ReplyCompletesOnlyWithThreeBytesEndingInLineFeed)
     }
 }
 
+// A read that brings a whole reply and the start of the next line: the reply
+// is handed over at once and the unfinished line waits for its end, in order.
+TEST_F(SerialPortTest, ReplyFollowedByUnfinishedLineKeepsBoth)
+{
+    peerWrite("ok T:210 /210 B:60 /60\nT:2");
+    std::string reply;
+    EXPECT_EQ(port->recv(reply), 23);
+    EXPECT_EQ(reply, "ok T:210 /210 B:60 /60\n");
+
+    peerWrite("11 /210\nok 7");  // the kept start, its end and the start of a third line
+    EXPECT_EQ(port->recv(reply), 11);
+    EXPECT_EQ(reply, "T:211 /210\n");
+
+    peerWrite("\n");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_EQ(reply, "ok 7\n");
+
+    // Lines that are all complete still come as one reply, and a kept start
+    // that is never finished is no reply; tcflush drops it with the queues.
+    peerWrite("ok 1\nok 2\nok");
+    EXPECT_EQ(port->recv(reply), 10);
+    EXPECT_EQ(reply, "ok 1\nok 2\n");
+    EXPECT_EQ(port->recv(reply), -1);
+    EXPECT_EQ(reply, Serial::READ_FAILED_TEXT);
+    port->tcflush();
+    EXPECT_FALSE(port->holdsUnfinishedLine());
+    peerWrite("ok 3\n");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_EQ(reply, "ok 3\n");
+
+    // Before its next code the channel drops such a line whole, its rest too.
+    peerWrite("ok 4\nT:2");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_TRUE(port->holdsUnfinishedLine());
+    std::thread rest([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        peerWrite("5 /210\n");
+    });
+    port->discardLateReply(Serial::READ_TIMEOUT_MS * 500);  // 5 s at this test's time scale
+    rest.join();
+    EXPECT_FALSE(port->holdsUnfinishedLine());
+    peerWrite("ok 5\n");
+    EXPECT_EQ(port->recv(reply), 5);
+    EXPECT_EQ(reply, "ok 5\n");
+}
+
 TEST_F(SerialPortTest, HandshakeAcceptsOnlyAck)
 {
     tessaro::ScopedTimeScale realTime(1.0);  // the peer answers within the 1 s wait

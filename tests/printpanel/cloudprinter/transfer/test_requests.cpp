@@ -488,3 +488,38 @@ TEST_F(Requests, HostileAnswersAreCappedNotStored)
         std::remove((dest + ".part.info").c_str());
     }
 }
+
+namespace {
+
+// A partial file left by another download, with a long resume record: the new
+// download empties the file and its record holds the new identity only, with
+// nothing of the old record's tail.
+TEST_F(Requests, ResumeRecordOfAnotherDownloadIsReplacedWhole)
+{
+    tessaro::ScopedTimeScale scale(kTestTimeScale);
+    const std::string dest = dir + "/other.bin";
+    writeFile(dest + ".part", std::string(5000, 'x'));
+    httpcore::PartIdentity old;
+    old.urlKey = std::string(64, '0');
+    old.etag = "\"" + std::string(300, 'e') + "\"";
+    old.modified = "Wed, 16 Dec 2026 10:00:00 GMT";
+    old.length = 123456789;
+    writeFile(dest + ".part.info", httpcore::formatPartInfo(old));
+
+    httpcore::DownloadRequest request;
+    request.keepPartialOnFailure = true;
+    const httpcore::DownloadResult outcome =
+        httpcore::downloadToFile(server().url("/status?code=404&body=gone"), dest, request);
+    EXPECT_EQ(outcome.status, httpcore::DownloadStatus::Failed);
+    EXPECT_EQ(outcome.httpStatus, 404);
+    EXPECT_EQ(readFile(dest + ".part"), "");
+    const std::string record = readFile(dest + ".part.info");
+    const httpcore::PartIdentity now = httpcore::parsePartInfo(record);
+    EXPECT_EQ(now.urlKey.size(), 64u);
+    EXPECT_NE(now.urlKey, old.urlKey);
+    EXPECT_EQ(record, httpcore::formatPartInfo(now));  // nothing of the old record follows
+    EXPECT_EQ(now.length, -1);
+    EXPECT_TRUE(now.etag.empty());
+}
+
+}  // namespace
