@@ -71,17 +71,7 @@ constexpr const char *kScanTool = "/usr/bin/iwinfo";
 constexpr const char *kIconStyle = "border: 0px;background-image: url(:/Resource/icon/%1);";
 constexpr const char *kCloudIconStyle = "border:0px;background-image:url(:/Resource/icon/%1);";
 
-// RAII for the window's POSIX mutexes.
-class Locked {
-public:
-    explicit Locked(pthread_mutex_t &m) : m_m(m) { pthread_mutex_lock(&m_m); }
-    ~Locked() { pthread_mutex_unlock(&m_m); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    pthread_mutex_t &m_m;
-};
+using Locked = std::lock_guard<std::mutex>;
 
 bool isOn(const QString &value)
 {
@@ -148,9 +138,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     wifi = new WIFINAMESPACE::Wifi(kScanTool, kWifiInterface, nullptr);
     installNetworkHost();
 
-    for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
-                               &internetReachableMutex, &recheckMutex})
-        pthread_mutex_init(m, nullptr);
     machineConnectState = 1;
 
     statusTimer = new QTimer(this);
@@ -202,9 +189,6 @@ MainWindow::~MainWindow()
         delete monitor;
         monitor = nullptr;
     }
-    for (pthread_mutex_t *m : {&progressMutex, &cloudStateMutex, &temperatureMutex, &networkConnectedMutex,
-                               &internetReachableMutex, &recheckMutex})
-        pthread_mutex_destroy(m);
     NetworkHost::instance() = NetworkHost();
     delete wifi;  // ends the connection watch
     delete ui;

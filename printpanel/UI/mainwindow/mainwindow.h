@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +306,6 @@ private:
     bool firstOnlineDone = false;
     Cloud_Connect_state cloudConnectState = CLOUD_NONE;
 
-    pthread_mutex_t progressMutex, cloudStateMutex, temperatureMutex, networkConnectedMutex,
-        internetReachableMutex, recheckMutex;
+    std::mutex progressMutex, cloudStateMutex, temperatureMutex, networkConnectedMutex, internetReachableMutex,
+        recheckMutex;
 };

@@ -137,18 +137,14 @@ private:
 
 bool MainWindow::recheckPending()
 {
-    pthread_mutex_lock(&recheckMutex);
-    const bool requested = recheckRequested;
-    pthread_mutex_unlock(&recheckMutex);
-    return requested;
+    std::lock_guard<std::mutex> lock(recheckMutex);
+    return recheckRequested;
 }
 
 bool MainWindow::internetIsReachable()
 {
-    pthread_mutex_lock(&internetReachableMutex);
-    const bool reachable = internetReachable;
-    pthread_mutex_unlock(&internetReachableMutex);
-    return reachable;
+    std::lock_guard<std::mutex> lock(internetReachableMutex);
+    return internetReachable;
 }
 
 bool MainWindow::probeInternet()
@@ -160,9 +156,10 @@ bool MainWindow::probeInternet()
         else
             qDebug().noquote() << kSource << QString("successful connected to internet [%1]").arg(label.c_str());
         setInternetReachable(true);
-        pthread_mutex_lock(&recheckMutex);
-        recheckRequested = false;
-        pthread_mutex_unlock(&recheckMutex);
+        {
+            std::lock_guard<std::mutex> lock(recheckMutex);
+            recheckRequested = false;
+        }
         return true;
     };
     {
