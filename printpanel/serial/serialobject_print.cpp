@@ -28,6 +28,14 @@ struct StreamingThreadMark {
     ~StreamingThreadMark() { t_streamingThread = false; }
 };
 
+// Set while the loop sends its closing "M107": a stop then still gives the
+// board a short grace to take it instead of dropping it at once.
+thread_local bool t_closingCodes = false;
+struct ClosingCodesMark {
+    ClosingCodesMark() { t_closingCodes = true; }
+    ~ClosingCodesMark() { t_closingCodes = false; }
+};
+
 int selectExtruderMax() { return FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp(); }
 int nozzleOffset() { return FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(); }
 
@@ -287,13 +295,22 @@ int SerialObject::seekNumOfRowsOfFile(std::istream &in, const void *header)
 
 // ---- The print loop ----
 
-bool SerialObject::streamQuitRequested() const
+SerialObject::StopWait SerialObject::streamStopWait() const
 {
-    return t_streamingThread && m_printLoopRunning.load() && m_thePrintingQuit.load();
+    if (!t_streamingThread || !quitRequested())
+        return StopWait::None;
+    return t_closingCodes ? StopWait::Grace : StopWait::Now;
 }
 
-int SerialObject::serialPrint(const QString &path)
+bool SerialObject::quitRequested() const
 {
+    const std::atomic<bool> *stop = m_jobStop.load();
+    return m_thePrintingQuit.load() || (stop != nullptr && stop->load());
+}
+
+int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop)
+{
+    m_jobStop.store(stop);
     m_printerPrinting.store(true);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
@@ -313,8 +330,7 @@ int SerialObject::serialPrint(const QString &path)
     m_printerPrinting.store(false);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
-    if (m_serial != nullptr)
-        m_serial->controlInit();
+    m_jobStop.store(nullptr);
     return 0;
 }
 
@@ -322,7 +338,7 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
 {
     for (int attempt = 0; attempt < SEND_ATTEMPTS; ++attempt) {
         if (attempt > 0) {
-            if (m_thePrintingQuit.load())
+            if (quitRequested())
                 return LineResult::Failed;
             tessaro::scaledSleepMs(SEND_RETRY_PAUSE_MS);
         }
@@ -342,7 +358,7 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
 bool SerialObject::waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit)
 {
     while (condition()) {
-        if (endOnQuit && m_thePrintingQuit.load())
+        if (endOnQuit && quitRequested())
             return false;
         tessaro::scaledSleepMs(pollMs);
     }
@@ -352,9 +368,11 @@ bool SerialObject::waitWhile(const std::function<bool()> &condition, int pollMs,
 void SerialObject::quitEnd()
 {
     m_printLoopRunning.store(false);
-    serialSendCode("M107");
+    {
+        ClosingCodesMark mark;
+        serialSendCode("M107");
+    }
     qDebug() << "File printQuit.";
-    m_atPrinting.store(false);
     m_thePrintingQuit.store(false);
     m_printingPause.store(false);
     {
@@ -435,16 +453,15 @@ bool SerialObject::pauseSequence()
         }
         serialSendCode("G1 E" + formatNumber(lastE - PAUSE_RETRACT_MM) + " F2000");
         serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
-        m_thePrintingPause.store(true);
         qDebug() << "printing pause";
-        while (isMoving() && !m_thePrintingQuit.load())
+        while (isMoving() && !quitRequested())
             tessaro::scaledSleepMs(MOVING_POLL_MS);
         serialSendCode("M104 S0 T0");
         serialSendCode("M140 S0");
         emit printPause();
 
         waitWhile([this] { return m_printingPause.load(); }, PAUSED_POLL_MS, true);
-        if (m_thePrintingQuit.load())
+        if (quitRequested())
             return false;
 
         // Resume: reheat both heaters to their targets, then restore the position.
@@ -465,11 +482,11 @@ bool SerialObject::pauseSequence()
                                          : nozzleNow >= need - HEATED_MARGIN;
             const int platformTarget = platformTemp.toInt();
             const bool platformReady = platformTarget <= 0 || platformCurrentTemp() >= platformTarget - 2;
-            if ((nozzleReady && platformReady) || m_thePrintingQuit.load())
+            if ((nozzleReady && platformReady) || quitRequested())
                 break;
             tessaro::scaledSleepMs(REHEAT_POLL_MS);
         }
-        if (m_thePrintingQuit.load())
+        if (quitRequested())
             return false;
         qDebug() << "Print Resume";
         slo_setXYZAFromPause();
@@ -484,7 +501,6 @@ bool SerialObject::pauseSequence()
 bool SerialObject::printFile(const std::string &path)
 {
     qCritical() << "File Printing start.";
-    m_atPrinting.store(true);
     std::unique_ptr<CalibrationAlgorithm> mesh;
     if (FILESNAMESPACE::AutoCalibrationSwitchFile()->getAutoCalibrationSwitch() == "ON") {
         mesh = std::make_unique<CalibrationAlgorithm>();
@@ -497,8 +513,7 @@ bool SerialObject::printFile(const std::string &path)
     std::ifstream in;
     int rows = 0;
     auto fail = [&](const QString &reason) {
-        m_atPrinting.store(false);
-        emit printError(reason);
+            emit printError(reason);
         return false;
     };
     {
@@ -528,7 +543,7 @@ bool SerialObject::printFile(const std::string &path)
     slo_printingPreHeating();
     for (;;) {
         hostHeartCheckTemperature();
-        if (m_thePrintingQuit.load()) {
+        if (quitRequested()) {
             qDebug() << kSource << "printFile" << __LINE__;
             quitEnd();
             return false;
@@ -624,7 +639,7 @@ bool SerialObject::printFile(const std::string &path)
                 }
             }
             if (sendIt && sendLine(code) == LineResult::Failed) {
-                if (m_thePrintingQuit.load()) {
+                if (quitRequested()) {
                     // The wait for a free slot ended on the quit request: a quit, not an error.
                     m_printingPause.store(false);
                     quitEnd();
@@ -659,21 +674,20 @@ bool SerialObject::printFile(const std::string &path)
             serialSendCode(platformCode);
             qDebug() << kSource << "printFile" << platformCode;
         }
-        if (m_printingPause.load() && !m_thePrintingQuit.load())
+        if (m_printingPause.load() && !quitRequested())
             pauseSequence();
-        if (m_thePrintingQuit.load()) {
+        if (quitRequested()) {
             m_printingPause.store(false);
             quitEnd();
             return false;
         }
     }
-    if (m_thePrintingQuit.load()) {
+    if (quitRequested()) {
         quitEnd();
         return false;
     }
     m_printLoopRunning.store(false);
     serialSendCode("M107");
     qDebug() << "File Printing Over.";
-    m_atPrinting.store(false);
     return true;
 }
