@@ -77,6 +77,11 @@ TEST(BoardProtocol, StatusReplies)
         EXPECT_EQ(readEndstopField(endstops, field), QString::fromLatin1(word)) << field;
     EXPECT_EQ(readFirmwareVersion("ok 1.2.3").value_or("-"), "1.2.3");
     EXPECT_FALSE(readFirmwareVersion("send failed.").has_value());
+    struct { const char *reply, *version; } versions[] = {
+        {"ok FW2.1.0 20220414", "2.1.0"}, {"ok FW2.1.0", "2.1.0"}, {"ok", ""}, {"ok  FW2.1.0", ""}, {"ok ab", ""},
+    };
+    for (const auto &c : versions)
+        EXPECT_EQ(readControlVersion(QString::fromLatin1(c.reply)), QString::fromLatin1(c.version)) << c.reply;
 }
 
 TEST(BoardProtocol, CreditsAndPositions)
@@ -98,6 +103,11 @@ TEST(BoardProtocol, CreditsAndPositions)
     EXPECT_FALSE(readPosition("ok X:1 Y:2").valid);
     EXPECT_FALSE(readPosition("ok X:a Y:2 Z:3 A:4").valid);
     EXPECT_EQ(readPosition("ok X:a Y:2 Z:3 A:4").y, "2");
+    const PositionReply spaced = readPosition("ok X: 10.5 Y: -3 Z: 0.2 A: 0");
+    EXPECT_TRUE(spaced.valid);
+    EXPECT_EQ(spaced.x, "10.5");
+    EXPECT_EQ(spaced.z, "0.2");
+    EXPECT_FALSE(readPosition("ok X: Y:2 Z:3 A:4").valid);
 }
 
 TEST(BoardProtocol, GcodeLines)
