@@ -176,7 +176,7 @@ private:
 
     enum class LineResult { Sent, Failed };
     LineResult sendLine(const QString &code);
-    bool handleNozzleLine(const QString &line, bool &send, QString &code);
+    bool handleNozzleLine(const QString &line, QString &code);
     bool pauseSequence();
     bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
     // On the streaming thread once a quit or stop is requested: the credit

@@ -7,6 +7,7 @@
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
 #include "serial/boardprotocol.h"
+#include "serial/printlines.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 namespace {
 
 const char *kSource = "serial/SerialObject.cpp";
+static_assert(printlines::kMaxCodeLen == Serial::MAX_CODE_LEN, "one frame size");
 
 // Set on the thread that runs the print loop, for as long as it runs it.
 thread_local bool t_streamingThread = false;
@@ -195,10 +197,7 @@ QStringList SerialObject::pauseRestoreCodes()
     return {m_setX, m_setY, m_setZ, m_setE};
 }
 
-QString SerialObject::formatNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
+QString SerialObject::formatNumber(double value) { return printlines::formatNumber(value); }
 
 uint32_t SerialObject::headerGcodeOffset(const unsigned char *h)
 {
@@ -382,46 +381,26 @@ void SerialObject::quitEnd()
     emit printQuit();
 }
 
-// Nozzle lines: every line that sets the nozzle's target ("M104" or "M109"
-// with "S", for the one nozzle: no "T" or "T0"), whether the slicer wrote
-// "T0" or not. The target is clamped to the nozzle's maximum and lowered by
-// the nozzle offset. Returns false when the line is not a nozzle line;
-// otherwise sets whether and what to send.
-bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &code)
+// A nozzle line ("M104"/"M109" for the one nozzle) under the nozzle rule of
+// printlines, with the fitted nozzle's maximum, the offset and the user's own
+// target; the job's target follows. Returns whether to send `code`.
+bool SerialObject::handleNozzleLine(const QString &line, QString &code)
 {
-    const boardprotocol::GcodeLine g = boardprotocol::tokenize(line);
-    const bool waits = g.is("M109");
-    if (!(g.is("M104") || waits))
-        return false;
-    const std::optional<QString> sText = g.value('S');
-    const std::optional<QString> tool = g.value('T');
-    if (!sText || (tool && *tool != QLatin1String("0")))
-        return false;
-    // The target is read as a number: "S200.5" is 200.5 degrees, not 0.
-    bool ok = false;
-    const double wanted = sText->trimmed().toDouble(&ok);
-    const int max = selectExtruderMax();
+    printlines::NozzleRule rule;
+    rule.maximum = selectExtruderMax();
+    rule.offset = nozzleOffset();
     QMutexLocker locker(&m_printTextMutex);
-    m_printingTemp = *sText;
-    double value;
-    if (ok && max < wanted) {
-        value = heaterTarget(max - nozzleOffset());
-    } else if (m_nozzleTempAdjusted.load()) {
-        // The user's own target stands; a waiting line still waits, for that target.
-        send = waits;
-        if (waits)
-            code = g.code() + " S" + formatNumber(c_printNeedTemp) + " T0";
-        return true;
-    } else {
-        value = heaterTarget((ok ? wanted : 0) - nozzleOffset());
+    rule.userTarget = m_nozzleTempAdjusted.load();
+    rule.userValue = c_printNeedTemp;
+    const printlines::NozzleOutcome out = printlines::nozzleLine(line, rule);
+    m_printingTemp = out.printingTemp;
+    if (out.setsTarget) {
+        c_printNeedTemp = out.target;
+        qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp"
+                 << out.target;
     }
-    value = std::round(value * 10) / 10;
-    m_printingTemp = formatNumber(value);
-    c_printNeedTemp = value;
-    code = g.code() + " S" + formatNumber(value) + " T0";
-    send = true;
-    qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp" << value;
-    return true;
+    code = out.code;
+    return out.send;
 }
 
 bool SerialObject::pauseSequence()
@@ -576,9 +555,7 @@ bool SerialObject::printFile(const std::string &path)
                 qCritical() << kSource << "printFile" << now;
             }
         }
-        // Line ends are not part of the command.
-        while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n'))
-            raw.pop_back();
+        printlines::stripLineEnd(raw);
         const QString readLine = QString::fromLocal8Bit(raw.c_str());
         bool sendIt = false;
         QString code;
@@ -587,14 +564,11 @@ bool SerialObject::printFile(const std::string &path)
         // meanwhile wait for a later line (the pause switches the heaters off anyway).
         bool pauseTailOnly = false;
 
-        // Real slicers write "G1 X10 Y10 ; travel": the command part is what counts.
-        const boardprotocol::GcodeLine line = boardprotocol::tokenize(readLine);
+        const printlines::Line line = printlines::classify(readLine);
         const QString &command = line.command;
-        if (line.commentOnly)
-            continue;                      // a comment line
-        if (command.contains("M7"))
+        if (line.kind == printlines::Kind::Comment || line.kind == printlines::Kind::Progress)
             continue;                      // M73 progress and the like are not for the board
-        if (command.contains("M25")) {
+        if (line.kind == printlines::Kind::Pause) {
             emit readM25();
             waitWhile([this] { return !m_printingPause.load(); }, M25_POLL_MS, true);
             qDebug() << "run pause function";
@@ -604,39 +578,36 @@ bool SerialObject::printFile(const std::string &path)
                 QMutexLocker locker(&m_printTextMutex);
                 m_readLine = readLine;
                 m_currentCode = command;
-                if (command.size() <= Serial::MAX_CODE_LEN) {
+                if (line.tracksFE) {
                     if (command.contains("F"))
                         m_lastF = pickXYZEF_fromCode(command, "F").toDouble();
                     if (command.contains("E"))
                         m_lastE = pickXYZEF_fromCode(command, "E").toDouble();
                 }
             }
-            bool nozzleSend = false;
-            if (handleNozzleLine(command, nozzleSend, code)) {
-                sendIt = nozzleSend;
+            switch (line.kind) {
+            case printlines::Kind::Nozzle:
+                sendIt = handleNozzleLine(command, code);
                 reachTail = false;
-            } else if (command.contains("M18")) {
+                break;
+            case printlines::Kind::MotorsOff:
                 qDebug() << "printing can not send M18";
                 continue;
-            } else if (command.isEmpty()) {
-                sendIt = false;
-            } else if (command.size() > Serial::MAX_CODE_LEN) {
+            case printlines::Kind::TooLong:
                 // Too long for one frame: never silently lost.
                 m_oversizedLines.fetch_add(1);
                 qWarning() << kSource << "printFile" << "line too long for the board, not sent:" << linesRead;
-            } else {
+                break;
+            case printlines::Kind::Command:
                 code = command;
-                if (mesh && code.contains("G1")) {
+                if (mesh && line.levelled) {
                     mesh->getCalibrationPoint(code.toLocal8Bit().toStdString(), corrected);
                     code = QString::fromLocal8Bit(corrected.c_str());
                 }
-                if (code.startsWith('M') || code.startsWith('G')) {
-                    sendIt = true;
-                } else {
-                    const QStringList fields = code.split(' ');
-                    const QString second = fields.size() > 1 ? fields.at(1).trimmed() : QString();
-                    sendIt = !second.isEmpty() && (second.startsWith('M') || second.startsWith('G'));
-                }
+                sendIt = printlines::sendable(code);
+                break;
+            default:
+                break;
             }
             if (sendIt && sendLine(code) == LineResult::Failed) {
                 if (quitRequested()) {
