@@ -136,7 +136,6 @@ public slots:
     void slo_printingContinue();
     void slo_printingQuit();
     void slo_printCtlInit();
-    void setReturnHome() { m_returnHome.store(true); }
     void setSteerUpNum(const QString &n);
     void setsteerDownNum(const QString &n);
 
@@ -194,7 +193,6 @@ private:
     std::atomic<bool> m_thePrintingQuit{false};
     std::atomic<const std::atomic<bool> *> m_jobStop{nullptr};
     std::atomic<bool> m_printLoopRunning{false};
-    std::atomic<bool> m_returnHome{false};
     std::atomic<bool> m_nozzleTempAdjusted{false};
     std::atomic<float> m_printingPersent{0.0f};
     std::atomic<int> m_oversizedLines{0};

@@ -140,7 +140,6 @@ void SerialObject::clearControlFlags()
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
     m_printLoopRunning.store(false);
-    m_returnHome.store(false);
     m_nozzleTempAdjusted.store(false);
     m_printingPersent.store(0.0f);
 }
