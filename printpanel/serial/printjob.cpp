@@ -5,9 +5,11 @@
 #include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMetaObject>
 #include <chrono>
+#include <set>
 
 namespace {
 const char *kSource = "serial/PrintJob";
@@ -20,6 +22,21 @@ std::mutex g_loopMutex;
 
 // The job whose streaming thread this is; the loop's signals are relayed only there.
 thread_local PrintJob *t_streamingJob = nullptr;
+
+// Every job alive. A job handed over by its page ends on its own; when the
+// program ends first, the threads of every job are joined here, at exit,
+// before the channel they use goes (it was made before any job).
+struct LiveJobs {
+    std::mutex mutex;
+    std::set<PrintJob *> jobs;
+    std::atomic<bool> exiting{false};
+    ~LiveJobs();
+};
+LiveJobs &liveJobs()
+{
+    static LiveJobs live;
+    return live;
+}
 
 void registerTypes()
 {
@@ -36,6 +53,11 @@ PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
     : QObject(parent), m_link(link), m_path(path)
 {
     registerTypes();
+    {
+        LiveJobs &live = liveJobs();
+        std::lock_guard<std::mutex> lock(live.mutex);
+        live.jobs.insert(this);
+    }
     g_current = this;
     if (m_link == nullptr)
         return;
@@ -79,6 +101,22 @@ PrintJob::~PrintJob()
             w->thread.join();
     if (g_current == this)
         g_current = nullptr;
+    LiveJobs &live = liveJobs();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.jobs.erase(this);
+}
+
+LiveJobs::~LiveJobs()
+{
+    exiting.store(true);
+    std::set<PrintJob *> left;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        left = jobs;
+    }
+    // Deleting a job stops its loop and polls and joins its threads.
+    for (PrintJob *job : left)
+        delete job;
 }
 
 PrintJob *PrintJob::current() { return g_current; }
@@ -181,8 +219,10 @@ void PrintJob::spawn(std::function<void()> body)
     w->thread = std::thread([this, w, body = std::move(body)] {
         body();
         w->done.store(true);
-        // Joined (and the job deleted once released) on the GUI thread.
-        QMetaObject::invokeMethod(this, [this] { reap(); }, Qt::QueuedConnection);
+        // Joined (and the job deleted once released) on the GUI thread; at
+        // exit the job's destructor joins it instead.
+        if (!liveJobs().exiting.load() && QCoreApplication::instance() != nullptr)
+            QMetaObject::invokeMethod(this, [this] { reap(); }, Qt::QueuedConnection);
     });
     m_workers.push_back(std::move(worker));
 }
@@ -223,18 +263,39 @@ bool PrintJob::startStreaming()
 
 void PrintJob::streamBody()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loopRunning = true;
+    }
     // Wait for an earlier job's loop to leave; a stop meanwhile ends the job as a quit.
     std::unique_lock<std::mutex> loop(g_loopMutex, std::defer_lock);
+    bool ran = false;
     while (!loop.try_lock()) {
-        if (m_stopRequested.load()) {
-            emit printQuit();
-            return;
-        }
+        if (m_stopRequested.load())
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kLoopFreePollMs));
     }
-    t_streamingJob = this;
-    m_link->serialPrint(m_path, &m_stopRequested);
-    t_streamingJob = nullptr;
+    if (loop.owns_lock()) {
+        t_streamingJob = this;
+        m_link->serialPrint(m_path, &m_stopRequested);
+        t_streamingJob = nullptr;
+        ran = true;
+    }
+    bool handedOver;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loopRunning = false;
+        handedOver = m_released.load();
+    }
+    if (!ran && !handedOver)
+        emit printQuit();
+    if (handedOver && ran) {
+        // The page went while the loop ran: the board is not left heating
+        // with nobody to watch it, and nothing moves after this.
+        qCritical() << kSource << "streamBody" << "the page went during the print: heaters off";
+        m_link->serialCheckCode(QStringLiteral("M112"));
+        m_link->stopStelvoIIHeating();
+    }
 }
 
 void PrintJob::requestPause()
@@ -274,11 +335,13 @@ void PrintJob::waitForMoves(MoveWait which, int firstDelayMs)
     });
 }
 
-void PrintJob::release()
+bool PrintJob::release()
 {
+    bool loopRunning;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_released.store(true);
+        loopRunning = m_loopRunning;
     }
     m_stopRequested.store(true);
     m_wake.notify_all();
@@ -288,4 +351,5 @@ void PrintJob::release()
     if (g_current == this)
         g_current = nullptr;
     reap();
+    return loopRunning;
 }

@@ -92,7 +92,9 @@ public:
 
     // The page is going: the job stops its loop and its polls and deletes
     // itself once its threads have left; the caller never waits for them.
-    void release();
+    // True when the loop was still running: the job then sends "M112" and
+    // switches both heaters off itself once the loop has sent its last line.
+    bool release();
     bool threadsRunning() const;
 
     static constexpr int kMovePollMs = 500;
@@ -131,6 +133,7 @@ private:
     std::atomic<float> m_progress{0.0f};
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_released{false};
+    bool m_loopRunning = false;  // under m_mutex: the streaming thread is in (or waits for) the loop
     mutable std::mutex m_mutex;  // guards m_buildTime and the wake-up of pause()
     std::condition_variable m_wake;
     int m_buildTime = 0;

@@ -874,13 +874,15 @@ BuildPrint::~BuildPrint()
     if (pages.pausePromptOpen && pages.pausePromptOpen() && pages.closePausePrompt)
         pages.closePausePrompt();
     const int status = printStatus();
+    bool loopGoesOn = false;
     if (m_job != nullptr) {
         // Never joined here: the job stops its loop and its polls at their next
-        // poll and deletes itself once its threads have left.
-        m_job->release();
+        // poll and deletes itself once its threads have left. A loop still
+        // running ends with the heaters off, sent by the job after its last line.
+        loopGoesOn = m_job->release();
         m_job = nullptr;
     }
-    if (serial != nullptr && status != Ending) {
+    if (serial != nullptr && status != Ending && !loopGoesOn) {
         // The page goes while its job still heats, homes or streams (the program
         // is being stopped): the board must not go on with nobody to watch it.
         serial->serialCheckCode(QStringLiteral("M112"));
