@@ -1,14 +1,20 @@
 // Streams a real slicer file of over 100,000 lines to the simulated board in
 // instant mode, with and without levelling, beside a raw pseudo-terminal
 // ping-pong of the same lines, in alternating rounds. Prints lines per second,
-// the sending thread's CPU per line and the loop's peak memory at two file sizes.
+// the CPU per line of the loop's own threads (each client runs in a child
+// process of its own, the board simulator in the parent) and the loop's peak
+// memory at two file sizes.
 #include "Files/autocalibrationswitchfile.h"
 #include "Files/nozzletempdifferentfile.h"
 #include "boardsimulator.h"
+#include "serial/printjob.h"
 #include "serial/serialobject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <ctime>
 #include <functional>
 #include <sys/wait.h>
@@ -26,17 +32,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double threadCpuSeconds()
+// The CPU of every thread of this (child) process: the client's own threads,
+// never the board simulator's, which runs in the parent.
+double processCpuSeconds()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 // What one run reports from its child process.
 struct Figures {
     double seconds = 0;
-    double cpuSeconds = 0;  // the sending thread alone: the board simulator runs in the parent
+    double cpuSeconds = 0;  // the client's threads alone: the board simulator runs in the parent
     long peakKiB = 0;       // the child's own peak
     size_t lines = 0;
     bool ok = false;
@@ -67,7 +75,7 @@ Figures rawPingPong(const std::string &tty, const std::string &file)
     char buf[600];
     std::ifstream in(file);
     std::string l;
-    const double cpu0 = threadCpuSeconds();
+    const double cpu0 = processCpuSeconds();
     auto start = Clock::now();
     while (nextCommand(in, l)) {
         const std::string frame = "~" + l + "\r\n";
@@ -81,7 +89,7 @@ Figures rawPingPong(const std::string &tty, const std::string &file)
         ++f.lines;
     }
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    f.cpuSeconds = threadCpuSeconds() - cpu0;
+    f.cpuSeconds = processCpuSeconds() - cpu0;
     f.ok = true;
     ::close(fd);
     return f;
@@ -94,13 +102,32 @@ Figures printLoop(const std::string &tty, const std::string &file, const char *l
     FILESNAMESPACE::NozzleTempDifferentFile()->setNozzleTempDifferent(0);
     channel->HeatingStelvoII(0, 0);
     FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch(levelling);
-    channel->slo_printCtlInit();
-    const double cpu0 = threadCpuSeconds();
+    // As the product runs it: a print job and its streaming thread; this
+    // thread only waits for the loop's end.
+    PrintJob job(channel, QString::fromStdString(file));
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false, over = false;
+    auto finish = [&](bool finished) {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        over = finished;
+        ended.notify_all();
+    };
+    QObject::connect(&job, &PrintJob::printOver, [&] { finish(true); });
+    QObject::connect(&job, &PrintJob::printQuit, [&] { finish(false); });
+    QObject::connect(&job, &PrintJob::printError, [&](const QString &) { finish(false); });
+    const double cpu0 = processCpuSeconds();
     auto start = Clock::now();
-    channel->serialPrint(QString::fromStdString(file));
+    if (!job.startStreaming())
+        return f;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ended.wait(lock, [&] { return done; });
+    }
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    f.cpuSeconds = threadCpuSeconds() - cpu0;
-    f.ok = true;
+    f.cpuSeconds = processCpuSeconds() - cpu0;
+    f.ok = over;
     return f;
 }
 
@@ -203,7 +230,7 @@ int main()
     }
     std::printf("file: %s, %zu command lines; medians of %d alternating rounds\n", file.c_str(), lineCount, rounds);
     for (int who = 0; who < 3; ++who) {
-        std::printf("%-27s %10.0f lines/s  CPU %.1f us/line (sending thread only)", names[who], median(rate[who]),
+        std::printf("%-27s %10.0f lines/s  CPU %.1f us/line (its own threads only)", names[who], median(rate[who]),
                     median(cpuPerLine[who]));
         if (who > 0)
             std::printf("  ratio %.2f (target >= %.2f)", median(ratio[who]), who == 1 ? 0.85 : 0.80);

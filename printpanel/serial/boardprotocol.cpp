@@ -70,10 +70,12 @@ PositionReply readPosition(const QString &reply)
     PositionReply r;
     const QStringList words = reply.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     int found = 0;
-    for (const QString &w : words) {
+    for (int i = 0; i < words.size(); ++i) {
+        const QString &w = words.at(i);
         if (w.size() < 2 || w.at(1) != QLatin1Char(':'))
             continue;
-        const QString text = w.mid(2);
+        // Some firmware writes a blank after the colon ("X: 10.5").
+        const QString text = w.size() == 2 ? words.value(i + 1) : w.mid(2);
         bool ok = false;
         text.toDouble(&ok);
         if (!ok)
@@ -147,6 +149,14 @@ std::optional<QString> readFirmwareVersion(const QString &reply)
     if (!line.startsWith(QLatin1String("ok")))
         return std::nullopt;
     return line.mid(2).trimmed();
+}
+
+QString readControlVersion(const QString &reply)
+{
+    const QStringList fields = reply.split(QLatin1Char(' '));
+    if (fields.size() < 2)
+        return QString();
+    return fields.at(1).trimmed().mid(2);
 }
 
 std::optional<QString> GcodeLine::value(QChar letter) const

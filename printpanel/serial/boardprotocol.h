@@ -26,7 +26,8 @@ TemperatureReply readTemperatures(const QString &reply);
 // a target (the file's own number), and the board's reading when it has none.
 TemperatureReply shownTemperatures(const TemperatureReply &board, int nozzleOffset);
 
-// "M114": "ok X:<x> Y:<y> Z:<z> A:<e>"; each text as the board wrote it.
+// "M114": "ok X:<x> Y:<y> Z:<z> A:<e>" (a blank may follow a colon); each
+// text as the board wrote it.
 struct PositionReply {
     bool valid = false;  // all four axes present
     QString x, y, z, a;
@@ -55,6 +56,10 @@ std::optional<int> readCredits(const std::string &reply);
 
 // "M901": the firmware's version text after "ok " (empty when absent).
 std::optional<QString> readFirmwareVersion(const QString &reply);
+// "M901" as the About page shows it ("ok FW2.1.0 20220414" gives "2.1.0"): the
+// second field at single blanks (empty fields count), trimmed, less its
+// two-letter prefix; empty when the reply has no such field.
+QString readControlVersion(const QString &reply);
 
 // One G-code line: the command without its comment (";" to the end) and
 // line end, and its words split at blanks.

@@ -298,10 +298,3 @@ std::string Serial::cleanSerialBuff()
     }
     return out;
 }
-
-void Serial::controlInit()
-{
-    m_filePer = 0;
-    m_stop = false;
-    m_quit = false;
-}

@@ -31,18 +31,6 @@ public:
     std::string codeSent() const { return m_codeSent; }
     bool isOpen() const { return m_fd >= 0; }
 
-    // Print-control fields (read and written by the print loop).
-    int filePer() const { return m_filePer; }
-    void setFilePer(int per) { m_filePer = per; }
-    bool stopOrNot() const { return m_stop; }
-    bool quitOrNot() const { return m_quit; }
-    bool stopPrinting() { m_stop = true; return true; }
-    bool continuePrinting() { m_stop = false; return true; }
-    bool quitPrinting() { m_quit = true; return true; }
-    bool setWaitingQuit() { m_waitingQuit = true; return true; }
-    bool waitingQuit() const { return m_waitingQuit; }
-    void controlInit();
-
     static constexpr int MAX_CODE_LEN = 253;   // the frame then has 256 bytes
     static constexpr int MAX_COM_BUF = 512;    // room for one reply
     static constexpr int MIN_REPLY_LEN = 3;
@@ -68,9 +56,5 @@ private:
     struct termios m_saved {};
     struct termios m_working {};
     std::string m_errmsg = "success";
-    int m_filePer = 0;
-    bool m_stop = false;
-    bool m_quit = false;
     std::string m_codeSent = "M112";
-    bool m_waitingQuit = false;
 };

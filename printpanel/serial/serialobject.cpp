@@ -242,6 +242,7 @@ int SerialObject::parseResult(const std::string &reply, int &count)
 int SerialObject::statusCheck()
 {
     int polls = 0;
+    int stopPolls = 0;
     const int64_t pollUs = tessaro::scaledUs(BUFFER_POLL_MS * 1000);
     const struct timespec pollWait = {static_cast<time_t>(pollUs / 1000000),
                                       static_cast<long>(pollUs % 1000000) * 1000};
@@ -253,7 +254,8 @@ int SerialObject::statusCheck()
             return -1;
         }
         while (level == 1) {
-            if (streamQuitRequested()) {
+            const StopWait stop = streamStopWait();
+            if (stop == StopWait::Now || (stop == StopWait::Grace && ++stopPolls > STOP_GRACE_POLLS)) {
                 qDebug() << "statusCheck: the print was asked to quit";
                 return -1;
             }

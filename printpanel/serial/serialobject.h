@@ -71,11 +71,7 @@ public:
     void setInitPrintingPersent() { m_printingPersent.store(0.0f); }
     float printingPersent() const { return m_printingPersent.load(); }
     bool isPrinterPrinting() const { return m_printerPrinting.load(); }
-    bool isAtPrinting() const { return m_atPrinting.load(); }
     bool isThePrintingQuit() const { return m_thePrintingQuit.load(); }
-    bool isThePrintingPause() const { return m_thePrintingPause.load(); }
-    void slo_setGetIntoPause() { m_thePrintingPause.store(true); }
-    void slo_resetGetIntoPause() { m_thePrintingPause.store(false); }
     double printNeedTemp();
     QString printingTempText();
     QString platformTempText();
@@ -111,6 +107,7 @@ public:
     static constexpr int BUFFER_POLL_MS = 10;
     static constexpr int MAX_BUFFER_POLLS = 20001;
     static constexpr int INITIAL_CREDITS = 8;
+    static constexpr int STOP_GRACE_POLLS = 200;
 
 public slots:
     QString serialSendCode(const QString &code);
@@ -130,15 +127,15 @@ public slots:
     void serialSendStopEverything();
 
     // Print streaming and its control.
-    int serialPrint(const QString &path);
+    // Runs the print loop on the calling thread. A job hands its own stop
+    // request in `stop`, read with the loop's quit request at every wait.
+    int serialPrint(const QString &path, const std::atomic<bool> *stop = nullptr);
     void printingAdjustNozzleTemp(int temperature);
     void printingAdjustPlatformTemp(int temperature);
     void slo_printingPause();
     void slo_printingContinue();
     void slo_printingQuit();
     void slo_printCtlInit();
-    bool isPrintingPause() { return m_thePrintingPause.load(); }
-    void setReturnHome() { m_returnHome.store(true); }
     void setSteerUpNum(const QString &n);
     void setsteerDownNum(const QString &n);
 
@@ -178,22 +175,24 @@ private:
 
     enum class LineResult { Sent, Failed };
     LineResult sendLine(const QString &code);
-    bool handleNozzleLine(const QString &line, bool &send, QString &code);
+    bool handleNozzleLine(const QString &line, QString &code);
     bool pauseSequence();
     bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
-    // True on the streaming thread while its loop runs and a quit is requested:
-    // the credit wait then ends at its next poll instead of after minutes.
-    bool streamQuitRequested() const;
+    // On the streaming thread once a quit or stop is requested: the credit
+    // wait then ends at its next poll instead of after minutes (the closing
+    // "M107" gets STOP_GRACE_POLLS first).
+    enum class StopWait { None, Now, Grace };
+    StopWait streamStopWait() const;
+    // The loop's own quit request or the stop request of the job that runs it.
+    bool quitRequested() const;
     void quitEnd();
     void clearControlFlags();
 
     std::atomic<bool> m_printerPrinting{false};
-    std::atomic<bool> m_atPrinting{false};
     std::atomic<bool> m_printingPause{false};
     std::atomic<bool> m_thePrintingQuit{false};
-    std::atomic<bool> m_thePrintingPause{false};
+    std::atomic<const std::atomic<bool> *> m_jobStop{nullptr};
     std::atomic<bool> m_printLoopRunning{false};
-    std::atomic<bool> m_returnHome{false};
     std::atomic<bool> m_nozzleTempAdjusted{false};
     std::atomic<float> m_printingPersent{0.0f};
     std::atomic<int> m_oversizedLines{0};

@@ -7,6 +7,7 @@
 #include "calibration/calibrationalgorithm.h"
 #include "platform/timescale.h"
 #include "serial/boardprotocol.h"
+#include "serial/printlines.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -20,12 +21,21 @@
 namespace {
 
 const char *kSource = "serial/SerialObject.cpp";
+static_assert(printlines::kMaxCodeLen == Serial::MAX_CODE_LEN, "one frame size");
 
 // Set on the thread that runs the print loop, for as long as it runs it.
 thread_local bool t_streamingThread = false;
 struct StreamingThreadMark {
     StreamingThreadMark() { t_streamingThread = true; }
     ~StreamingThreadMark() { t_streamingThread = false; }
+};
+
+// Set while the loop sends its closing "M107": a stop then still gives the
+// board a short grace to take it instead of dropping it at once.
+thread_local bool t_closingCodes = false;
+struct ClosingCodesMark {
+    ClosingCodesMark() { t_closingCodes = true; }
+    ~ClosingCodesMark() { t_closingCodes = false; }
 };
 
 int selectExtruderMax() { return FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp(); }
@@ -130,7 +140,6 @@ void SerialObject::clearControlFlags()
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
     m_printLoopRunning.store(false);
-    m_returnHome.store(false);
     m_nozzleTempAdjusted.store(false);
     m_printingPersent.store(0.0f);
 }
@@ -187,10 +196,7 @@ QStringList SerialObject::pauseRestoreCodes()
     return {m_setX, m_setY, m_setZ, m_setE};
 }
 
-QString SerialObject::formatNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
+QString SerialObject::formatNumber(double value) { return printlines::formatNumber(value); }
 
 uint32_t SerialObject::headerGcodeOffset(const unsigned char *h)
 {
@@ -287,13 +293,22 @@ int SerialObject::seekNumOfRowsOfFile(std::istream &in, const void *header)
 
 // ---- The print loop ----
 
-bool SerialObject::streamQuitRequested() const
+SerialObject::StopWait SerialObject::streamStopWait() const
 {
-    return t_streamingThread && m_printLoopRunning.load() && m_thePrintingQuit.load();
+    if (!t_streamingThread || !quitRequested())
+        return StopWait::None;
+    return t_closingCodes ? StopWait::Grace : StopWait::Now;
 }
 
-int SerialObject::serialPrint(const QString &path)
+bool SerialObject::quitRequested() const
 {
+    const std::atomic<bool> *stop = m_jobStop.load();
+    return m_thePrintingQuit.load() || (stop != nullptr && stop->load());
+}
+
+int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop)
+{
+    m_jobStop.store(stop);
     m_printerPrinting.store(true);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
@@ -313,8 +328,7 @@ int SerialObject::serialPrint(const QString &path)
     m_printerPrinting.store(false);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
-    if (m_serial != nullptr)
-        m_serial->controlInit();
+    m_jobStop.store(nullptr);
     return 0;
 }
 
@@ -322,7 +336,7 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
 {
     for (int attempt = 0; attempt < SEND_ATTEMPTS; ++attempt) {
         if (attempt > 0) {
-            if (m_thePrintingQuit.load())
+            if (quitRequested())
                 return LineResult::Failed;
             tessaro::scaledSleepMs(SEND_RETRY_PAUSE_MS);
         }
@@ -342,7 +356,7 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
 bool SerialObject::waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit)
 {
     while (condition()) {
-        if (endOnQuit && m_thePrintingQuit.load())
+        if (endOnQuit && quitRequested())
             return false;
         tessaro::scaledSleepMs(pollMs);
     }
@@ -352,9 +366,11 @@ bool SerialObject::waitWhile(const std::function<bool()> &condition, int pollMs,
 void SerialObject::quitEnd()
 {
     m_printLoopRunning.store(false);
-    serialSendCode("M107");
+    {
+        ClosingCodesMark mark;
+        serialSendCode("M107");
+    }
     qDebug() << "File printQuit.";
-    m_atPrinting.store(false);
     m_thePrintingQuit.store(false);
     m_printingPause.store(false);
     {
@@ -364,46 +380,26 @@ void SerialObject::quitEnd()
     emit printQuit();
 }
 
-// Nozzle lines: every line that sets the nozzle's target ("M104" or "M109"
-// with "S", for the one nozzle: no "T" or "T0"), whether the slicer wrote
-// "T0" or not. The target is clamped to the nozzle's maximum and lowered by
-// the nozzle offset. Returns false when the line is not a nozzle line;
-// otherwise sets whether and what to send.
-bool SerialObject::handleNozzleLine(const QString &line, bool &send, QString &code)
+// A nozzle line ("M104"/"M109" for the one nozzle) under the nozzle rule of
+// printlines, with the fitted nozzle's maximum, the offset and the user's own
+// target; the job's target follows. Returns whether to send `code`.
+bool SerialObject::handleNozzleLine(const QString &line, QString &code)
 {
-    const boardprotocol::GcodeLine g = boardprotocol::tokenize(line);
-    const bool waits = g.is("M109");
-    if (!(g.is("M104") || waits))
-        return false;
-    const std::optional<QString> sText = g.value('S');
-    const std::optional<QString> tool = g.value('T');
-    if (!sText || (tool && *tool != QLatin1String("0")))
-        return false;
-    // The target is read as a number: "S200.5" is 200.5 degrees, not 0.
-    bool ok = false;
-    const double wanted = sText->trimmed().toDouble(&ok);
-    const int max = selectExtruderMax();
+    printlines::NozzleRule rule;
+    rule.maximum = selectExtruderMax();
+    rule.offset = nozzleOffset();
     QMutexLocker locker(&m_printTextMutex);
-    m_printingTemp = *sText;
-    double value;
-    if (ok && max < wanted) {
-        value = heaterTarget(max - nozzleOffset());
-    } else if (m_nozzleTempAdjusted.load()) {
-        // The user's own target stands; a waiting line still waits, for that target.
-        send = waits;
-        if (waits)
-            code = g.code() + " S" + formatNumber(c_printNeedTemp) + " T0";
-        return true;
-    } else {
-        value = heaterTarget((ok ? wanted : 0) - nozzleOffset());
+    rule.userTarget = m_nozzleTempAdjusted.load();
+    rule.userValue = c_printNeedTemp;
+    const printlines::NozzleOutcome out = printlines::nozzleLine(line, rule);
+    m_printingTemp = out.printingTemp;
+    if (out.setsTarget) {
+        c_printNeedTemp = out.target;
+        qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp"
+                 << out.target;
     }
-    value = std::round(value * 10) / 10;
-    m_printingTemp = formatNumber(value);
-    c_printNeedTemp = value;
-    code = g.code() + " S" + formatNumber(value) + " T0";
-    send = true;
-    qDebug() << kSource << "printFile" << line << "m_printingTemp" << m_printingTemp << "c_printNeedTemp" << value;
-    return true;
+    code = out.code;
+    return out.send;
 }
 
 bool SerialObject::pauseSequence()
@@ -435,16 +431,15 @@ bool SerialObject::pauseSequence()
         }
         serialSendCode("G1 E" + formatNumber(lastE - PAUSE_RETRACT_MM) + " F2000");
         serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
-        m_thePrintingPause.store(true);
         qDebug() << "printing pause";
-        while (isMoving() && !m_thePrintingQuit.load())
+        while (isMoving() && !quitRequested())
             tessaro::scaledSleepMs(MOVING_POLL_MS);
         serialSendCode("M104 S0 T0");
         serialSendCode("M140 S0");
         emit printPause();
 
         waitWhile([this] { return m_printingPause.load(); }, PAUSED_POLL_MS, true);
-        if (m_thePrintingQuit.load())
+        if (quitRequested())
             return false;
 
         // Resume: reheat both heaters to their targets, then restore the position.
@@ -465,11 +460,11 @@ bool SerialObject::pauseSequence()
                                          : nozzleNow >= need - HEATED_MARGIN;
             const int platformTarget = platformTemp.toInt();
             const bool platformReady = platformTarget <= 0 || platformCurrentTemp() >= platformTarget - 2;
-            if ((nozzleReady && platformReady) || m_thePrintingQuit.load())
+            if ((nozzleReady && platformReady) || quitRequested())
                 break;
             tessaro::scaledSleepMs(REHEAT_POLL_MS);
         }
-        if (m_thePrintingQuit.load())
+        if (quitRequested())
             return false;
         qDebug() << "Print Resume";
         slo_setXYZAFromPause();
@@ -484,7 +479,6 @@ bool SerialObject::pauseSequence()
 bool SerialObject::printFile(const std::string &path)
 {
     qCritical() << "File Printing start.";
-    m_atPrinting.store(true);
     std::unique_ptr<CalibrationAlgorithm> mesh;
     if (FILESNAMESPACE::AutoCalibrationSwitchFile()->getAutoCalibrationSwitch() == "ON") {
         mesh = std::make_unique<CalibrationAlgorithm>();
@@ -497,8 +491,7 @@ bool SerialObject::printFile(const std::string &path)
     std::ifstream in;
     int rows = 0;
     auto fail = [&](const QString &reason) {
-        m_atPrinting.store(false);
-        emit printError(reason);
+            emit printError(reason);
         return false;
     };
     {
@@ -528,7 +521,7 @@ bool SerialObject::printFile(const std::string &path)
     slo_printingPreHeating();
     for (;;) {
         hostHeartCheckTemperature();
-        if (m_thePrintingQuit.load()) {
+        if (quitRequested()) {
             qDebug() << kSource << "printFile" << __LINE__;
             quitEnd();
             return false;
@@ -561,9 +554,7 @@ bool SerialObject::printFile(const std::string &path)
                 qCritical() << kSource << "printFile" << now;
             }
         }
-        // Line ends are not part of the command.
-        while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n'))
-            raw.pop_back();
+        printlines::stripLineEnd(raw);
         const QString readLine = QString::fromLocal8Bit(raw.c_str());
         bool sendIt = false;
         QString code;
@@ -572,14 +563,11 @@ bool SerialObject::printFile(const std::string &path)
         // meanwhile wait for a later line (the pause switches the heaters off anyway).
         bool pauseTailOnly = false;
 
-        // Real slicers write "G1 X10 Y10 ; travel": the command part is what counts.
-        const boardprotocol::GcodeLine line = boardprotocol::tokenize(readLine);
+        const printlines::Line line = printlines::classify(readLine);
         const QString &command = line.command;
-        if (line.commentOnly)
-            continue;                      // a comment line
-        if (command.contains("M7"))
+        if (line.kind == printlines::Kind::Comment || line.kind == printlines::Kind::Progress)
             continue;                      // M73 progress and the like are not for the board
-        if (command.contains("M25")) {
+        if (line.kind == printlines::Kind::Pause) {
             emit readM25();
             waitWhile([this] { return !m_printingPause.load(); }, M25_POLL_MS, true);
             qDebug() << "run pause function";
@@ -589,42 +577,39 @@ bool SerialObject::printFile(const std::string &path)
                 QMutexLocker locker(&m_printTextMutex);
                 m_readLine = readLine;
                 m_currentCode = command;
-                if (command.size() <= Serial::MAX_CODE_LEN) {
+                if (line.tracksFE) {
                     if (command.contains("F"))
                         m_lastF = pickXYZEF_fromCode(command, "F").toDouble();
                     if (command.contains("E"))
                         m_lastE = pickXYZEF_fromCode(command, "E").toDouble();
                 }
             }
-            bool nozzleSend = false;
-            if (handleNozzleLine(command, nozzleSend, code)) {
-                sendIt = nozzleSend;
+            switch (line.kind) {
+            case printlines::Kind::Nozzle:
+                sendIt = handleNozzleLine(command, code);
                 reachTail = false;
-            } else if (command.contains("M18")) {
+                break;
+            case printlines::Kind::MotorsOff:
                 qDebug() << "printing can not send M18";
                 continue;
-            } else if (command.isEmpty()) {
-                sendIt = false;
-            } else if (command.size() > Serial::MAX_CODE_LEN) {
+            case printlines::Kind::TooLong:
                 // Too long for one frame: never silently lost.
                 m_oversizedLines.fetch_add(1);
                 qWarning() << kSource << "printFile" << "line too long for the board, not sent:" << linesRead;
-            } else {
+                break;
+            case printlines::Kind::Command:
                 code = command;
-                if (mesh && code.contains("G1")) {
+                if (mesh && line.levelled) {
                     mesh->getCalibrationPoint(code.toLocal8Bit().toStdString(), corrected);
                     code = QString::fromLocal8Bit(corrected.c_str());
                 }
-                if (code.startsWith('M') || code.startsWith('G')) {
-                    sendIt = true;
-                } else {
-                    const QStringList fields = code.split(' ');
-                    const QString second = fields.size() > 1 ? fields.at(1).trimmed() : QString();
-                    sendIt = !second.isEmpty() && (second.startsWith('M') || second.startsWith('G'));
-                }
+                sendIt = printlines::sendable(code);
+                break;
+            default:
+                break;
             }
             if (sendIt && sendLine(code) == LineResult::Failed) {
-                if (m_thePrintingQuit.load()) {
+                if (quitRequested()) {
                     // The wait for a free slot ended on the quit request: a quit, not an error.
                     m_printingPause.store(false);
                     quitEnd();
@@ -659,21 +644,20 @@ bool SerialObject::printFile(const std::string &path)
             serialSendCode(platformCode);
             qDebug() << kSource << "printFile" << platformCode;
         }
-        if (m_printingPause.load() && !m_thePrintingQuit.load())
+        if (m_printingPause.load() && !quitRequested())
             pauseSequence();
-        if (m_thePrintingQuit.load()) {
+        if (quitRequested()) {
             m_printingPause.store(false);
             quitEnd();
             return false;
         }
     }
-    if (m_thePrintingQuit.load()) {
+    if (quitRequested()) {
         quitEnd();
         return false;
     }
     m_printLoopRunning.store(false);
     serialSendCode("M107");
     qDebug() << "File Printing Over.";
-    m_atPrinting.store(false);
     return true;
 }

@@ -102,7 +102,7 @@ BuildPrint *BuildPrint::open(const QString &path)
 }
 
 BuildPrint::BuildPrint(QString path, QWidget *parent)
-    : QDialog(parent), filePathName(path), ui(new Ui::BuildPrint), m_streamPath(path)
+    : QDialog(parent), filePathName(path), ui(new Ui::BuildPrint)
 {
     qCritical() << kSource << "BuildPrint" << path;
     ui->setupUi(this);
@@ -110,7 +110,6 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     move(0, 30);
     setWindowBackground(this);
-    pthread_mutex_init(&buildTimeMutex, nullptr);
     initData();
 
     if (OneLableDialog::instOneLableDialog == nullptr) {
@@ -142,17 +141,19 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     serial = link();
     serial->serialSendCode(QStringLiteral("M18"));
     serial->stopStelvoIIHeating();
-    serial->setInitPrintingPersent();
-    serial->slo_printCtlInit();
+    // The job is handed the path once; its thread never reads the page.
+    m_job = new PrintJob(serial, filePathName);
 
-    connect(serial, &SerialObject::sendPrintPersent, this, &BuildPrint::showPrintProgress);
-    connect(serial, &SerialObject::printOver, this, &BuildPrint::slot_printOver);
-    connect(serial, &SerialObject::printPause, this, &BuildPrint::slot_printPause);
-    connect(serial, &SerialObject::printResume, this, &BuildPrint::slot_printResume);
-    connect(serial, &SerialObject::printQuit, this, &BuildPrint::slot_printQuit);
-    connect(serial, &SerialObject::readM25, this, &BuildPrint::slot_readM25);
-    connect(serial, &SerialObject::printStart, this, &BuildPrint::slot_printStart);
-    connect(serial, &SerialObject::printError, this, &BuildPrint::slot_printError);
+    // The job's threads report here queued (they emit on their own threads).
+    connect(m_job, &PrintJob::sendPrintPersent, this, &BuildPrint::showPrintProgress);
+    connect(m_job, &PrintJob::printOver, this, &BuildPrint::slot_printOver);
+    connect(m_job, &PrintJob::printPause, this, &BuildPrint::slot_printPause);
+    connect(m_job, &PrintJob::printResume, this, &BuildPrint::slot_printResume);
+    connect(m_job, &PrintJob::printQuit, this, &BuildPrint::slot_printQuit);
+    connect(m_job, &PrintJob::readM25, this, &BuildPrint::slot_readM25);
+    connect(m_job, &PrintJob::printStart, this, &BuildPrint::slot_printStart);
+    connect(m_job, &PrintJob::printError, this, &BuildPrint::slot_printError);
+    connect(m_job, &PrintJob::movesDone, this, &BuildPrint::movesDone);
 
     report([&](PrintJobReports *r) { r->started(filePathName); });
     QTimer::singleShot(1, this, &BuildPrint::doorOpenProcess);
@@ -245,6 +246,29 @@ void BuildPrint::later(int ms, void (BuildPrint::*slot)())
     QTimer::singleShot(static_cast<int>(tessaro::scaledMs(ms)), this, slot);
 }
 
+void BuildPrint::setStatus(int status)
+{
+    if (m_job == nullptr)
+        return;
+    using S = PrintJob::State;
+    const S now = m_job->state();
+    switch (status) {
+    case Printing:
+        // A resume of a streaming job waits for the loop's own report.
+        m_job->moveTo(m_job->streamStarted() && (now == S::Pausing || now == S::Paused) ? S::Resuming : S::Printing);
+        break;
+    case Paused:
+        if (now != S::Paused)
+            m_job->moveTo(S::Pausing);
+        break;
+    case Ending:
+        m_job->moveTo(S::Stopping);
+        break;
+    default:
+        break;
+    }
+}
+
 float BuildPrint::zReference() const
 {
     if (FILESNAMESPACE::AutoCalibrationSwitchFile()->getAutoCalibrationSwitch() == QLatin1String("ON")) {
@@ -279,6 +303,7 @@ void BuildPrint::showNotice(const QString &title, const QString &text, bool reus
 void BuildPrint::doorOpenProcess()
 {
     qCritical() << kSource << "doorOpenProcess";
+    m_job->moveTo(PrintJob::State::Heating);
     serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
     showExtruderTemp();
     ExecuteReturnHome()->setObject(this);
@@ -299,27 +324,33 @@ void BuildPrint::checkReturnHomeDone()
                                .arg(v.homeX())
                                .arg(v.half())
                                .arg(printjob::fixed2(static_cast<double>(v.z) - static_cast<double>(d))));
-    if (m_printStatus == Paused) {
+    if (printStatus() == Paused) {
         serial->stopStelvoIIHeating();
         serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()));
         serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
     } else {
-        m_printStatus = Printing;
+        setStatus(Printing);
         serial->serialSendCode(QStringLiteral("G1 X-%1 Y%1 F2000").arg(v.parkXY()));
         serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.half()));
     }
-    tessaro::scaledSleepMs(kAfterHomingMs);
-    checkSpecifiedLocationMove();
+    // The start move's end is polled off the GUI thread, the first poll after a second.
+    m_job->waitForMoves(PrintJob::MoveWait::StartPosition, kAfterHomingMs);
 }
 
-void BuildPrint::checkSpecifiedLocationMove()
+void BuildPrint::movesDone(PrintJob::MoveWait which)
 {
-    if (printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
+    switch (which) {
+    case PrintJob::MoveWait::StartPosition:
         qCritical() << kSource << "checkSpecifiedLocationMove" << "F";
-        startPositionReached = true;
-        return;
+        m_job->setStartPositionReached();
+        break;
+    case PrintJob::MoveWait::Park:
+        checkMove();
+        break;
+    case PrintJob::MoveWait::EndPark:
+        checkPrintOverMove();
+        break;
     }
-    later(kMovePollMs, &BuildPrint::checkSpecifiedLocationMove);
 }
 
 void BuildPrint::showExtruderTemp()
@@ -331,12 +362,13 @@ void BuildPrint::showExtruderTemp()
         cameraHandled = true;
     }
 
+    const float progress = m_job != nullptr ? m_job->progress() : 0.0f;
     const int s = printjob::shownSeconds(isGxFile, printTime, progress, getPrintBuildTime());
     ui->buildTimeHours->setText(QString::number(s / 3600));
     ui->buildTimeMinutes->setText(QString::number((s % 3600) / 60));
     layOutTimeRow({ui->buildTimeHours, ui->buildTimeHoursSign, ui->buildTimeMinutes, ui->buildTimeMinutesSign});
 
-    if (m_printStatus == Printing && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
+    if (printStatus() == Printing && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
         !host()->filamentCheckStatu()) {
         auto *notice = new OneButtonDialog(tr("Filament Check"), tr("Filament Error"), QString());
         notice->show();
@@ -351,7 +383,7 @@ void BuildPrint::showExtruderTemp()
     }
 
     const int n = host()->getCurrentExtruderTemp();
-    if (streamStarted == 0) {
+    if (!isStreamStarted()) {
         const int nozzleTarget = host()->getTargetExtruderTemp();
         const int platformTarget = host()->getTargetPlatformTemp();
         const PrintJobPages &pages = PrintJobPages::instance();
@@ -397,14 +429,13 @@ void BuildPrint::showExtruderTemp()
 void BuildPrint::printFileNoSendProcess(int nozzleTemp)
 {
     // nozzleTemp is the host's reading, with the nozzle offset added back like the job's target.
-    if (!startPositionReached || nozzleTemp < m_buildFileNozzleTemp - printjob::kHeatedMargin)
+    if (!isStartPositionReached() || nozzleTemp < m_buildFileNozzleTemp - printjob::kHeatedMargin)
         return;
     if (m_buildFilePlatformTemp > 0 &&
         host()->getCurrentPlatformTemp() < m_buildFilePlatformTemp - printjob::kHeatedMargin)
         return;
-    if (m_printStatus != Printing)
+    if (printStatus() != Printing)
         return;
-    streamStarted = 1;
     if (!startPrintThread()) {
         qCritical() << kSource << "printFileNoSendProcess" << __LINE__ << "create pthread error";
         // A job that cannot stream cannot go on: end it rather than keep the heaters on.
@@ -412,17 +443,12 @@ void BuildPrint::printFileNoSendProcess(int nozzleTemp)
     }
 }
 
-bool BuildPrint::startPrintThread()
-{
-    if (pthread_create(&printThread, nullptr, startPrintPthread, static_cast<PrintSource *>(this)) != 0)
-        return false;
-    m_threadRunning = true;
-    return true;
-}
+bool BuildPrint::startPrintThread() { return m_job->startStreaming(); }
 
 void BuildPrint::endWithError(const QString &text)
 {
-    m_printStatus = Ending;
+    if (m_job != nullptr)
+        m_job->moveTo(PrintJob::State::Failed);
     m_loopStopped = true;
     serial->serialCheckCode(QStringLiteral("M112"));
     serial->stopStelvoIIHeating();
@@ -453,19 +479,16 @@ void BuildPrint::slot_printStart()
 void BuildPrint::showPrintProgress(float p)
 {
     const printjob::Progress shown = printjob::clampProgress(p);
-    progress = shown.value;
+    m_job->setProgress(shown.value);
     ui->progressBar->setValue(shown.percent);
     ui->progressBar->repaint();
 }
 
 void BuildPrint::printFileHasSendProcess()
 {
-    if (m_printStatus != Printing)
+    if (printStatus() != Printing)
         return;
-    int seconds = 0;
-    pthread_mutex_lock(&buildTimeMutex);
-    seconds = ++buildTime;
-    pthread_mutex_unlock(&buildTimeMutex);
+    const int seconds = m_job->addSecond();
     host()->setPrintBuildTime(seconds);
     if (++secondCount >= kSecondsPerMinute) {
         secondCount = 0;
@@ -475,16 +498,13 @@ void BuildPrint::printFileHasSendProcess()
 
 int BuildPrint::getPrintBuildTime()
 {
-    pthread_mutex_lock(&buildTimeMutex);
-    const int seconds = buildTime;
-    pthread_mutex_unlock(&buildTimeMutex);
-    return seconds;
+    return m_job != nullptr ? m_job->buildTime() : 0;
 }
 
 void BuildPrint::on_play_pause_pressed()
 {
     qCritical() << kSource << "on_play_pause_pressed";
-    if (m_printStatus == Ending)
+    if (printStatus() == Ending)
         return;
     HandlerScope scope(this);
     if (!acceptGuardedPress(nullptr, QLatin1String(kGuardTag)) || !scope.alive())
@@ -497,24 +517,25 @@ void BuildPrint::slot_readM25()
     // The file's own pause is not a touch: no guard, and only while printing,
     // since the loop waits after the line until it is paused or told to quit.
     qCritical() << kSource << "slot_readM25";
-    if (m_printStatus != Printing)
+    if (printStatus() != Printing)
         return;
-    m_printStatus = Paused;
+    setStatus(Paused);
     printPlayPauseDo();
 }
 
 void BuildPrint::resumeOrPause(bool fromButton)
 {
-    if (m_printStatus == Printing) {
-        m_printStatus = Paused;
-    } else if (m_printStatus == Initial || m_printStatus == Paused) {
+    const int status = printStatus();
+    if (status == Printing) {
+        setStatus(Paused);
+    } else if (status == Initial || status == Paused) {
         if (fromButton && FILESNAMESPACE::FilamentCheckFile()->getFilamentCheck() == QLatin1String("ON") &&
             !host()->filamentCheckStatu()) {
             if (OneButtonDialog::instOneButtonDialog == nullptr)
                 showNotice(tr("Filament Check"), tr("Filament Error"), false);
             return;
         }
-        m_printStatus = Printing;
+        setStatus(Printing);
     }
     printPlayPauseDo();
 }
@@ -522,33 +543,34 @@ void BuildPrint::resumeOrPause(bool fromButton)
 void BuildPrint::printPause()
 {
     qCritical() << kSource << "printPause";
-    if (m_printStatus == Paused || m_printStatus == Ending)
+    if (printStatus() == Paused || printStatus() == Ending)
         return;
-    m_printStatus = Paused;
+    setStatus(Paused);
     printPlayPauseDo();
 }
 
 void BuildPrint::printContinue()
 {
     qCritical() << kSource << "printContinue";
-    if (m_printStatus == Printing || m_printStatus == Ending)
+    if (printStatus() == Printing || printStatus() == Ending)
         return;
-    m_printStatus = Printing;
+    setStatus(Printing);
     printPlayPauseDo();
 }
 
 void BuildPrint::printPlayPauseDo()
 {
-    qCritical() << kSource << "printPlayPauseDo" << "m_printStatus=" << m_printStatus;
-    if (m_printStatus == Printing) {
+    const int status = printStatus();
+    qCritical() << kSource << "printPlayPauseDo" << "m_printStatus=" << status;
+    if (status == Printing) {
         host()->setMachineState(3, 2);
         setPlayPauseLook(true);
-        if (streamStarted != 0) {
+        if (isStreamStarted()) {
             ui->buildSetting->setEnabled(false);
             showWait(tr("Prepare to resume..."));
             ui->play_pause->setEnabled(false);
             ui->stop->setEnabled(false);
-            serial->slo_printingContinue();
+            m_job->requestResume();
         } else {
             serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
             report([](PrintJobReports *r) { r->resumed(); });
@@ -556,21 +578,21 @@ void BuildPrint::printPlayPauseDo()
             setButtons(true);
             setPlayPauseLook(true);
         }
-    } else if (m_printStatus == Paused) {
+    } else if (status == Paused) {
         host()->setMachineState(3, 1);
         ui->buildSetting->setEnabled(false);
         showWait(tr("Pausing...\nplease wait..."));
         ui->play_pause->setEnabled(false);
         setPlayPauseLook(false);
         ui->stop->setEnabled(false);
-        if (streamStarted != 0) {
-            serial->slo_printingPause();
+        if (isStreamStarted()) {
+            m_job->requestPause();
         } else {
             report([](PrintJobReports *r) { r->pauseRequested(); });
             serial->stopStelvoIIHeating();
             const printjob::BuildVolume v = printjob::parseBuildVolume();
             serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 Z%2").arg(v.parkXY()).arg(v.z));
-            later(kMovePollMs, &BuildPrint::checkMove);
+            m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs);
         }
     }
 }
@@ -578,29 +600,29 @@ void BuildPrint::printPlayPauseDo()
 void BuildPrint::slot_printPause()
 {
     qCritical() << kSource << "slot_printPause";
-    m_printStatus = Paused;
+    setStatus(Paused);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
     serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.half()));
-    later(kMovePollMs, &BuildPrint::checkMove);
+    m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs);
 }
 
 void BuildPrint::checkMove()
 {
-    if (!printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
-        later(kMovePollMs, &BuildPrint::checkMove);
-        return;
-    }
-    qCritical() << kSource << "checkMove" << "F" << m_printStatus;
+    // The poll ("M121" every 500 ms) ran on the job's thread; the moves are done.
+    const int status = printStatus();
+    qCritical() << kSource << "checkMove" << "F" << status;
     playTune(buzzerPlay::tune_pause);
-    if (m_printStatus == Paused) {
+    if (status == Paused) {
+        m_job->moveTo(PrintJob::State::Paused);
         ui->buildSetting->setEnabled(true);
         hideWait();
         ui->play_pause->setEnabled(true);
         ui->stop->setEnabled(true);
         report([](PrintJobReports *r) { r->paused(); });
         emit sendPrintPauseToHome();
-    } else if (m_printStatus == Ending) {
+    } else if (status == Ending) {
+        m_job->moveTo(PrintJob::State::Cancelled);
         report([](PrintJobReports *r) { r->cancelled(); });
         serial->serialCheckCode(QStringLiteral("G90"));
         serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
@@ -613,7 +635,7 @@ void BuildPrint::slot_printResume()
 {
     qCritical() << kSource << "slot_printResume";
     host()->setMachineState(3, 2);
-    m_printStatus = Printing;
+    m_job->moveTo(PrintJob::State::Printing);
     hideWait();
     setButtons(true);
     setPlayPauseLook(true);
@@ -629,7 +651,7 @@ void BuildPrint::on_stop_pressed()
         return;
     HandlerScope scope(this);
     OneTimesClicked()->setOneTimesClicked(nullptr, QLatin1String(kGuardTag));
-    if (!scope.alive() || m_printStatus == Ending)
+    if (!scope.alive() || printStatus() == Ending)
         return;
     ui->stop->setStyleSheet(QStringLiteral("QToolButton{border: none; border-radius: 17px; "
                                            "background-image: url(:/Resource/icon/Abort_c.png);}"));
@@ -667,7 +689,7 @@ void BuildPrint::stopJob(bool overTemperature)
     // Safety first: heaters off now, whatever the job is doing.
     if (overTemperature)
         serial->stopStelvoIIHeating();
-    if (m_printStatus == Ending)
+    if (printStatus() == Ending)
         return;
     if (overTemperature) {
         // An open confirmation is answered "no": the stop does not wait for the user.
@@ -677,9 +699,9 @@ void BuildPrint::stopJob(bool overTemperature)
             open->close();
         }
     }
-    m_printStatus = Ending;
+    setStatus(Ending);
     showWait(tr("Cancelling Build..."));
-    if (streamStarted != 0 && m_threadRunning) {
+    if (isStreamStarted() && m_job->threadsRunning()) {
         slot_printAbort();
         ui->buildSetting->setEnabled(false);
         showWait(tr("Cancelling Build..."));
@@ -690,6 +712,7 @@ void BuildPrint::stopJob(bool overTemperature)
     }
     serial->serialCheckCode(QStringLiteral("M112"));
     serial->stopStelvoIIHeating();
+    m_job->moveTo(PrintJob::State::Cancelled);
     report([](PrintJobReports *r) { r->cancelled(); });
     close();
 }
@@ -697,14 +720,14 @@ void BuildPrint::stopJob(bool overTemperature)
 void BuildPrint::slot_printAbort()
 {
     qCritical() << kSource << "slot_printAbort";
-    serial->slo_printingQuit();
+    m_job->requestStop();
 }
 
 void BuildPrint::slot_printQuit()
 {
     qCritical() << kSource << "slot_printQuit";
     HandlerScope scope(this);
-    m_printStatus = Ending;
+    setStatus(Ending);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     serial->serialCheckCode(QStringLiteral("M112"));
     serial->stopStelvoIIHeating();
@@ -716,24 +739,24 @@ void BuildPrint::slot_printQuit()
     ui->stop->setEnabled(false);
     QCoreApplication::processEvents();
     if (scope.alive())
-        later(kQuitPollMs, &BuildPrint::checkMove);
+        m_job->waitForMoves(PrintJob::MoveWait::Park, kQuitPollMs);
 }
 
 void BuildPrint::slot_printOver()
 {
     qCritical() << kSource << "slot_printOver";
-    if (m_printStatus == Ending) {
+    if (printStatus() == Ending) {
         // A cancel (or the over-temperature stop) came as the last line went out:
         // the cancel is what the user asked for, so it completes as one.
         slot_printQuit();
         return;
     }
-    m_printStatus = Ending;
+    m_job->moveTo(PrintJob::State::Finishing);
     serial->stopStelvoIIHeating();
     serial->serialSendCode(QStringLiteral("M50 S0"));
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.x));
-    checkPrintOverMove();
+    m_job->waitForMoves(PrintJob::MoveWait::EndPark, 0);
 }
 
 void BuildPrint::slot_printError(const QString &reason)
@@ -745,10 +768,7 @@ void BuildPrint::slot_printError(const QString &reason)
 
 void BuildPrint::checkPrintOverMove()
 {
-    if (!printjob::movesDone(serial->serialCheckCode(QStringLiteral("M121")))) {
-        later(kMovePollMs, &BuildPrint::checkPrintOverMove);
-        return;
-    }
+    m_job->moveTo(PrintJob::State::Finished);
     const float d = zReference();
     playTune(buzzerPlay::tune_startup);
     qCritical() << kSource << "checkPrintOverMove" << "buildTime=" << getPrintBuildTime() << "  maximumDeviation:" << d;
@@ -812,7 +832,7 @@ void BuildPrint::on_buildSetting_pressed()
     if (BuildSettingDialog::instbuildSettingDialog != nullptr)
         return;
     BuildSettingDialog::instbuildSettingDialog =
-        new BuildSettingDialog(m_printStatus == Paused, isGxFile, filamentLength, nullptr);
+        new BuildSettingDialog(printStatus() == Paused, isGxFile, filamentLength, nullptr);
     BuildSettingDialog::instbuildSettingDialog->show();
 }
 
@@ -853,18 +873,20 @@ BuildPrint::~BuildPrint()
     const PrintJobPages &pages = PrintJobPages::instance();
     if (pages.pausePromptOpen && pages.pausePromptOpen() && pages.closePausePrompt)
         pages.closePausePrompt();
-    if (m_threadRunning) {
-        // Never cancelled: the loop may hold the link's lock. It polls the quit request.
-        serial->slo_printingQuit();
-        pthread_join(printThread, nullptr);
-        m_threadRunning = false;
+    const int status = printStatus();
+    bool loopGoesOn = false;
+    if (m_job != nullptr) {
+        // Never joined here: the job stops its loop and its polls at their next
+        // poll and deletes itself once its threads have left. A loop still
+        // running ends with the heaters off, sent by the job after its last line.
+        loopGoesOn = m_job->release();
+        m_job = nullptr;
     }
-    if (serial != nullptr && m_printStatus != Ending) {
+    if (serial != nullptr && status != Ending && !loopGoesOn) {
         // The page goes while its job still heats, homes or streams (the program
         // is being stopped): the board must not go on with nobody to watch it.
         serial->serialCheckCode(QStringLiteral("M112"));
         serial->stopStelvoIIHeating();
     }
     delete ui;
-    pthread_mutex_destroy(&buildTimeMutex);
 }

@@ -4,12 +4,11 @@
 // end codes. Openers construct it without a parent, store it in instBuildPrint
 // and show it; it deletes itself when the job has ended.
 #include "Execute/executereturnhome.h"
-#include "serial/printthread.h"
+#include "serial/printjob.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
-#include <pthread.h>
 
 namespace Ui {
 class BuildPrint;
@@ -17,10 +16,10 @@ class BuildPrint;
 class SerialObject;
 class OneLableDialog;
 
-class BuildPrint : public QDialog, public ReturnHomeListener, public PrintSource {
+class BuildPrint : public QDialog, public ReturnHomeListener {
     Q_OBJECT
 public:
-    // The print states (m_printStatus).
+    // The print states of the page, drawn from its job's state (PrintJob::printStatusOf).
     enum PrintStatus { Initial = 0, Printing = 1, Paused = 2, Ending = 3 };
 
     explicit BuildPrint(QString filePathName, QWidget *parent = nullptr);
@@ -31,17 +30,18 @@ public:
     static BuildPrint *open(const QString &path);
 
     void checkReturnHomeDone() override;
-    QString printFilePath() const override { return m_streamPath; }
 
-    // Seconds printed so far, read under buildTimeMutex (any thread).
+    // Seconds printed so far (any thread).
     int getPrintBuildTime();
 
     // Read by the slicer link and the clouds through instBuildPrint.
     QString filePathName;
 
-    int printStatus() const { return m_printStatus; }
-    bool isStreamStarted() const { return streamStarted != 0; }
-    bool isStartPositionReached() const { return startPositionReached; }
+    int printStatus() const { return m_job != nullptr ? m_job->printStatus() : Initial; }
+    bool isStreamStarted() const { return m_job != nullptr && m_job->streamStarted(); }
+    bool isStartPositionReached() const { return m_job != nullptr && m_job->startPositionReached(); }
+    // The job this page draws; null until the file has been accepted.
+    PrintJob *job() const { return m_job; }
     bool isGx() const { return isGxFile; }
     int filament() const { return filamentLength; }
     int nozzleTarget() const { return m_buildFileNozzleTemp; }
@@ -59,7 +59,6 @@ public slots:
 
 private slots:
     void doorOpenProcess();
-    void checkSpecifiedLocationMove();
     void showExtruderTemp();
     void printFileNoSendProcess(int nozzleTemp);
     void slot_printStart();
@@ -77,10 +76,11 @@ private slots:
     void slot_printOver();
     void slot_printError(const QString &reason);
     void checkPrintOverMove();
+    void movesDone(PrintJob::MoveWait which);
     void on_buildSetting_pressed();
 
 protected:
-    // Starts the streaming thread; false when it cannot be created.
+    // Starts the job's streaming thread; false when it cannot be created.
     virtual bool startPrintThread();
     // A deferred delete that arrives while a handler runs a nested event loop
     // waits until the outermost handler has returned.
@@ -103,20 +103,14 @@ private:
     void playTune(int tune);
     float zReference() const;
     void later(int ms, void (BuildPrint::*slot)());
+    // The page's state changes, as the Part's four states say them.
+    void setStatus(int status);
     void endWithError(const QString &text);
 
     Ui::BuildPrint *ui;
     SerialObject *serial = nullptr;
-    const QString m_streamPath;  // the copy the streaming thread reads
-    int m_printStatus = Initial;
-    int streamStarted = 0;
-    pthread_t printThread{};
-    bool m_threadRunning = false;
-    pthread_mutex_t buildTimeMutex;
-    int buildTime = 0;
+    PrintJob *m_job = nullptr;  // made once the file is accepted; released by the destructor
     int secondCount = 0;
-    float progress = 0.0f;
-    bool startPositionReached = false;
     bool isGxFile = false;
     bool singleExtruderFile = true;
     bool cameraHandled = false;

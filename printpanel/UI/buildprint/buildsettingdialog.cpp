@@ -7,6 +7,7 @@
 #include "UI/buildprint/printdetail.h"
 #include "UI/buildprint/printjobhost.h"
 #include "resources/resources.h"
+#include "serial/printjob.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QDebug>
@@ -32,6 +33,10 @@ BuildSettingDialog::BuildSettingDialog(bool paused, bool isGxFile, int filamentL
     : QDialog(parent), paused(paused), isGxFile(isGxFile), filamentLength(filamentLength), ui(new Widgets)
 {
     qCritical() << kSource << "BuildSettingDialog";
+    // The change entry follows the job: a pause or resume while the menu is open counts.
+    if (PrintJob *job = PrintJob::current())
+        connect(job, &PrintJob::stateChanged, this,
+                [this](PrintJob::State s) { this->paused = PrintJob::printStatusOf(s) == PrintJob::PausedStatus; });
     setObjectName(QStringLiteral("BuildSettingDialog"));
     resize(240, 320);
     setWindowTitle(QStringLiteral("Dialog"));

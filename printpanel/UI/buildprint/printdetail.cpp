@@ -81,7 +81,9 @@ void PrintDetail::showPrintDetail()
     }
     qCritical() << kSource << "showPrintDetail" << "Get PrintDetail Start";
     PrintJobHost *host = PrintJobHost::instance();
-    buildTime = BuildPrint::instBuildPrint->getPrintBuildTime();
+    // The time printed is the job's; the page only draws it.
+    const PrintJob *job = BuildPrint::instBuildPrint->job();
+    buildTime = job != nullptr ? job->buildTime() : 0;
     const int nozzle = host->getCurrentExtruderTemp();
     const int nozzleTarget = host->getTargetExtruderTemp();
     const int platform = host->getCurrentPlatformTemp();

@@ -7,11 +7,11 @@
 #include "UI/buildprint/printjobhost.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 #include "ui_status.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 
 namespace {
@@ -43,10 +43,9 @@ Status::~Status()
 
 Status::Position Status::parsePosition(const QString &reply)
 {
-    static const QRegularExpression separators(QStringLiteral("[ :]"));
-    const QStringList pieces = reply.split(separators, Qt::SkipEmptyParts);
-    auto at = [&](int i) { return i < pieces.size() ? pieces.at(i).trimmed().toDouble() : 0.0; };
-    return {at(2), at(4), at(6)};
+    // The board-protocol module reads the reply; an axis it did not find reads 0.
+    const boardprotocol::PositionReply p = boardprotocol::readPosition(reply);
+    return {p.x.toDouble(), p.y.toDouble(), p.z.toDouble()};
 }
 
 void Status::showTemperature()

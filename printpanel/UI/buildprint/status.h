@@ -16,8 +16,8 @@ public:
 
     static Status *instStatus;
 
-    // X, Y and Z of a position reply ("ok X:10.5 Y:-3 Z:0.2 ..."): pieces 2, 4
-    // and 6 of the reply split at spaces and colons; missing or bad pieces read 0.
+    // X, Y and Z of a position reply ("ok X:10.5 Y:-3 Z:0.2 ..."), read by the
+    // board-protocol module; missing or bad axes read 0.
     struct Position {
         double x, y, z;
     };

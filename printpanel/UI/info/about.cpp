@@ -9,6 +9,7 @@
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardprotocol.h"
 #include "serial/serial.h"
 #include "serial/serialobject.h"
 #include "ui_about.h"
@@ -91,10 +92,7 @@ About::~About()
 
 QString About::controlVersionFromReply(const QString &reply)
 {
-    const QStringList fields = reply.split(QLatin1Char(' '));  // empty fields count
-    if (fields.size() < 2)
-        return QString();
-    return fields.at(1).trimmed().mid(2);
+    return boardprotocol::readControlVersion(reply);
 }
 
 QString About::controlVersionText(const QString &reply)

@@ -1,5 +1,6 @@
 // The readers of the board's replies and the G-code tokeniser, as tables.
 #include "serial/boardprotocol.h"
+#include "serial/printlines.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -77,6 +78,11 @@ TEST(BoardProtocol, StatusReplies)
         EXPECT_EQ(readEndstopField(endstops, field), QString::fromLatin1(word)) << field;
     EXPECT_EQ(readFirmwareVersion("ok 1.2.3").value_or("-"), "1.2.3");
     EXPECT_FALSE(readFirmwareVersion("send failed.").has_value());
+    struct { const char *reply, *version; } versions[] = {
+        {"ok FW2.1.0 20220414", "2.1.0"}, {"ok FW2.1.0", "2.1.0"}, {"ok", ""}, {"ok  FW2.1.0", ""}, {"ok ab", ""},
+    };
+    for (const auto &c : versions)
+        EXPECT_EQ(readControlVersion(QString::fromLatin1(c.reply)), QString::fromLatin1(c.version)) << c.reply;
 }
 
 TEST(BoardProtocol, CreditsAndPositions)
@@ -98,6 +104,11 @@ TEST(BoardProtocol, CreditsAndPositions)
     EXPECT_FALSE(readPosition("ok X:1 Y:2").valid);
     EXPECT_FALSE(readPosition("ok X:a Y:2 Z:3 A:4").valid);
     EXPECT_EQ(readPosition("ok X:a Y:2 Z:3 A:4").y, "2");
+    const PositionReply spaced = readPosition("ok X: 10.5 Y: -3 Z: 0.2 A: 0");
+    EXPECT_TRUE(spaced.valid);
+    EXPECT_EQ(spaced.x, "10.5");
+    EXPECT_EQ(spaced.z, "0.2");
+    EXPECT_FALSE(readPosition("ok X: Y:2 Z:3 A:4").valid);
 }
 
 TEST(BoardProtocol, GcodeLines)
@@ -131,3 +142,91 @@ TEST(BoardProtocol, GcodeLines)
     EXPECT_FALSE(isPureQuery("G1 X1"));
     EXPECT_FALSE(isPureQuery("M104 S0 T0"));
 }
+
+namespace {
+
+using printlines::Kind;
+
+TEST(PrintLines, EachLineByTheLoopsRules)
+{
+    const QString long300 = QStringLiteral("G1 X1 ") + QString(300, QLatin1Char('0'));
+    const QString long253 = QStringLiteral("G1 X1 ") + QString(247, QLatin1Char('0'));
+    struct Case {
+        QString line;
+        Kind kind;
+        QString command;
+        bool levelled, sendable;
+    } cases[] = {
+        {"G1 X10 Y10 ; travel", Kind::Command, "G1 X10 Y10", true, true},
+        {"; a comment", Kind::Comment, "", false, false},
+        {"   ;indented comment", Kind::Comment, "", false, false},
+        {"M73 P50", Kind::Progress, "M73 P50", false, true},
+        {"M18", Kind::MotorsOff, "M18", false, true},
+        {"M25", Kind::Pause, "M25", false, true},
+        {"M25 ; pause here", Kind::Pause, "M25", false, true},
+        {"M104 S200", Kind::Nozzle, "M104 S200", false, true},
+        {"M109 S200 T0", Kind::Nozzle, "M109 S200 T0", false, true},
+        {"M104 S200 T1", Kind::Command, "M104 S200 T1", false, true},  // the other nozzle is not this one's
+        {"M104 T0", Kind::Command, "M104 T0", false, true},            // no target
+        {"M140 S60", Kind::Command, "M140 S60", false, true},
+        {"M107", Kind::Command, "M107", false, true},
+        {"G28", Kind::Command, "G28", false, true},
+        {"N12 G1 X5", Kind::Command, "N12 G1 X5", true, true},
+        {" G1 X5", Kind::Command, " G1 X5", true, true},
+        {"\tG1 X5", Kind::Command, "\tG1 X5", true, false},
+        {"T0", Kind::Command, "T0", false, false},
+        {"", Kind::Empty, "", false, false},
+        {long253, Kind::Command, long253, true, true},
+        {long300, Kind::TooLong, long300, false, true},
+    };
+    for (const Case &c : cases) {
+        const printlines::Line l = printlines::classify(c.line);
+        EXPECT_EQ(l.kind, c.kind) << c.line.toStdString();
+        EXPECT_EQ(l.command, c.command) << c.line.toStdString();
+        EXPECT_EQ(l.levelled, c.levelled) << c.line.toStdString();
+        EXPECT_EQ(printlines::sendable(l.command), c.sendable) << c.line.toStdString();
+        const bool recorded = l.kind != Kind::Comment && l.kind != Kind::Progress && l.kind != Kind::Pause;
+        EXPECT_EQ(l.tracksFE, recorded && l.command.size() <= printlines::kMaxCodeLen) << c.line.toStdString();
+    }
+    for (std::string raw : {"G1 X1\n", "G1 X1\r\n", "G1 X1\r", "G1 X1"}) {
+        printlines::stripLineEnd(raw);
+        EXPECT_EQ(raw, "G1 X1");
+    }
+}
+
+TEST(PrintLines, NozzleRule)
+{
+    const printlines::NozzleRule plain{240, 10, false, 0};
+    const printlines::NozzleRule user{240, 10, true, 205};
+    struct Case {
+        const char *line;
+        printlines::NozzleRule rule;
+        bool isNozzle, send;
+        const char *code;
+        const char *printingTemp;
+    } cases[] = {
+        {"M104 S200 T0", plain, true, true, "M104 S190 T0", "190"},
+        {"M104 S200", plain, true, true, "M104 S190 T0", "190"},        // "T0" left out: the same offset
+        {"M104 S260 T0", plain, true, true, "M104 S230 T0", "230"},     // capped at the maximum
+        {"M104 S5", plain, true, true, "M104 S0 T0", "0"},              // never below 0
+        {"M104 S200.5", plain, true, true, "M104 S190.5 T0", "190.5"},  // read as a number
+        {"M104 Sabc", plain, true, true, "M104 S0 T0", "0"},            // no number: 0
+        {"M109 S260", plain, true, true, "M109 S230 T0", "230"},
+        {"M104 S200 T1", plain, false, false, "", ""},
+        {"M104 T0", plain, false, false, "", ""},
+        {"G1 S200", plain, false, false, "", ""},
+        {"M104 S200", user, true, false, "", "200"},                     // the user's target stands
+        {"M109 S200", user, true, true, "M109 S205 T0", "200"},          // and a wait waits for it
+        {"M104 S260", user, true, true, "M104 S230 T0", "230"},          // above the maximum still capped
+    };
+    for (const Case &c : cases) {
+        const printlines::NozzleOutcome o = printlines::nozzleLine(QString::fromLatin1(c.line), c.rule);
+        EXPECT_EQ(o.isNozzle, c.isNozzle) << c.line;
+        EXPECT_EQ(o.send, c.send) << c.line;
+        EXPECT_EQ(o.code, QString::fromLatin1(c.code)) << c.line;
+        if (c.isNozzle)
+            EXPECT_EQ(o.printingTemp, QString::fromLatin1(c.printingTemp)) << c.line;
+    }
+}
+
+}  // namespace

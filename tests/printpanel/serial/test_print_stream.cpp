@@ -4,7 +4,7 @@
 #include "Files/selectExtruderFile.h"
 #include "boardchannel.h"
 #include "platform/timescale.h"
-#include "serial/printthread.h"
+#include "serial/printjob.h"
 #include "serial/serialobject.h"
 #include "testroot.h"
 
@@ -296,7 +296,7 @@ TEST_F(PrintTest, FailuresEndWithAnErrorNotAFinishedPrint)
         breaker.join();
         g_board->setFault(Fault::Silent, false);
         EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "error"}));
-        EXPECT_FALSE(g_channel->isAtPrinting());
+        EXPECT_FALSE(g_channel->isPrinterPrinting());
     }
 }
 
@@ -396,34 +396,80 @@ TEST_F(PrintTest, TemperatureChangesBeforeAndDuringStreaming)
     g_channel->slo_printCtlInit();
 }
 
-struct FileScreen : PrintSource {
-    QString path;
-    QString printFilePath() const override { return path; }
+// Waits (on the test's thread) for the job's own report that its loop quit.
+struct JobEnd {
+    std::atomic<bool> quit{false};
+    std::atomic<bool> over{false};
+    explicit JobEnd(PrintJob &job)
+    {
+        QObject::connect(&job, &PrintJob::printQuit, [this] { quit.store(true); });
+        QObject::connect(&job, &PrintJob::printOver, [this] { over.store(true); });
+    }
+    bool waitQuit(std::chrono::seconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!quit.load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return quit.load();
+    }
 };
 
-TEST_F(PrintTest, CancelledPrintThreadLeavesTheChannelUsable)
+TEST_F(PrintTest, StoppedJobEndsItsLoopAndLeavesTheChannelUsable)
 {
     std::string file;
     for (int i = 0; i < 5000; ++i)
         file += "G1 X" + std::to_string(i % 60) + " Y1\n";
-    FileScreen screen;
-    screen.path = QString::fromStdString(writeFile("long.gcode", file));
     g_board->setCommandTimeUs(2000);  // the loop waits for credits most of the time
     SignalLog log;
     {
-        PrintThread thread;
-        ASSERT_TRUE(thread.start(&screen));
+        PrintJob job(g_channel, QString::fromStdString(writeFile("long.gcode", file)));
+        JobEnd end(job);
+        ASSERT_TRUE(job.startStreaming());
+        EXPECT_FALSE(job.startStreaming()) << "one streaming thread per job";
         while (!log.has("start"))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        thread.cancelAndJoin();
-    }
+        job.requestStop();
+        ASSERT_TRUE(end.waitQuit(std::chrono::seconds(30)));
+        EXPECT_FALSE(end.over.load());
+    }  // the job joins its thread
     g_board->setCommandTimeUs(100);
     EXPECT_FALSE(log.has("over"));
-    // Both channel locks were released by the cancelled thread.
+    EXPECT_EQ(printedCodes().back(), "M107");
+    EXPECT_FALSE(g_channel->isThePrintingQuit()) << "the stop stays the job's";
+    // Both channel locks were released by the stopped thread.
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
     EXPECT_TRUE(g_channel->serialSendCode("G4 P0").startsWith("ok"));
     g_channel->serialCheckCode("M112");
+}
+
+TEST_F(PrintTest, StopEndsAStuckCreditWaitWithinAPoll)
+{
+    // At the product's own time scale the credit wait alone would last 200 s,
+    // and the stuck board never takes the closing "M107" either.
+    tessaro::ScopedTimeScale real{1.0};
+    std::string file;
+    for (int i = 0; i < 100; ++i)
+        file += "G1 X" + std::to_string(i % 50) + "\n";
+    SignalLog log;
+    g_board->setCommandTimeUs(2000000);  // the queue fills and stays full
+    PrintJob job(g_channel, QString::fromStdString(writeFile("stuckjob.gcode", file)));
+    JobEnd end(job);
+    ASSERT_TRUE(job.startStreaming());
+    while (g_channel->bufsize() > 0 || !log.has("start"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    g_board->setFault(Fault::BusyStuck, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well inside the wait
+    const auto asked = std::chrono::steady_clock::now();
+    job.requestStop();
+    const bool quit = end.waitQuit(std::chrono::seconds(60));
+    const auto took = std::chrono::steady_clock::now() - asked;
+    g_board->setFault(Fault::BusyStuck, false);
+    g_board->setCommandTimeUs(100);
+    ASSERT_TRUE(quit);
+    // One poll for the loop, the closing code's short grace, and a loaded machine.
+    EXPECT_LT(took, std::chrono::seconds(15)) << "the stop waited for the stuck board";
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "quit"}));
 }
 
 TEST_F(PrintTest, CommandSequences)

@@ -168,17 +168,4 @@ TEST_F(SerialPortTest, OpenAndCloseAreIdempotent)
     EXPECT_EQ(missing.errmsg(), "No such file or directory");
 }
 
-TEST_F(SerialPortTest, PrintControlFields)
-{
-    port->setFilePer(40);
-    EXPECT_TRUE(port->stopPrinting());
-    EXPECT_TRUE(port->quitPrinting());
-    EXPECT_TRUE(port->stopOrNot());
-    EXPECT_TRUE(port->continuePrinting());
-    EXPECT_FALSE(port->stopOrNot());
-    port->controlInit();
-    EXPECT_EQ(port->filePer(), 0);
-    EXPECT_FALSE(port->quitOrNot());
-}
-
 }  // namespace

@@ -357,4 +357,75 @@ TEST_F(JobTest, AcceptedQuestionPrintsAtTheExtrudersHighest)
     EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 X1", "G92 E0"}));
 }
 
+// The job's states and the page's four print states drawn from them.
+TEST(PrintJobStates, TransitionsAndPageStates)
+{
+    using S = PrintJob::State;
+    struct Case { S from, to; bool allowed; } table[] = {
+        {S::Idle, S::Heating, true},          {S::Idle, S::Printing, false},
+        {S::Heating, S::Printing, true},      {S::Heating, S::Pausing, true},
+        {S::Heating, S::Finishing, false},    {S::Heating, S::Cancelled, true},
+        {S::Printing, S::Pausing, true},      {S::Printing, S::Finishing, true},
+        {S::Printing, S::Paused, false},      {S::Pausing, S::Paused, true},
+        {S::Paused, S::Resuming, true},       {S::Resuming, S::Printing, true},
+        {S::Printing, S::Stopping, true},     {S::Stopping, S::Pausing, true},  // the loop's report crosses a cancel
+        {S::Stopping, S::Finishing, false},   {S::Stopping, S::Cancelled, true},
+        {S::Finishing, S::Finished, true},    {S::Finishing, S::Paused, false},
+        {S::Printing, S::Failed, true},       {S::Finished, S::Printing, false},
+        {S::Cancelled, S::Failed, false},     {S::Failed, S::Failed, false},
+    };
+    for (const Case &c : table)
+        EXPECT_EQ(PrintJob::allowed(c.from, c.to), c.allowed) << PrintJob::stateName(c.from) << " -> "
+                                                              << PrintJob::stateName(c.to);
+    struct Status { S state; int page; } statuses[] = {
+        {S::Idle, BuildPrint::Initial},    {S::Heating, BuildPrint::Initial},  {S::Printing, BuildPrint::Printing},
+        {S::Resuming, BuildPrint::Printing}, {S::Pausing, BuildPrint::Paused}, {S::Paused, BuildPrint::Paused},
+        {S::Stopping, BuildPrint::Ending}, {S::Finishing, BuildPrint::Ending}, {S::Finished, BuildPrint::Ending},
+        {S::Cancelled, BuildPrint::Ending}, {S::Failed, BuildPrint::Ending},
+    };
+    for (const Status &c : statuses)
+        EXPECT_EQ(PrintJob::printStatusOf(c.state), c.page) << PrintJob::stateName(c.state);
+
+    PrintJob job(nullptr, QStringLiteral("/data/none.gcode"));
+    std::vector<S> seen;
+    QObject::connect(&job, &PrintJob::stateChanged, [&](S s) { seen.push_back(s); });
+    EXPECT_FALSE(job.moveTo(S::Printing));
+    EXPECT_TRUE(job.moveTo(S::Heating));
+    EXPECT_TRUE(job.moveTo(S::Cancelled));
+    EXPECT_FALSE(job.moveTo(S::Heating));
+    EXPECT_EQ(seen, (std::vector<S>{S::Heating, S::Cancelled}));
+    EXPECT_FALSE(job.startStreaming()) << "no channel, no thread";
+}
+
+TEST_F(JobTest, ClosedPageNeverWaitsForItsJob)
+{
+    // A page that goes (the program stops, a test tears down) hands its job
+    // over: the job's stop ends the loop and the job goes once its thread has.
+    std::string file;
+    for (int i = 0; i < 3000; ++i)
+        file += "G1 X" + std::to_string(i % 50) + " Y1\n";
+    g_channel->HeatingStelvoII(0, 0);  // the loop's preheat has nothing to wait for
+    auto *job = new PrintJob(g_channel, QString::fromStdString(writeFile("handover.gcode", file)));
+    QPointer<PrintJob> alive(job);
+    bool started = false, quit = false;
+    QObject::connect(job, &PrintJob::printStart, [&] { started = true; });
+    QObject::connect(job, &PrintJob::printQuit, [&] { quit = true; });
+    EXPECT_EQ(PrintJob::current(), job);
+    ASSERT_TRUE(job->startStreaming());
+    ASSERT_TRUE(waitFor([&] { return started; }));
+    tessaro::ScopedTimeScale slow{0.1};
+    g_board->setFault(boardsim::Fault::Silent, true);  // every exchange now waits for its time-out
+    QElapsedTimer t;
+    t.start();
+    job->release();
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_FALSE(alive.isNull()) << "the job outlives the page while its thread runs";
+    EXPECT_EQ(PrintJob::current(), nullptr);
+    const bool gone = waitFor([&] { return alive.isNull(); }, 120000);
+    g_board->setFault(boardsim::Fault::Silent, false);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(quit) << "a released job reports to nobody";
+    EXPECT_FALSE(g_channel->isPrinterPrinting());
+}
+
 }  // namespace

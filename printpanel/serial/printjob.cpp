@@ -1,0 +1,355 @@
+// The print job's state, its streaming thread, its move polls and its stop request.
+#include "serial/printjob.h"
+
+#include "platform/timescale.h"
+#include "serial/boardprotocol.h"
+#include "serial/serialobject.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QMetaObject>
+#include <chrono>
+#include <set>
+
+namespace {
+const char *kSource = "serial/PrintJob";
+
+PrintJob *g_current = nullptr;
+
+// The channel runs one print loop at a time: a new job's thread waits here
+// until the loop of a job whose page has gone has left.
+std::mutex g_loopMutex;
+
+// The job whose streaming thread this is; the loop's signals are relayed only there.
+thread_local PrintJob *t_streamingJob = nullptr;
+
+// Every job alive. A job handed over by its page ends on its own; when the
+// program ends first, the threads of every job are joined here, at exit,
+// before the channel they use goes (it was made before any job).
+struct LiveJobs {
+    std::mutex mutex;
+    std::set<PrintJob *> jobs;
+    std::atomic<bool> exiting{false};
+    ~LiveJobs();
+};
+LiveJobs &liveJobs()
+{
+    static LiveJobs live;
+    return live;
+}
+
+void registerTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<PrintJob::State>("PrintJob::State");
+        qRegisterMetaType<PrintJob::MoveWait>("PrintJob::MoveWait");
+        return true;
+    }();
+    (void)done;
+}
+}  // namespace
+
+PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
+    : QObject(parent), m_link(link), m_path(path)
+{
+    registerTypes();
+    {
+        LiveJobs &live = liveJobs();
+        std::lock_guard<std::mutex> lock(live.mutex);
+        live.jobs.insert(this);
+    }
+    g_current = this;
+    if (m_link == nullptr)
+        return;
+    m_link->setInitPrintingPersent();
+    m_link->slo_printCtlInit();
+    // The loop emits on the streaming thread; each report is relayed there and
+    // reaches the pages (on the GUI thread) queued.
+    auto relay = [this](auto signal, auto mine) {
+        m_relays.push_back(connect(
+            m_link, signal, this,
+            [this, mine](auto... args) {
+                if (t_streamingJob == this)
+                    emit(this->*mine)(args...);
+            },
+            Qt::DirectConnection));
+    };
+    relay(&SerialObject::sendPrintPersent, &PrintJob::sendPrintPersent);
+    relay(&SerialObject::printStart, &PrintJob::printStart);
+    relay(&SerialObject::readM25, &PrintJob::readM25);
+    relay(&SerialObject::printPause, &PrintJob::printPause);
+    relay(&SerialObject::printResume, &PrintJob::printResume);
+    relay(&SerialObject::printQuit, &PrintJob::printQuit);
+    relay(&SerialObject::printOver, &PrintJob::printOver);
+    relay(&SerialObject::printError, &PrintJob::printError);
+}
+
+PrintJob::~PrintJob()
+{
+    for (const auto &c : m_relays)
+        disconnect(c);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released.store(true);
+        m_stopRequested.store(true);
+    }
+    m_wake.notify_all();
+    // Only reached with threads still running when the program ends without
+    // an event loop; every wait they make ends at its next poll.
+    for (auto &w : m_workers)
+        if (w->thread.joinable())
+            w->thread.join();
+    if (g_current == this)
+        g_current = nullptr;
+    LiveJobs &live = liveJobs();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.jobs.erase(this);
+}
+
+LiveJobs::~LiveJobs()
+{
+    exiting.store(true);
+    std::set<PrintJob *> left;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        left = jobs;
+    }
+    // Deleting a job stops its loop and polls and joins its threads.
+    for (PrintJob *job : left)
+        delete job;
+}
+
+PrintJob *PrintJob::current() { return g_current; }
+
+const char *PrintJob::stateName(State s)
+{
+    switch (s) {
+    case State::Idle: return "idle";
+    case State::Heating: return "heating";
+    case State::Printing: return "printing";
+    case State::Pausing: return "pausing";
+    case State::Paused: return "paused";
+    case State::Resuming: return "resuming";
+    case State::Stopping: return "stopping";
+    case State::Finishing: return "finishing";
+    case State::Finished: return "finished";
+    case State::Cancelled: return "cancelled";
+    case State::Failed: return "failed";
+    }
+    return "?";
+}
+
+int PrintJob::printStatusOf(State s)
+{
+    switch (s) {
+    case State::Idle:
+    case State::Heating: return Initial;
+    case State::Printing:
+    case State::Resuming: return PrintingStatus;
+    case State::Pausing:
+    case State::Paused: return PausedStatus;
+    default: return Ending;
+    }
+}
+
+bool PrintJob::allowed(State from, State to)
+{
+    using S = State;
+    if (from == to)
+        return !ended(from);
+    // Any running job can fail or be cancelled outright (a cancel before streaming).
+    if (!ended(from) && (to == S::Failed || to == S::Cancelled))
+        return true;
+    switch (from) {
+    case S::Idle: return to == S::Heating;
+    case S::Heating: return to == S::Printing || to == S::Pausing || to == S::Stopping;
+    case S::Printing:
+        return to == S::Pausing || to == S::Resuming || to == S::Stopping || to == S::Finishing;
+    case S::Pausing:
+    case S::Paused:
+        return to == S::Pausing || to == S::Paused || to == S::Printing || to == S::Resuming || to == S::Stopping;
+    case S::Resuming: return to == S::Printing || to == S::Pausing || to == S::Stopping;
+    // A cancel can cross the loop's own pause or resume report; its quit follows.
+    case S::Stopping: return to == S::Pausing || to == S::Printing;
+    case S::Finishing: return to == S::Finished || to == S::Stopping;
+    default: return false;
+    }
+}
+
+bool PrintJob::moveTo(State next)
+{
+    const State now = state();
+    if (now == next)
+        return !ended(now);
+    if (!allowed(now, next)) {
+        qWarning() << kSource << "moveTo" << "refused" << stateName(now) << "->" << stateName(next);
+        return false;
+    }
+    qCritical() << kSource << "moveTo" << stateName(now) << "->" << stateName(next);
+    m_state.store(next);
+    emit stateChanged(next);
+    return true;
+}
+
+int PrintJob::buildTime() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_buildTime;
+}
+
+int PrintJob::addSecond()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return ++m_buildTime;
+}
+
+bool PrintJob::threadsRunning() const
+{
+    for (const auto &w : m_workers)
+        if (!w->done.load())
+            return true;
+    return false;
+}
+
+void PrintJob::spawn(std::function<void()> body)
+{
+    reap();
+    auto worker = std::make_unique<Worker>();
+    Worker *w = worker.get();
+    w->thread = std::thread([this, w, body = std::move(body)] {
+        body();
+        w->done.store(true);
+        // Joined (and the job deleted once released) on the GUI thread; at
+        // exit the job's destructor joins it instead.
+        if (!liveJobs().exiting.load() && QCoreApplication::instance() != nullptr)
+            QMetaObject::invokeMethod(this, [this] { reap(); }, Qt::QueuedConnection);
+    });
+    m_workers.push_back(std::move(worker));
+}
+
+void PrintJob::reap()
+{
+    for (auto it = m_workers.begin(); it != m_workers.end();) {
+        if ((*it)->done.load()) {
+            (*it)->thread.join();
+            it = m_workers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_released.load() && m_workers.empty())
+        deleteLater();
+}
+
+bool PrintJob::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(ms)), [this] { return m_released.load(); });
+    return !m_released.load();
+}
+
+bool PrintJob::startStreaming()
+{
+    if (m_link == nullptr || m_streamStarted.exchange(true))
+        return false;
+    try {
+        spawn([this] { streamBody(); });
+    } catch (const std::system_error &e) {
+        qCritical() << kSource << "startStreaming" << "create thread error" << e.what();
+        return false;
+    }
+    return true;
+}
+
+void PrintJob::streamBody()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loopRunning = true;
+    }
+    // Wait for an earlier job's loop to leave; a stop meanwhile ends the job as a quit.
+    std::unique_lock<std::mutex> loop(g_loopMutex, std::defer_lock);
+    bool ran = false;
+    while (!loop.try_lock()) {
+        if (m_stopRequested.load())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLoopFreePollMs));
+    }
+    if (loop.owns_lock()) {
+        t_streamingJob = this;
+        m_link->serialPrint(m_path, &m_stopRequested);
+        t_streamingJob = nullptr;
+        ran = true;
+    }
+    bool handedOver;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_loopRunning = false;
+        handedOver = m_released.load();
+    }
+    if (!ran && !handedOver)
+        emit printQuit();
+    if (handedOver && ran) {
+        // The page went while the loop ran: the board is not left heating
+        // with nobody to watch it, and nothing moves after this.
+        qCritical() << kSource << "streamBody" << "the page went during the print: heaters off";
+        m_link->serialCheckCode(QStringLiteral("M112"));
+        m_link->stopStelvoIIHeating();
+    }
+}
+
+void PrintJob::requestPause()
+{
+    if (m_link != nullptr)
+        m_link->slo_printingPause();
+}
+
+void PrintJob::requestResume()
+{
+    if (m_link != nullptr)
+        m_link->slo_printingContinue();
+}
+
+void PrintJob::requestStop()
+{
+    qCritical() << kSource << "requestStop" << stateName(state());
+    m_stopRequested.store(true);
+}
+
+void PrintJob::waitForMoves(MoveWait which, int firstDelayMs)
+{
+    if (m_link == nullptr)
+        return;
+    spawn([this, which, firstDelayMs] {
+        if (!pause(firstDelayMs))
+            return;
+        for (;;) {
+            const QString reply = m_link->serialCheckCode(QStringLiteral("M121"));
+            if (boardprotocol::readMotionDone(reply).value_or(false)) {
+                emit movesDone(which);
+                return;
+            }
+            if (!pause(kMovePollMs))
+                return;
+        }
+    });
+}
+
+bool PrintJob::release()
+{
+    bool loopRunning;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released.store(true);
+        loopRunning = m_loopRunning;
+    }
+    m_stopRequested.store(true);
+    m_wake.notify_all();
+    for (const auto &c : m_relays)
+        disconnect(c);
+    m_relays.clear();
+    if (g_current == this)
+        g_current = nullptr;
+    reap();
+    return loopRunning;
+}

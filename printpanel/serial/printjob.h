@@ -1,0 +1,144 @@
+#pragma once
+// One print job: its state, its streaming thread and its stop request. The
+// printing page, the print details and the in-print menu draw it and send it
+// requests; nothing here touches a screen. The job lives on the GUI thread;
+// its threads reach it (and the pages) only through queued signals.
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SerialObject;
+
+class PrintJob : public QObject {
+    Q_OBJECT
+public:
+    // What the job is doing. The printing page's four print states are coarser
+    // (see printStatus): heating and homing is state 0, printing and resuming
+    // state 1, pausing and paused state 2, every ending state 3.
+    enum class State {
+        Idle,       // made, the file not yet accepted
+        Heating,    // heating and homing, the start move; nothing streamed yet
+        Printing,   // homed (or resumed) and printing or about to stream
+        Pausing,    // a pause asked for; the head is on its way to the park corner
+        Paused,     // parked, heaters off
+        Resuming,   // a resume asked of the print loop; it reheats and restores
+        Stopping,   // a cancel under way: the loop quits, the head parks
+        Finishing,  // the file has been sent; the head parks at the end
+        Finished,   // printed to the end
+        Cancelled,  // cancelled and parked
+        Failed,     // ended with an error (unreadable file, board not taking lines)
+    };
+    Q_ENUM(State)
+
+    // The moves whose end the job waits for ("M121" answered "F").
+    enum class MoveWait { StartPosition, Park, EndPark };
+    Q_ENUM(MoveWait)
+
+    // The page's print states (m_printStatus of the printing page).
+    enum PrintStatus { Initial = 0, PrintingStatus = 1, PausedStatus = 2, Ending = 3 };
+
+    // The path is handed over once: the streaming thread prints this file.
+    PrintJob(SerialObject *link, const QString &path, QObject *parent = nullptr);
+    ~PrintJob() override;
+
+    // The job of the open printing page, or of a page that has gone while its
+    // thread still stops; null without one. GUI thread.
+    static PrintJob *current();
+
+    // The transition table: true when `to` may follow `from`.
+    static bool allowed(State from, State to);
+    static const char *stateName(State s);
+    static int printStatusOf(State s);
+    static bool ended(State s) { return s == State::Finished || s == State::Cancelled || s == State::Failed; }
+
+    State state() const { return m_state.load(); }
+    int printStatus() const { return printStatusOf(state()); }
+    // GUI thread. False (logged, nothing changed) when the table forbids it.
+    bool moveTo(State next);
+
+    QString path() const { return m_path; }
+    bool streamStarted() const { return m_streamStarted.load(); }
+    bool startPositionReached() const { return m_startPositionReached.load(); }
+    void setStartPositionReached() { m_startPositionReached.store(true); }
+    // The progress as the page shows it (0.0 to 1.0).
+    float progress() const { return m_progress.load(); }
+    void setProgress(float p) { m_progress.store(p); }
+    // Seconds printed so far; any thread.
+    int buildTime() const;
+    // One more second printed; returns the new total.
+    int addSecond();
+
+    // Starts the streaming thread, which runs the channel's print loop on the
+    // path. False when the thread cannot be made (or was started before).
+    bool startStreaming();
+    // Requests of the screens, the slicer and the clouds to the print loop.
+    void requestPause();
+    void requestResume();
+    // Ends every wait of the print loop at its next poll; the loop then
+    // stops sending, sends "M107" and reports printQuit.
+    void requestStop();
+    bool stopRequested() const { return m_stopRequested.load(); }
+
+    // Polls "M121" every 500 ms (the first after firstDelayMs) off the GUI
+    // thread until the moves are done, then emits movesDone(which).
+    void waitForMoves(MoveWait which, int firstDelayMs);
+
+    // The page is going: the job stops its loop and its polls and deletes
+    // itself once its threads have left; the caller never waits for them.
+    // True when the loop was still running: the job then sends "M112" and
+    // switches both heaters off itself once the loop has sent its last line.
+    bool release();
+    bool threadsRunning() const;
+
+    static constexpr int kMovePollMs = 500;
+    // The streaming thread waits this long for an earlier job's loop to leave.
+    static constexpr int kLoopFreePollMs = 10;
+
+signals:
+    void stateChanged(PrintJob::State state);
+    // The print loop's reports, relayed from the streaming thread.
+    void sendPrintPersent(float persent);
+    void printStart();
+    void readM25();
+    void printPause();
+    void printResume();
+    void printQuit();
+    void printOver();
+    void printError(const QString &reason);
+    void movesDone(PrintJob::MoveWait which);
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+    void spawn(std::function<void()> body);
+    void reap();
+    // Sleeps up to ms (scaled); false when the job was released meanwhile.
+    bool pause(int ms);
+    void streamBody();
+
+    SerialObject *m_link;
+    const QString m_path;
+    std::atomic<State> m_state{State::Idle};
+    std::atomic<bool> m_streamStarted{false};
+    std::atomic<bool> m_startPositionReached{false};
+    std::atomic<float> m_progress{0.0f};
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_released{false};
+    bool m_loopRunning = false;  // under m_mutex: the streaming thread is in (or waits for) the loop
+    mutable std::mutex m_mutex;  // guards m_buildTime and the wake-up of pause()
+    std::condition_variable m_wake;
+    int m_buildTime = 0;
+    std::list<std::unique_ptr<Worker>> m_workers;  // GUI thread only
+    std::vector<QMetaObject::Connection> m_relays;
+};
+Q_DECLARE_METATYPE(PrintJob::State)
+Q_DECLARE_METATYPE(PrintJob::MoveWait)
