@@ -82,6 +82,17 @@ PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
     relay(&SerialObject::printQuit, &PrintJob::printQuit);
     relay(&SerialObject::printOver, &PrintJob::printOver);
     relay(&SerialObject::printError, &PrintJob::printError);
+    // The loop's own end (its quit or its finish) already left the board as
+    // the loop's closing codes say; only a page gone before it needs the
+    // heaters switched off for it.
+    for (auto ended : {&SerialObject::printQuit, &SerialObject::printOver})
+        m_relays.push_back(connect(
+            m_link, ended, this,
+            [this] {
+                if (t_streamingJob == this)
+                    m_loopEnded.store(true);
+            },
+            Qt::DirectConnection));
 }
 
 PrintJob::~PrintJob()
@@ -289,7 +300,7 @@ void PrintJob::streamBody()
     }
     if (!ran && !handedOver)
         emit printQuit();
-    if (handedOver && ran) {
+    if (handedOver && ran && !m_loopEnded.load()) {
         // The page went while the loop ran: the board is not left heating
         // with nobody to watch it, and nothing moves after this.
         qCritical() << kSource << "streamBody" << "the page went during the print: heaters off";

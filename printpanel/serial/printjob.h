@@ -133,6 +133,7 @@ private:
     std::atomic<float> m_progress{0.0f};
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_released{false};
+    std::atomic<bool> m_loopEnded{false};  // the loop reported its quit or its finish
     bool m_loopRunning = false;  // under m_mutex: the streaming thread is in (or waits for) the loop
     mutable std::mutex m_mutex;  // guards m_buildTime and the wake-up of pause()
     std::condition_variable m_wake;

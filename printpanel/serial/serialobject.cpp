@@ -7,11 +7,11 @@
 #include "platform/timescale.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 #include <QRegExp>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -23,25 +23,6 @@
 QString SerialObject::dev;
 int SerialObject::m_gpioBufCheckFd = -1;
 
-namespace {
-// Releases a QMutex that the caller has already locked.
-class AdoptedLock {
-public:
-    explicit AdoptedLock(QMutex &m) : m_mutex(&m) {}
-    ~AdoptedLock() { release(); }
-    void release()
-    {
-        if (m_mutex != nullptr)
-            m_mutex->unlock();
-        m_mutex = nullptr;
-    }
-    AdoptedLock(const AdoptedLock &) = delete;
-    AdoptedLock &operator=(const AdoptedLock &) = delete;
-
-private:
-    QMutex *m_mutex;
-};
-}  // namespace
 
 // Holds the one channel; destroyed at process exit.
 struct SerialObjectHolder {
@@ -67,11 +48,11 @@ SerialObject::~SerialObject()
 SerialObject *SerialObject::getInstance(const QString &devPath, int gpioNum)
 {
     static SerialObjectHolder holder;
-    static QMutex Imutex;
+    static std::mutex Imutex;
     SerialObject *instance = holder.object;
     if (instance->m_serial != nullptr)
         return instance;
-    QMutexLocker locker(&Imutex);
+    std::lock_guard<std::mutex> locker(Imutex);
     if (instance->m_serial == nullptr) {
         instance->m_serial = serialOpen(devPath);
         m_gpioBufCheckFd = instance->gpioBufCheckInit(gpioNum);
@@ -118,7 +99,7 @@ void SerialObject::serialClose()
     qCritical() << "close serial device";
     if (m_serial == nullptr)
         return;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_serial->close() != 0) {
         std::printf("%s\n", m_serial->errmsg().c_str());
         std::fflush(stdout);
@@ -130,7 +111,7 @@ int SerialObject::serialReopen()
     qCritical() << "reopen serial device";
     if (m_serial == nullptr)
         return -1;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (m_serial->open() != 0) {
         std::printf("%s\n", m_serial->errmsg().c_str());
         std::fflush(stdout);
@@ -226,7 +207,7 @@ std::string localBytes(const QString &code)
 QString SerialObject::serialCheckCode(const QString &code)
 {
     const std::string bytes = localBytes(code);
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return QString::fromLocal8Bit(serialSendBase(bytes).c_str());
 }
 
@@ -307,7 +288,7 @@ QString SerialObject::serialSendCode(const QString &code)
 
 SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &reply)
 {
-    if (!m_gpio_mutex.tryLock(static_cast<int>(tessaro::scaledMs(GPIO_MUTEX_TIMEOUT_MS)))) {
+    if (!m_gpio_mutex.try_lock_for(std::chrono::milliseconds(tessaro::scaledMs(GPIO_MUTEX_TIMEOUT_MS)))) {
         qDebug() << " obtian m_gpio_mutex failed: timeout";
         reply = failureText(LinkResult::LockTimeout);
         return LinkResult::LockTimeout;
@@ -316,9 +297,9 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     // the credit lock: two senders that both saw the last free slot would
     // otherwise both send and overrun the board's queue. The guard owns the lock
     // taken above, so a thread cancelled inside the wait still releases it.
-    AdoptedLock guard(m_gpio_mutex);
+    std::unique_lock<std::timed_mutex> guard(m_gpio_mutex, std::adopt_lock);
     if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
-        guard.release();
+        guard.unlock();
         qDebug() << "statusCheck failed";
         reply = failureText(LinkResult::CreditWait);
         return LinkResult::CreditWait;
@@ -332,7 +313,7 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     std::string text;
     const std::string bytes = localBytes(code);
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         text = exchange(bytes, result);
     }
     reply = QString::fromLocal8Bit(text.c_str());
@@ -374,7 +355,7 @@ bool SerialObject::motionFinished(const QString &reply)
 QString SerialObject::hostHeartCheckTemperature()
 {
     const QString reply = serialCheckCode("M105");
-    QMutexLocker locker(&m_tempMutex);
+    std::lock_guard<std::mutex> locker(m_tempMutex);
     m_temperatureReply = reply;
     if (!parseTemperatureReply(reply, m_nozzleCurrentTemp, m_platformCurrentTemp))
         qDebug() << "Check temperature error: " << reply;
@@ -383,19 +364,19 @@ QString SerialObject::hostHeartCheckTemperature()
 
 int SerialObject::nozzleCurrentTemp()
 {
-    QMutexLocker locker(&m_tempMutex);
+    std::lock_guard<std::mutex> locker(m_tempMutex);
     return m_nozzleCurrentTemp;
 }
 
 int SerialObject::platformCurrentTemp()
 {
-    QMutexLocker locker(&m_tempMutex);
+    std::lock_guard<std::mutex> locker(m_tempMutex);
     return m_platformCurrentTemp;
 }
 
 QString SerialObject::temperatureReply()
 {
-    QMutexLocker locker(&m_tempMutex);
+    std::lock_guard<std::mutex> locker(m_tempMutex);
     return m_temperatureReply;
 }
 

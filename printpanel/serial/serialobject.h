@@ -4,7 +4,6 @@
 // (the buffer credits) and turns every failure into a reply text.
 #include "serial/serial.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <mutex>
 #include <string>
 
 class SerialObject : public QObject {
@@ -166,12 +166,12 @@ private:
     int m_nozzleCurrentTemp = 0;
     int m_platformCurrentTemp = 0;
     std::atomic<bool> isStopSendCmd{false};
-    QMutex m_mutex;
+    std::mutex m_mutex;
     // Set from a send until its reply is read (under m_mutex): still set, it
     // tells that a thread was cancelled mid-exchange and its reply may come late.
     bool m_replyOwed = false;
-    QMutex m_gpio_mutex;
-    QMutex m_tempMutex;  // guards the temperature reply and the two temperatures
+    std::timed_mutex m_gpio_mutex;
+    std::mutex m_tempMutex;  // guards the temperature reply and the two temperatures
 
     enum class LineResult { Sent, Failed };
     LineResult sendLine(const QString &code);
@@ -197,7 +197,7 @@ private:
     std::atomic<float> m_printingPersent{0.0f};
     std::atomic<int> m_oversizedLines{0};
     // Texts shared with the control and temperature operations of other threads.
-    QMutex m_printTextMutex;
+    std::mutex m_printTextMutex;
     QString m_readLine;
     QString m_currentCode;
     double m_lastF = 300.0;

@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -54,7 +53,7 @@ void SerialObject::Heating(int temperature)
     const double t = std::min(temperature, selectExtruderMax()) - nozzleOffset();
     const double target = heaterTarget(t);
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         c_printNeedTemp = target;
         m_printingTemp = formatNumber(target);
     }
@@ -67,7 +66,7 @@ void SerialObject::HeatingPlatform(int temperature)
 {
     const QString p = QString::number(static_cast<int>(heaterTarget(temperature)));
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         m_platformTemp = p;
     }
     const QString code = "M140 S" + p;
@@ -84,14 +83,14 @@ void SerialObject::HeatingStelvoII(int nozzle, int platform)
     // Unlike Heating, the nozzle is not capped at the nozzle's maximum here.
     const double target = heaterTarget(nozzle - nozzleOffset());
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         c_printNeedTemp = target;
         m_printingTemp = formatNumber(target);
     }
     const QString nozzleCode = "M104 S" + formatNumber(target) + " T0";
     qDebug() << "nozzle temp:" << nozzle << nozzleCode;
     serialSendCode(nozzleCode);
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     m_platformTemp = p;
 }
 
@@ -110,7 +109,7 @@ void SerialObject::slo_returnHome()
 {
     QString steerUp;
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         steerUp = m_steerUpNum;
     }
     serialCheckCode("M112");
@@ -156,43 +155,43 @@ void SerialObject::slo_printingQuit()
 
 void SerialObject::setSteerUpNum(const QString &n)
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     m_steerUpNum = n;
 }
 
 void SerialObject::setsteerDownNum(const QString &n)
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     m_steerDownNum = n;
 }
 
 double SerialObject::printNeedTemp()
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     return c_printNeedTemp;
 }
 
 QString SerialObject::printingTempText()
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     return m_printingTemp;
 }
 
 QString SerialObject::platformTempText()
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     return m_platformTemp;
 }
 
 QString SerialObject::currentCode()
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     return m_currentCode;
 }
 
 QStringList SerialObject::pauseRestoreCodes()
 {
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     return {m_setX, m_setY, m_setZ, m_setE};
 }
 
@@ -211,7 +210,7 @@ void SerialObject::printingAdjustNozzleTemp(int temperature)
     const QString code = "M104 S" + formatNumber(v) + " T0";
     QString word;
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         c_printNeedTemp = v;
         m_printingTemp = formatNumber(v);
         m_nozzleTempCode = code;
@@ -233,7 +232,7 @@ void SerialObject::printingAdjustPlatformTemp(int temperature)
     const QString code = "M140 S" + QString::number(static_cast<int>(heaterTarget(temperature)));
     QString word;
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         m_platformTemp = QString::number(static_cast<int>(heaterTarget(temperature)));
         m_platformTempCode = code;
         if (m_printLoopRunning.load() && !m_printingPause.load()) {
@@ -260,7 +259,7 @@ void SerialObject::slo_printingPreHeating()
 {
     QString nozzle, platform;
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         nozzle = m_printingTemp.toDouble() >= c_printNeedTemp ? m_printingTemp : formatNumber(c_printNeedTemp);
         platform = m_platformTemp;
     }
@@ -322,7 +321,7 @@ int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop
     if (finished)
         emit printOver();
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         m_lastE = 0.0;
     }
     m_printerPrinting.store(false);
@@ -374,7 +373,7 @@ void SerialObject::quitEnd()
     m_thePrintingQuit.store(false);
     m_printingPause.store(false);
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         m_lastE = 0.0;
     }
     emit printQuit();
@@ -388,7 +387,7 @@ bool SerialObject::handleNozzleLine(const QString &line, QString &code)
     printlines::NozzleRule rule;
     rule.maximum = selectExtruderMax();
     rule.offset = nozzleOffset();
-    QMutexLocker locker(&m_printTextMutex);
+    std::lock_guard<std::mutex> locker(m_printTextMutex);
     rule.userTarget = m_nozzleTempAdjusted.load();
     rule.userValue = c_printNeedTemp;
     const printlines::NozzleOutcome out = printlines::nozzleLine(line, rule);
@@ -416,7 +415,7 @@ bool SerialObject::pauseSequence()
 
         double lastE;
         {
-            QMutexLocker locker(&m_printTextMutex);
+            std::lock_guard<std::mutex> locker(m_printTextMutex);
             const QString cur = m_currentCode;
             const QString f = formatNumber(m_lastF);
             m_setE = "G92 E" + (cur.contains("E") ? pickXYZEF_fromCode(cur, "E") : formatNumber(m_lastE));
@@ -449,7 +448,7 @@ bool SerialObject::pauseSequence()
             double need;
             QString printingTemp, platformTemp;
             {
-                QMutexLocker locker(&m_printTextMutex);
+                std::lock_guard<std::mutex> locker(m_printTextMutex);
                 need = c_printNeedTemp;
                 printingTemp = m_printingTemp;
                 platformTemp = m_platformTemp;
@@ -531,7 +530,7 @@ bool SerialObject::printFile(const std::string &path)
         tessaro::scaledSleepMs(PREHEAT_POLL_MS);
     }
     {
-        QMutexLocker locker(&m_printTextMutex);
+        std::lock_guard<std::mutex> locker(m_printTextMutex);
         m_nozzleTempCodePending = false;
         m_platformTempCodePending = false;
     }
@@ -574,7 +573,7 @@ bool SerialObject::printFile(const std::string &path)
             pauseTailOnly = true;
         } else {
             {
-                QMutexLocker locker(&m_printTextMutex);
+                std::lock_guard<std::mutex> locker(m_printTextMutex);
                 m_readLine = readLine;
                 m_currentCode = command;
                 if (line.tracksFE) {
@@ -626,7 +625,7 @@ bool SerialObject::printFile(const std::string &path)
         // Tail of a line.
         QString nozzleCode, platformCode;
         if (!pauseTailOnly) {
-            QMutexLocker locker(&m_printTextMutex);
+            std::lock_guard<std::mutex> locker(m_printTextMutex);
             if (m_nozzleTempCodePending) {
                 m_nozzleTempCodePending = false;
                 nozzleCode = m_nozzleTempCode;

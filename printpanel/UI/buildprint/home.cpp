@@ -48,7 +48,8 @@ Home::~Home()
     }
     if (printerReady != nullptr)
         printerReady();
-    PrintJobHost::instance()->setMachineState(0, 0);
+    // Idle again only when the menu marked the machine busy for this page.
+    servicebusy::release();
     if (instHome == this)
         instHome = nullptr;
     delete ui;

@@ -8,6 +8,7 @@
 #include "serial/serialobject.h"
 
 #include <QtCore/QDateTime>
+#include <atomic>
 
 namespace {
 // The status hub polls once a second; the built-in host never asks more often.
@@ -112,3 +113,28 @@ bool ChannelPrintJobHost::filamentCheckStatu()
         m_filamentPresent = *present;
     return m_filamentPresent;
 }
+
+namespace servicebusy {
+namespace {
+std::atomic<bool> g_marked{false};
+}  // namespace
+
+bool mark()
+{
+    PrintJobHost *host = PrintJobHost::instance();
+    if (host->machineStatus() != 0)
+        return false;
+    host->setMachineState(1, 1);
+    g_marked = true;
+    return true;
+}
+
+void release()
+{
+    if (!g_marked.exchange(false))
+        return;
+    PrintJobHost *host = PrintJobHost::instance();
+    if (host->machineStatus() == 1)
+        host->setMachineState(0, 0);
+}
+}  // namespace servicebusy

@@ -116,3 +116,15 @@ struct PrintJobPages {
 
     static PrintJobPages &instance();
 };
+
+// The busy mark of the service pages that move the machine (homing, jog,
+// levelling, the extruder and Z offset pages). The settings menu marks an idle
+// machine busy (1, 1) before it opens one, and the page's closing gives the
+// mark back. A mark never replaces another state (a running print keeps its
+// own), and a page opened without one clears nothing when it goes.
+namespace servicebusy {
+// True when the machine was idle and is now marked busy by the menu.
+bool mark();
+// Back to idle (0, 0) when the menu's mark is held and is still the state.
+void release();
+}  // namespace servicebusy

@@ -100,7 +100,8 @@ AutoCalibration::~AutoCalibration()
         instAutoCalibration = nullptr;
     if (Home::printerReady != nullptr)
         Home::printerReady();
-    PrintJobHost::instance()->setMachineState(0, 0);
+    // Idle again only when the menu marked the machine busy for this page.
+    servicebusy::release();
     delete ui;
 }
 

@@ -78,7 +78,8 @@ ExtruderCalibration::~ExtruderCalibration()
     }
     if (Home::printerReady != nullptr)
         Home::printerReady();
-    PrintJobHost::instance()->setMachineState(0, 0);
+    // Idle again only when the menu marked the machine busy for this page.
+    servicebusy::release();
     if (instExtruderCalibration == this)
         instExtruderCalibration = nullptr;
     delete ui;

@@ -58,7 +58,8 @@ Manual::~Manual()
     }
     if (Home::printerReady != nullptr)
         Home::printerReady();
-    PrintJobHost::instance()->setMachineState(0, 0);
+    // Idle again only when the menu marked the machine busy for this page.
+    servicebusy::release();
     delete ui;
     if (instManual == this)
         instManual = nullptr;

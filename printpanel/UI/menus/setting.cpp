@@ -4,6 +4,7 @@
 #include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/home.h"
+#include "UI/buildprint/printjobhost.h"
 #include "UI/buildprint/status.h"
 #include "UI/camera/camerastatus.h"
 #include "UI/kit/language.h"
@@ -146,12 +147,11 @@ void Setting::on_up_pressed()
 
 void Setting::markBusy()
 {
+    // Only an idle machine is marked: a running print keeps its own state.
+    if (!servicebusy::mark())
+        return;
     if (MenuHost::instance()->setPrinterBusy)
         MenuHost::instance()->setPrinterBusy();
-    if (MainWindow *w = MainWindow::instMainWindow) {
-        w->machineStatus = 1;
-        w->moveMode = 1;
-    }
 }
 
 void Setting::on_showPrinterStatus_pressed()

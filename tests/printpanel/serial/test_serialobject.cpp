@@ -52,19 +52,27 @@ TEST_F(ChannelTest, PacedStreamNeverOverrunsTheBoardAlongsideOtherThreads)
     std::atomic<bool> done{false};
     std::thread poller([&] {
         while (!done) {
-            EXPECT_TRUE(g_channel->hostHeartCheckTemperature().startsWith("T:"));
+            const QString reply = g_channel->hostHeartCheckTemperature();
+            EXPECT_TRUE(reply.startsWith("T:")) << reply.toStdString();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
     std::thread other([&] {
-        for (int i = 0; i < 50; ++i)
-            EXPECT_TRUE(g_channel->serialSendCode(QString("M140 S%1").arg(i)).startsWith("ok"));
+        for (int i = 0; i < 50; ++i) {
+            const QString reply = g_channel->serialSendCode(QString("M140 S%1").arg(i));
+            EXPECT_TRUE(reply.startsWith("ok")) << reply.toStdString();
+        }
     });
-    for (int i = 0; i < lines; ++i)
-        ASSERT_TRUE(g_channel->serialSendCode(QString("G1 X%1 Y1").arg(i % 70)).startsWith("ok"));
+    bool allSent = true;
+    for (int i = 0; i < lines && allSent; ++i) {
+        const QString reply = g_channel->serialSendCode(QString("G1 X%1 Y1").arg(i % 70));
+        allSent = reply.startsWith("ok");
+        EXPECT_TRUE(allSent) << "line " << i << ": " << reply.toStdString();
+    }
     other.join();
     done = true;
     poller.join();
+    ASSERT_TRUE(allSent);
 
     EXPECT_EQ(g_board->overflowCount(), 0);
     std::vector<std::string> moves;

@@ -222,7 +222,8 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         g_board->clearTrace();
         reports.steps.clear();
         closeNotices();
-        const std::string path = plainJob("hot.gcode", 400);
+        // Long enough that the print outlasts a loaded machine's stop.
+        const std::string path = plainJob("hot.gcode", 4000);
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
             ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));

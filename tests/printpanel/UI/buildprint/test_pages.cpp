@@ -146,7 +146,7 @@ TEST_F(PagesTest, StatusShowsTemperaturesFilamentAndPosition)
 
 TEST_F(PagesTest, HomingPageHomesDeclaresTheCornerAndStops)
 {
-    PrintJobHost::instance()->setMachineState(1, 1);
+    ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
     auto *home = new Home();
     Home::instHome = home;
     home->show();

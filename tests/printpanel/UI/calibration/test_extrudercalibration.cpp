@@ -63,7 +63,7 @@ protected:
 TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 {
     tessaro::ScopedTimeScale fast(0.01);
-    PrintJobHost::instance()->setMachineState(1, 1);
+    ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
     EXPECT_EQ(child(page, "showLabelZ")->text(), "0.0");

@@ -104,7 +104,7 @@ TEST_F(ManualTest, APositionThatCannotBeReadShowsAsUnknown)
 
 TEST_F(ManualTest, ClosingStopsFreesTheMotorsAndClearsTheBusyMarks)
 {
-    PrintJobHost::instance()->setMachineState(1, 1);
+    ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
     Manual::openPage();
     Manual *page = Manual::instManual;
     press(page, "Xp");

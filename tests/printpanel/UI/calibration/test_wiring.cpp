@@ -33,16 +33,39 @@ TEST(CalibrationWiring, SettingsEntriesOpenThePagesAndTheBusyMarksFollow)
     EXPECT_EQ(window->machineStatus, 0);
     EXPECT_EQ(window->moveMode, 0);
 
-    ASSERT_TRUE(QMetaObject::invokeMethod(setting, "on_showCalibration_pressed"));
-    ASSERT_NE(AutoCalibration::instAutoCalibration, nullptr);
-    EXPECT_EQ(window->machineStatus, 1);
-    delete AutoCalibration::instAutoCalibration;
-    EXPECT_EQ(window->machineStatus, 0);
-    EXPECT_EQ(window->moveMode, 0);
-
     ASSERT_TRUE(QMetaObject::invokeMethod(setting, "on_showExtruder_pressed"));
     ASSERT_NE(NozzleTempCheck::instNozzleTempCheck, nullptr);
     delete NozzleTempCheck::instNozzleTempCheck;
+
+    // The menu marks only an idle machine, and a page's closing clears only the
+    // menu's mark: a running print keeps its state, and a levelling page opened
+    // without the mark (the switch page's Start) clears nothing another opener set.
+    struct Case {
+        const char *what;
+        int status, moveMode;  // before
+        bool throughMenu;
+        int statusOpen, statusAfter, moveAfter;
+    } cases[] = {
+        {"idle, from the menu", 0, 0, true, 1, 0, 0},
+        {"printing, from the menu", 3, 2, true, 3, 3, 2},
+        {"marked by another opener, opened directly", 1, 1, false, 1, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        window->machineStatus = c.status;
+        window->moveMode = c.moveMode;
+        if (c.throughMenu)
+            ASSERT_TRUE(QMetaObject::invokeMethod(setting, "on_showCalibration_pressed"));
+        else
+            AutoCalibration::instAutoCalibration = new AutoCalibration(level_nine_points);
+        ASSERT_NE(AutoCalibration::instAutoCalibration, nullptr);
+        EXPECT_EQ(window->machineStatus, c.statusOpen);
+        delete AutoCalibration::instAutoCalibration;
+        EXPECT_EQ(window->machineStatus, c.statusAfter);
+        EXPECT_EQ(window->moveMode, c.moveAfter);
+    }
+    window->machineStatus = 0;
+    window->moveMode = 0;
 
     delete setting;
     PrintJobHost::install(nullptr);
