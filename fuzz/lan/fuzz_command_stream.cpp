@@ -5,11 +5,20 @@
 #include "src/CommandStream.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+// Present when a sanitizer runtime is linked in.
+extern "C" void __sanitizer_set_report_fd(void *fd) __attribute__((weak));
+
 namespace {
+
+int g_stderr = -1;  // the fuzzer's own standard error
+int g_null = -1;
 
 std::vector<ztsdk::Command> parse(const uint8_t *data, size_t size, const std::vector<size_t> &cuts)
 {
@@ -33,6 +42,18 @@ std::vector<ztsdk::Command> parse(const uint8_t *data, size_t size, const std::v
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The parser logs every line that is no command on standard error, as the
+    // fuzzer does its progress: only the parser's lines are dropped, and a
+    // sanitizer's report always reaches the real standard error.
+    g_stderr = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+    g_null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (g_stderr >= 0 && __sanitizer_set_report_fd != nullptr)
+        __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(g_stderr)));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
@@ -47,8 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t at = step + seed % step; at < size; at += step + (at * seed) % 7)
         cuts.push_back(at);
 
+    std::fflush(stderr);
+    if (g_stderr >= 0 && g_null >= 0)
+        ::dup2(g_null, 2);
     const auto whole = parse(data, size, {});
     const auto pieces = parse(data, size, cuts);
+    if (g_stderr >= 0)
+        ::dup2(g_stderr, 2);
     if (whole.size() != pieces.size())
         std::abort();
     for (size_t i = 0; i < whole.size(); ++i) {

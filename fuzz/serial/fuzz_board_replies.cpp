@@ -3,8 +3,15 @@
 #include "serial/serialobject.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The text picker prints a line for every reply without its marker.
+    return std::freopen("/dev/null", "w", stdout) ? 0 : 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
+
+// Present when a sanitizer runtime is linked in.
+extern "C" void __sanitizer_set_report_fd(void *fd) __attribute__((weak));
 
 namespace {
 
@@ -28,19 +33,34 @@ std::string shaped(const uint8_t *data, size_t size)
     }
 }
 
+int g_stderr = -1;  // the fuzzer's own standard error
+int g_null = -1;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // The reader prints the notes of every package it accepts.
-    return std::freopen("/dev/null", "w", stderr) ? 0 : 0;
+    // The reader writes a note on standard error for every answer, and so does
+    // the fuzzer for its progress: only the reader's notes are dropped, and a
+    // sanitizer's report always reaches the real standard error.
+    g_stderr = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+    g_null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (g_stderr >= 0 && __sanitizer_set_report_fd != nullptr)
+        __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(g_stderr)));
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ztupserver::PackageUpdateInfo info;
     std::string errorText;
+    std::fflush(stderr);
+    if (g_stderr >= 0 && g_null >= 0)
+        ::dup2(g_null, 2);
     const int code = ztupserver::readCheckAnswer(shaped(data, size), info, errorText);
+    std::fflush(stderr);
+    if (g_stderr >= 0)
+        ::dup2(g_stderr, 2);
     if (code != info.result)
         abort();
     if (code != 0 && !info.packages.empty())
