@@ -46,9 +46,8 @@ Home::~Home()
         serialObject->serialCheckCode(QStringLiteral("M112"));
         serialObject->serialSendCode(QStringLiteral("M18"));
     }
-    if (printerReady != nullptr)
-        printerReady();
-    // Idle again only when the menu marked the machine busy for this page.
+    // The cloud hears "ready"; idle again only when the menu marked the machine
+    // busy for this page.
     servicebusy::release();
     if (instHome == this)
         instHome = nullptr;

@@ -2,6 +2,7 @@
 #include "UI/buildprint/printjobhost.h"
 
 #include "Execute/executegetserialobject.h"
+#include "UI/buildprint/home.h"
 #include "Files/nozzletempdifferentfile.h"
 #include "serial/boardprotocol.h"
 #include "platform/timescale.h"
@@ -131,6 +132,8 @@ bool mark()
 
 void release()
 {
+    if (Home::printerReady != nullptr)
+        Home::printerReady();
     if (!g_marked.exchange(false))
         return;
     PrintJobHost *host = PrintJobHost::instance();

@@ -125,6 +125,8 @@ struct PrintJobPages {
 namespace servicebusy {
 // True when the machine was idle and is now marked busy by the menu.
 bool mark();
-// Back to idle (0, 0) when the menu's mark is held and is still the state.
+// A service page's closing: tells the cloud the printer is ready
+// (`Home::printerReady`), then back to idle (0, 0) when the menu's mark is
+// held and is still the state.
 void release();
 }  // namespace servicebusy

@@ -7,7 +7,6 @@
 #include "Execute/onetimesclicked.h"
 #include "Files/autoextrudercalfile.h"
 #include "Files/settingsvalues.h"
-#include "UI/buildprint/home.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/calibration/zstep.h"
 #include "platform/timescale.h"
@@ -98,9 +97,8 @@ AutoCalibration::~AutoCalibration()
     closeWaitingWindows();
     if (instAutoCalibration == this)
         instAutoCalibration = nullptr;
-    if (Home::printerReady != nullptr)
-        Home::printerReady();
-    // Idle again only when the menu marked the machine busy for this page.
+    // The cloud hears "ready"; idle again only when the menu marked the machine
+    // busy for this page.
     servicebusy::release();
     delete ui;
 }

@@ -6,7 +6,6 @@
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
 #include "Files/settingsvalues.h"
-#include "UI/buildprint/home.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/calibration/zstep.h"
 #include "buzzer/buzzerplay.h"
@@ -76,9 +75,8 @@ ExtruderCalibration::~ExtruderCalibration()
         OneLableDialog::instOneLableDialog = nullptr;
         dialog->close();
     }
-    if (Home::printerReady != nullptr)
-        Home::printerReady();
-    // Idle again only when the menu marked the machine busy for this page.
+    // The cloud hears "ready"; idle again only when the menu marked the machine
+    // busy for this page.
     servicebusy::release();
     if (instExtruderCalibration == this)
         instExtruderCalibration = nullptr;

@@ -3,7 +3,6 @@
 
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
-#include "UI/buildprint/home.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/calibration/positionreply.h"
 #include "platform/timescale.h"
@@ -56,9 +55,8 @@ Manual::~Manual()
         serialObject->serialCheckCode(QStringLiteral("M112"));
         serialObject->serialSendCode(QStringLiteral("M18"));
     }
-    if (Home::printerReady != nullptr)
-        Home::printerReady();
-    // Idle again only when the menu marked the machine busy for this page.
+    // The cloud hears "ready"; idle again only when the menu marked the machine
+    // busy for this page.
     servicebusy::release();
     delete ui;
     if (instManual == this)

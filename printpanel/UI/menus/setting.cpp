@@ -8,7 +8,6 @@
 #include "UI/buildprint/status.h"
 #include "UI/camera/camerastatus.h"
 #include "UI/kit/language.h"
-#include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/factorysetting.h"
 #include "UI/menus/menuhost.h"
 #include "resources/resources.h"
