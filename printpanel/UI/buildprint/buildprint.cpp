@@ -89,8 +89,17 @@ bool BuildPrint::event(QEvent *e)
 void BuildPrint::closeEvent(QCloseEvent *e)
 {
     QDialog::closeEvent(e);
-    if (e->isAccepted())
-        m_closed = true;
+    if (!e->isAccepted())
+        return;
+    m_closed = true;
+    // A job that ends while the stop confirmation is open (the last line went
+    // out as the user pressed stop) answers it "no": nothing is left to cancel,
+    // and the handler waiting on it can return and let the page go.
+    if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
+        TwoButtonDialog::instTwoButtonDialog = nullptr;
+        open->reject();
+        open->close();
+    }
 }
 
 BuildPrint *BuildPrint::open(const QString &path)

@@ -226,8 +226,12 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         const std::string path = plainJob("hot.gcode", 4000);
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
-            ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+            // The board turns slow before the file's first line: a loaded
+            // machine's GUI thread may see the stream start only after many
+            // lines have gone.
+            ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 X-70 Y70 F2000"}); }));
             g_board->setCommandTimeUs(5000);
+            ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
         } else {
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
@@ -259,6 +263,40 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         EXPECT_TRUE(inOrder(commands(), stop + kEndCodes)) << joined(commands());
         EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
     }
+}
+
+TEST_F(JobTest, JobThatEndsUnderTheStopConfirmationClosesIt)
+{
+    // The user presses stop as the last lines go out: the print completes while
+    // the confirmation is open, which then has nothing left to ask.
+    const std::string path = plainJob("ending.gcode", 200);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = openJob(path);
+    ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+    bool confirmationSeen = false, leftOpen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (TwoButtonDialog::instTwoButtonDialog == nullptr)
+            return;
+        poll.stop();
+        confirmationSeen = true;
+        g_board->setCommandTimeUs(100);
+    });
+    poll.start(20);
+    // Before the mend the confirmation stayed open and its handler never returned.
+    QTimer::singleShot(60000, [&] {
+        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog) {
+            leftOpen = true;
+            d->reject();
+        }
+    });
+    press(page, "stop");
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_TRUE(confirmationSeen);
+    EXPECT_FALSE(leftOpen);
+    EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
+    EXPECT_EQ(noticeText(), "Build completed!");
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "completed"}));
 }
 
 TEST_F(JobTest, FilamentRunoutWhilePrintingPauses)
