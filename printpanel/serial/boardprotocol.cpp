@@ -182,7 +182,18 @@ GcodeLine tokenize(const QString &line)
         code.chop(1);
     g.commentOnly = semicolon >= 0 && code.trimmed().isEmpty();
     g.command = code;
-    g.words = code.split(QRegularExpression(QStringLiteral("[ \\t]")), Qt::SkipEmptyParts);
+    // Split on blanks and tabs by hand: this runs for every line of a print.
+    const QChar *const data = code.constData();
+    const int size = code.size();
+    for (int i = 0; i < size;) {
+        while (i < size && (data[i] == QLatin1Char(' ') || data[i] == QLatin1Char('\t')))
+            ++i;
+        const int start = i;
+        while (i < size && data[i] != QLatin1Char(' ') && data[i] != QLatin1Char('\t'))
+            ++i;
+        if (i > start)
+            g.words.append(code.mid(start, i - start));
+    }
     return g;
 }
 
