@@ -576,11 +576,12 @@ bool SerialObject::printFile(const std::string &path)
                 std::lock_guard<std::mutex> locker(m_printTextMutex);
                 m_readLine = readLine;
                 m_currentCode = command;
-                if (line.tracksFE) {
-                    if (command.contains("F"))
-                        m_lastF = pickXYZEF_fromCode(command, "F").toDouble();
-                    if (command.contains("E"))
-                        m_lastE = pickXYZEF_fromCode(command, "E").toDouble();
+                if (line.tracksFE && (command.contains(QLatin1Char('F')) || command.contains(QLatin1Char('E')))) {
+                    const boardprotocol::GcodeLine words = boardprotocol::tokenize(command);
+                    if (command.contains(QLatin1Char('F')))
+                        m_lastF = words.value(QLatin1Char('F')).value_or(QString()).toDouble();
+                    if (command.contains(QLatin1Char('E')))
+                        m_lastE = words.value(QLatin1Char('E')).value_or(QString()).toDouble();
                 }
             }
             switch (line.kind) {
