@@ -63,6 +63,27 @@ inline void answerConfirmation(const char *button, int afterMs = 50)
     });
 }
 
+// Runs `then` once, as soon as the modal two-button dialog is open. A poll:
+// a press's own event processing may come before the dialog exists.
+class OnConfirmation {
+public:
+    explicit OnConfirmation(std::function<void()> then)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, then] {
+            if (TwoButtonDialog::instTwoButtonDialog == nullptr)
+                return;
+            m_poll.stop();
+            seen = true;
+            then();
+        });
+        m_poll.start(20);
+    }
+    bool seen = false;
+
+private:
+    QTimer m_poll;
+};
+
 inline QString noticeText()
 {
     OneButtonDialog *d = OneButtonDialog::instOneButtonDialog;

@@ -236,23 +236,15 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
         }
-        // Once the stop's confirmation is open, the nozzle runs away. A poll:
-        // the press's own event processing may come before the dialog exists.
-        bool confirmationSeen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (TwoButtonDialog::instTwoButtonDialog == nullptr)
-                return;
-            poll.stop();
-            confirmationSeen = true;
+        // Once the stop's confirmation is open, the nozzle runs away.
+        OnConfirmation runaway([] {
             g_board->setCommandTimeUs(100);
             g_channel->serialCheckCode("M104 S300");
         });
-        poll.start(20);
         press(page, "stop");
         ASSERT_TRUE(waitFor([&] { return closed(page); }));
         g_board->setFault(boardsim::Fault::EndstopStuck, false);
-        EXPECT_TRUE(confirmationSeen);
+        EXPECT_TRUE(runaway.seen);
         EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
         EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
         EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
@@ -273,16 +265,8 @@ TEST_F(JobTest, JobThatEndsUnderTheStopConfirmationClosesIt)
     g_board->setCommandTimeUs(20000);
     QPointer<BuildPrint> page = openJob(path);
     ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
-    bool confirmationSeen = false, leftOpen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (TwoButtonDialog::instTwoButtonDialog == nullptr)
-            return;
-        poll.stop();
-        confirmationSeen = true;
-        g_board->setCommandTimeUs(100);
-    });
-    poll.start(20);
+    OnConfirmation lastLines([] { g_board->setCommandTimeUs(100); });
+    bool leftOpen = false;
     // Before the mend the confirmation stayed open and its handler never returned.
     QTimer::singleShot(60000, [&] {
         if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog) {
@@ -292,7 +276,7 @@ TEST_F(JobTest, JobThatEndsUnderTheStopConfirmationClosesIt)
     });
     press(page, "stop");
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
-    EXPECT_TRUE(confirmationSeen);
+    EXPECT_TRUE(lastLines.seen);
     EXPECT_FALSE(leftOpen);
     EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
     EXPECT_EQ(noticeText(), "Build completed!");
