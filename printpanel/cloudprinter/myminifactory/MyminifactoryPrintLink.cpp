@@ -3,9 +3,8 @@
 
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
-#include "UI/mainwindow/mainwindow.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
-#include "cloudprinter/printlink/ChainedPrintReports.h"
+#include "cloudprinter/printlink/CloudPrintLink.h"
 
 #include <QtCore/QDebug>
 
@@ -48,30 +47,15 @@ public:
     MyminifactoryClient *client;
 };
 
-ClientReports *g_reports = nullptr;
+CloudClientPrintLink<MyminifactoryClient, ClientReports> g_link;
 
 }  // namespace
 
 void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
 {
-    unlinkMyminifactoryClientFromPrints(nullptr);
-    g_reports = new ClientReports(client);
-    g_reports->linkIn();
-
     // The signals come from the library's threads; with the client (GUI
     // thread) as context they arrive queued, where the page may be touched.
-    QObject::connect(client, &MyminifactoryClient::sig_cloudprintpause, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printPause();
-    });
-    QObject::connect(client, &MyminifactoryClient::sig_cloudprintresume, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printContinue();
-    });
-    QObject::connect(client, &MyminifactoryClient::sig_cloudprintcancel, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printStop();
-    });
+    g_link.link(client, client);
     QObject::connect(client, &MyminifactoryClient::sig_cloudstartprint, client, [client](const QString &path) {
         if (BuildPrint::instBuildPrint != nullptr || PrintJobHost::instance()->machineStatus() != 0) {
             // Not printed: the service hears so instead of "printing" forever.
@@ -81,9 +65,7 @@ void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
         }
         // Every remote print enters where the slicer's does: the path check
         // and the clearing of the open screens.
-        if (MainWindow *window = MainWindow::instMainWindow)
-            window->slot_ThreadM23(path);
-        else
+        if (!enterRemotePrint(path))
             BuildPrint::open(path);
         if (BuildPrint::instBuildPrint == nullptr) {
             qCritical() << kSource << "sig_cloudstartprint" << "not started:" << path;
@@ -94,13 +76,5 @@ void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
 
 void unlinkMyminifactoryClientFromPrints(MyminifactoryClient *client)
 {
-    if (g_reports == nullptr)
-        return;
-    if (client != nullptr && g_reports->client != client)
-        return;
-    g_reports->linkOut();
-    if (client != nullptr)
-        QObject::disconnect(client, nullptr, client, nullptr);
-    delete g_reports;
-    g_reports = nullptr;
+    g_link.unlink(client);
 }

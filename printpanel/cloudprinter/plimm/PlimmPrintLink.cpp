@@ -3,9 +3,8 @@
 
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
-#include "UI/mainwindow/mainwindow.h"
 #include "cloudprinter/plimm/PlimmClient.h"
-#include "cloudprinter/printlink/ChainedPrintReports.h"
+#include "cloudprinter/printlink/CloudPrintLink.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
@@ -64,7 +63,7 @@ public:
     PlimmClient *client;
 };
 
-ClientReports *g_reports = nullptr;
+CloudClientPrintLink<PlimmClient, ClientReports> g_link;
 
 bool pageOpenFor(const QString &path)
 {
@@ -75,11 +74,9 @@ bool pageOpenFor(const QString &path)
 
 void openJob(PlimmClient *client, const QString &path)
 {
-    if (MainWindow *window = MainWindow::instMainWindow) {
-        window->slot_ThreadM23(path);
-    } else if (BuildPrint::instBuildPrint == nullptr && PrintJobHost::instance()->machineStatus() == 0) {
+    if (!enterRemotePrint(path) && BuildPrint::instBuildPrint == nullptr &&
+        PrintJobHost::instance()->machineStatus() == 0)
         BuildPrint::open(path);
-    }
     if (pageOpenFor(path))
         return;
     // Not printed (the machine was busy, or the page closed at once without
@@ -99,37 +96,14 @@ void openJob(PlimmClient *client, const QString &path)
 
 void linkPlimmClientToPrints(PlimmClient *client)
 {
-    unlinkPlimmClientFromPrints(nullptr);
-    g_reports = new ClientReports(client);
-    g_reports->linkIn();
-
     // The signals come from the client's threads; with the client (GUI
     // thread) as context they arrive queued, where the page may be touched.
-    QObject::connect(client, &PlimmClient::sig_cloudprintpause, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printPause();
-    });
-    QObject::connect(client, &PlimmClient::sig_cloudprintresume, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printContinue();
-    });
-    QObject::connect(client, &PlimmClient::sig_cloudprintcancel, client, [] {
-        if (BuildPrint *page = BuildPrint::instBuildPrint)
-            page->printStop();
-    });
+    g_link.link(client, client);
     QObject::connect(client, &PlimmClient::sig_cloudstartprint, client,
                      [client](const QString &path) { openJob(client, path); });
 }
 
 void unlinkPlimmClientFromPrints(PlimmClient *client)
 {
-    if (g_reports == nullptr)
-        return;
-    if (client != nullptr && g_reports->client != client)
-        return;
-    g_reports->linkOut();
-    if (client != nullptr)
-        QObject::disconnect(client, nullptr, client, nullptr);
-    delete g_reports;
-    g_reports = nullptr;
+    g_link.unlink(client);
 }

@@ -5,6 +5,7 @@
 // zbarimg.
 #include "mmfpeers.h"
 
+#include "../printsteps.h"
 #include "Dialog/onebuttondialog.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
@@ -55,6 +56,8 @@ Json::Value parsed(const std::string &text)
     return v;
 }
 
+using cloudtest::Steps;
+
 std::string jobText(int moves, const std::string &head = std::string())
 {
     std::string text = head + "; cloud job\nM104 S200\nM140 S60\nG90\n";
@@ -78,20 +81,6 @@ std::string screenshotDir()
     std::filesystem::create_directories(d);
     return d;
 }
-
-// The steps the print job reported, after the client heard them.
-struct Steps : PrintJobReports {
-    std::vector<std::string> steps;
-    bool has(const char *step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
-    void started(const QString &) override { steps.push_back("started"); }
-    void refused() override { steps.push_back("refused"); }
-    void pauseRequested() override { steps.push_back("pauseRequested"); }
-    void paused() override { steps.push_back("paused"); }
-    void resumed() override { steps.push_back("resumed"); }
-    void cancelled() override { steps.push_back("cancelled"); }
-    void completed() override { steps.push_back("completed"); }
-    void failed(const QString &) override { steps.push_back("failed"); }
-};
 
 class MmfClient : public ::testing::Test {
 protected:

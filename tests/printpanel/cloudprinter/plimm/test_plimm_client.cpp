@@ -3,6 +3,7 @@
 // the printer's side with a cloud job downloaded and printed, the answers'
 // commands, hostile job names, errors that must not leave the client stuck,
 // the chain of report links, and the settings screen.
+#include "../printsteps.h"
 #include "Dialog/onebuttondialog.h"
 #include "Files/settingsfiles.h"
 #include "TestHttpsServer.h"
@@ -60,6 +61,8 @@ Json::Value parsed(const std::string &text)
     Json::Reader().parse(text, v);
     return v;
 }
+
+using cloudtest::Steps;
 
 void writeFile(const std::string &path, const std::string &content)
 {
@@ -216,20 +219,6 @@ PrinterInfo identity()
     info.Version = "1.3.7";
     return info;
 }
-
-// The steps the print job reported, after the clients heard them.
-struct Steps : PrintJobReports {
-    std::vector<std::string> steps;
-    bool has(const char *step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
-    void started(const QString &) override { steps.push_back("started"); }
-    void refused() override { steps.push_back("refused"); }
-    void pauseRequested() override { steps.push_back("pauseRequested"); }
-    void paused() override { steps.push_back("paused"); }
-    void resumed() override { steps.push_back("resumed"); }
-    void cancelled() override { steps.push_back("cancelled"); }
-    void completed() override { steps.push_back("completed"); }
-    void failed(const QString &) override { steps.push_back("failed"); }
-};
 
 class Plimm : public ::testing::Test {
 protected:
