@@ -1,19 +1,14 @@
 // The load page.
 #include "UI/filament/loadfilament.h"
 
-#include "Dialog/twobuttondialog.h"
-#include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
-#include "UI/filament/preheat.h"
-#include "buzzer/buzzerplay.h"
+#include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
-#include "resources/resources.h"
 #include "serial/serialobject.h"
 #include "ui_loadfilament.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 namespace {
@@ -26,21 +21,16 @@ LoadFilament::LoadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::LoadFi
 {
     qCritical() << kSource << "LoadFilament";
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    move(0, 30);
-    setWindowBackground(this);
+    filamentsteps::setUpPage(this);
     instLoadFilament = this;
 
-    if (ExecuteGetSerialObject() != nullptr)
-        serialObject = ExecuteGetSerialObject()->serial();
+    serialObject = filamentsteps::channel();
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     if (serialObject != nullptr)
         serialObject->Heating(targetTemp);
     ui->progressBar->setRange(0, targetTemp);
     showMessage(HeatingMessage);
-    ui->extruderTemp->setText(QString::number(FilamentHost::instance()->getCurrentExtruderTemp()));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
+    showTemperatures(FilamentHost::instance()->getCurrentExtruderTemp(), targetTemp);
 
     connect(this, &LoadFilament::sig_updateProgress, this, &LoadFilament::updatePreheatProgress);
     connect(this, &LoadFilament::sig_preheatCompleted, this, &LoadFilament::preheatCompleted);
@@ -58,10 +48,7 @@ LoadFilament::~LoadFilament()
     ExecuteReturnHome()->setObject(nullptr);
     // The worker ends before the stop goes out, so none of its moves follows it.
     operationThread.stop();
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    filamentsteps::releaseBoard(serialObject);
     delete ui;
     if (instLoadFilament == this)
         instLoadFilament = nullptr;
@@ -79,39 +66,21 @@ void LoadFilament::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone";
     homeDone = true;
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-    ExecuteReturnHome()->setObject(nullptr);
-}
-
-bool LoadFilament::motionFinished(const QString &reply)
-{
-    const QStringList words = reply.split(QLatin1Char(' '));
-    return words.size() > 1 && words.at(1).trimmed() == QLatin1String("F");
+    filamentsteps::homingDone(serialObject);
 }
 
 // One step evaluation on the worker thread; widgets change only through the
 // queued signals.
 int LoadFilament::performFilamentFeedingProcess()
 {
-    FilamentHost *host = FilamentHost::instance();
-    currentTemp = host->getCurrentExtruderTemp();
-    emit sig_showTemperatures(currentTemp, host->getTargetExtruderTemp());
-    if (abnormalTemp)
+    auto show = [this](int current, int target) { emit sig_showTemperatures(current, target); };
+    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show))
         return 1;
-    if (currentTemp > kAbnormalTemp) {
-        abnormalTemp = true;
-        emit sig_abnormalTemperature();
-        return 1;
-    }
     switch (operationStep.load()) {
     case 0:
-        if (targetTemp - 2 <= currentTemp && currentTemp < targetTemp + 20) {
-            emit sig_preheatCompleted();
+        if (filamentsteps::heatStep(this, currentTemp, targetTemp)) {
             operationStep = 1;
             qDebug() << kSource << "performFilamentFeedingProcess" << "preheatCompleted";
-        } else {
-            emit sig_updateProgress();
         }
         break;
     case 1:
@@ -121,7 +90,7 @@ int LoadFilament::performFilamentFeedingProcess()
         }
         break;
     case 2:
-        if (host->isFilamentPresent()) {
+        if (FilamentHost::instance()->isFilamentPresent()) {
             operationStep = 3;
             qDebug() << kSource << "performFilamentFeedingProcess" << "insert filament";
             if (insertPrompted)
@@ -133,21 +102,13 @@ int LoadFilament::performFilamentFeedingProcess()
         break;
     case 3:
         emit sig_showMessage(BeginLoadingMessage);
-        if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
-            buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
-            buzzer->start();
-            buzzer->play(buzzerPlay::tune_filament_start);
-        }
-        if (serialObject != nullptr) {
-            serialObject->serialCheckCode(QStringLiteral("M112"));
-            serialObject->serialSendCode(QStringLiteral("G92 E0"));
-            serialObject->serialSendCode(QStringLiteral("G1 E330 F2000"));
-        }
+        filamentsteps::playFeedTune();
+        filamentsteps::startFeed(serialObject, QStringLiteral("G1 E330 F2000"));
         operationStep = 4;
         qDebug() << kSource << "performFilamentFeedingProcess" << "fast loading";
         break;
     case 4:
-        if (serialObject != nullptr && motionFinished(serialObject->serialCheckCode(QStringLiteral("M121")))) {
+        if (filamentsteps::motionFinished(serialObject)) {
             emit sig_showMessage(NewColourMessage);
             serialObject->serialSendCode(QStringLiteral("G1 E700 F180"));
             operationStep = 5;
@@ -155,16 +116,13 @@ int LoadFilament::performFilamentFeedingProcess()
         }
         break;
     case 5:
-        if (serialObject != nullptr && motionFinished(serialObject->serialCheckCode(QStringLiteral("M121")))) {
+        if (filamentsteps::motionFinished(serialObject)) {
             operationStep = 6;
             qDebug() << kSource << "performFilamentFeedingProcess" << "slow loading completed";
         }
         break;
     default:
-        if (serialObject != nullptr) {
-            serialObject->serialCheckCode(QStringLiteral("M112"));
-            serialObject->stopStelvoIIHeating();
-        }
+        filamentsteps::stopAndCool(serialObject);
         emit sig_closePage();
         return -1;
     }
@@ -173,8 +131,7 @@ int LoadFilament::performFilamentFeedingProcess()
 
 void LoadFilament::showTemperatures(int current, int target)
 {
-    ui->extruderTemp->setText(QString::number(current));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(target) + QStringLiteral("℃"));
+    filamentsteps::showTemperatures(ui->extruderTemp, ui->extruderTargetTemp, current, target);
 }
 
 void LoadFilament::showMessage(int message)
@@ -210,10 +167,7 @@ void LoadFilament::preheatCompleted()
 void LoadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->stopStelvoIIHeating();
-    }
+    filamentsteps::stopAndCool(serialObject);
     ui->label->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->progressBar->hide();
 }
@@ -239,20 +193,11 @@ void LoadFilament::on_close_pressed()
     }
     const int stepNow = operationStep;
     if (stepNow <= 3) {
-        QPointer<LoadFilament> alive(this);
-        auto *dialog = new TwoButtonDialog(tr("Cancel load"), tr("Are you sure to\n cancel load?"), QString(),
-                                           QString(), nullptr);
-        TwoButtonDialog::instTwoButtonDialog = dialog;
-        const int answer = dialog->exec();
         // The dialog's loop may have closed or deleted the page meanwhile.
-        if (alive.isNull() || closing || answer != 1)
+        if (!filamentsteps::confirmed(this, tr("Cancel load"), tr("Are you sure to\n cancel load?")) || closing)
             return;
         ExecuteReturnHome()->setObject(nullptr);
-        if (serialObject != nullptr) {
-            serialObject->serialCheckCode(QStringLiteral("M112"));
-            if (Preheat::preheatState != 0)
-                serialObject->stopStelvoIIHeating();
-        }
+        filamentsteps::stopOnCancel(serialObject);
         qCritical() << kSource << "on_close_pressed" << " close page 2";
         emit sig_closePage();
     } else if (stepNow == 4) {

@@ -3,6 +3,7 @@
 // waits for filament in the sensor, feeds 330 mm fast and 700 mm slowly, and
 // closes itself with the heaters off. The steps run on a worker thread.
 #include "Execute/executereturnhome.h"
+#include "UI/filament/filamentsteps.h"
 #include "UI/filament/stepworker.h"
 
 #include <QtWidgets/QWidget>
@@ -23,7 +24,7 @@ public:
 
     static constexpr int kTickPauseMs = 1000;
     static constexpr int kInsertedPauseMs = 2000;
-    static constexpr int kAbnormalTemp = 290;
+    static constexpr int kAbnormalTemp = filamentsteps::kAbnormalTemp;
     static constexpr int kCloseDelayMs = 500;
 
     void checkReturnHomeDone() override;
@@ -53,7 +54,6 @@ private slots:
 
 private:
     int performFilamentFeedingProcess();
-    static bool motionFinished(const QString &reply);
 
     Ui::LoadFilament *ui;
     SerialObject *serialObject = nullptr;

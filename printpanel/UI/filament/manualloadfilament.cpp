@@ -1,18 +1,14 @@
 // The manual feed page.
 #include "UI/filament/manualloadfilament.h"
 
-#include "Dialog/twobuttondialog.h"
-#include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
-#include "UI/filament/preheat.h"
+#include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
-#include "resources/resources.h"
 #include "serial/serialobject.h"
 #include "ui_manualloadfilament.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 namespace {
@@ -30,10 +26,7 @@ int scaled(int ms) { return static_cast<int>(tessaro::scaledMs(ms)); }
 // as still too: a silent board must not hold the heater on for ever.
 bool motionStill(const QString &reply)
 {
-    const QStringList words = reply.split(QLatin1Char(' '));
-    if (words.size() > 1 && words.at(1).trimmed() == QLatin1String("F"))
-        return true;
-    return !reply.trimmed().startsWith(QLatin1String("ok"));
+    return filamentsteps::motionFinished(reply) || !reply.trimmed().startsWith(QLatin1String("ok"));
 }
 }  // namespace
 
@@ -43,10 +36,7 @@ ManualLoadFilament::ManualLoadFilament(QWidget *parent) : QWidget(parent), ui(ne
 {
     qCritical() << kSource << "ManualLoadFilament";
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    move(0, 30);
-    setWindowBackground(this);
+    filamentsteps::setUpPage(this);
     instManualLoadFilament = this;
 
     ui->selectOne->hide();
@@ -54,16 +44,14 @@ ManualLoadFilament::ManualLoadFilament(QWidget *parent) : QWidget(parent), ui(ne
     ui->selectThree->hide();
     ui->load->hide();
 
-    if (ExecuteGetSerialObject() != nullptr)
-        serialObject = ExecuteGetSerialObject()->serial();
+    serialObject = filamentsteps::channel();
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     if (serialObject != nullptr)
         serialObject->Heating(targetTemp);
 
     ui->progressBar->setRange(0, targetTemp);
     ui->message->setText(tr("Heating extruder..."));
-    ui->extruderCurrentTemp->setText(QString::number(FilamentHost::instance()->getCurrentExtruderTemp()));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
+    showTemperatures(FilamentHost::instance()->getCurrentExtruderTemp(), targetTemp);
 
     connect(this, &ManualLoadFilament::sig_updateProgress, this, &ManualLoadFilament::updatePreheatProgress);
     connect(this, &ManualLoadFilament::sig_preheatCompleted, this, &ManualLoadFilament::preheatCompleted);
@@ -81,10 +69,7 @@ ManualLoadFilament::~ManualLoadFilament()
 {
     qCritical() << kSource << "~ManualLoadFilament";
     ExecuteReturnHome()->setObject(nullptr);
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    filamentsteps::releaseBoard(serialObject);
     delete ui;
     if (instManualLoadFilament == this)
         instManualLoadFilament = nullptr;
@@ -100,9 +85,7 @@ void ManualLoadFilament::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone";
     homeDone = true;
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-    ExecuteReturnHome()->setObject(nullptr);
+    filamentsteps::homingDone(serialObject);
 }
 
 void ManualLoadFilament::scheduleTick()
@@ -114,26 +97,14 @@ void ManualLoadFilament::performManualFilamentFeedingProcess()
 {
     if (closing)
         return;
-    FilamentHost *host = FilamentHost::instance();
-    currentTemp = host->getCurrentExtruderTemp();
-    ui->extruderCurrentTemp->setText(QString::number(currentTemp));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(host->getTargetExtruderTemp()) +
-                                    QStringLiteral("℃"));
-    if (abnormalTemp)
+    auto show = [this](int current, int target) { showTemperatures(current, target); };
+    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show))
         return;
-    if (currentTemp > kAbnormalTemp) {
-        abnormalTemp = true;
-        emit sig_abnormalTemperature();
-        return;
-    }
     switch (operationStep) {
     case 0:
-        if (targetTemp - 2 <= currentTemp && currentTemp < targetTemp + 20) {
-            emit sig_preheatCompleted();
+        if (filamentsteps::heatStep(this, currentTemp, targetTemp)) {
             operationStep = 1;
             qDebug() << kSource << "performManualFilamentFeedingProcess" << "preheatCompleted";
-        } else {
-            emit sig_updateProgress();
         }
         break;
     case 1:
@@ -154,10 +125,7 @@ void ManualLoadFilament::performManualFilamentFeedingProcess()
             }
             if (idleCountdown < 0) {
                 qCritical() << kSource << "performManualFilamentFeedingProcess" << "idle close";
-                if (serialObject != nullptr) {
-                    serialObject->serialCheckCode(QStringLiteral("M112"));
-                    serialObject->stopStelvoIIHeating();
-                }
+                filamentsteps::stopAndCool(serialObject);
                 emit sig_closePage();
                 return;
             }
@@ -171,6 +139,11 @@ void ManualLoadFilament::performManualFilamentFeedingProcess()
     scheduleTick();
 }
 
+void ManualLoadFilament::showTemperatures(int current, int target)
+{
+    filamentsteps::showTemperatures(ui->extruderCurrentTemp, ui->extruderTargetTemp, current, target);
+}
+
 void ManualLoadFilament::updatePreheatProgress()
 {
     ui->progressBar->setValue(qMin(currentTemp, targetTemp));
@@ -182,10 +155,7 @@ void ManualLoadFilament::preheatCompleted() { ui->progressBar->hide(); }
 void ManualLoadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->stopStelvoIIHeating();
-    }
+    filamentsteps::stopAndCool(serialObject);
     ui->message->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->message->show();
     ui->progressBar->hide();
@@ -282,19 +252,10 @@ void ManualLoadFilament::on_back_pressed()
         emit sig_closePage();
         return;
     }
-    QPointer<ManualLoadFilament> alive(this);
-    auto *dialog = new TwoButtonDialog(tr("Cancel load"), tr("Are you sure to\n cancel load?"), QString(), QString(),
-                                       nullptr);
-    TwoButtonDialog::instTwoButtonDialog = dialog;
-    const int answer = dialog->exec();
     // The dialog's loop may have run the idle close or a remote print's clean-up.
-    if (alive.isNull() || closing || answer != 1)
+    if (!filamentsteps::confirmed(this, tr("Cancel load"), tr("Are you sure to\n cancel load?")) || closing)
         return;
     ExecuteReturnHome()->setObject(nullptr);
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        if (Preheat::preheatState != 0)
-            serialObject->stopStelvoIIHeating();
-    }
+    filamentsteps::stopOnCancel(serialObject);
     emit sig_closePage();
 }

@@ -3,6 +3,7 @@
 // Z homes, then feeds chosen lengths until the extruder has stood still for
 // about five minutes. Its steps run on the GUI thread, one tick a second.
 #include "Execute/executereturnhome.h"
+#include "UI/filament/filamentsteps.h"
 
 #include <QtWidgets/QWidget>
 
@@ -21,7 +22,7 @@ public:
 
     static constexpr int kTickMs = 1000;
     static constexpr int kIdleTicks = 300;
-    static constexpr int kAbnormalTemp = 290;
+    static constexpr int kAbnormalTemp = filamentsteps::kAbnormalTemp;
     static constexpr int kCloseDelayMs = 500;
 
     void checkReturnHomeDone() override;
@@ -55,6 +56,7 @@ private slots:
 
 private:
     void choose(int length);
+    void showTemperatures(int current, int target);
     void scheduleTick();
 
     Ui::ManualLoadFilament *ui;

@@ -1,31 +1,20 @@
 // The change page.
 #include "UI/filament/unloadfilament.h"
 
-#include "Dialog/twobuttondialog.h"
-#include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
-#include "UI/filament/preheat.h"
-#include "buzzer/buzzerplay.h"
+#include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
-#include "resources/resources.h"
 #include "serial/serialobject.h"
 #include "ui_unloadfilament.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 namespace {
 constexpr const char *kSource = "UI/unloadfilament";
 const char *kRoundBack = "QToolButton{background-image:url(:/Resource/icon/Back.png);border-radius:16px;border:0px;}";
 const char *kOkLook = "QToolButton{border: 1px solid #3993fa;color:#33aaff;border-radius:16px;font:14px;}";
-
-bool motionFinished(const QString &reply)
-{
-    const QStringList words = reply.split(QLatin1Char(' '));
-    return words.size() > 1 && words.at(1).trimmed() == QLatin1String("F");
-}
 }  // namespace
 
 UnloadFilament *UnloadFilament::instUnloadFilament = nullptr;
@@ -34,14 +23,10 @@ UnloadFilament::UnloadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::Un
 {
     qCritical() << kSource << "UnloadFilament";
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    move(0, 30);
-    setWindowBackground(this);
+    filamentsteps::setUpPage(this);
     instUnloadFilament = this;
 
-    if (ExecuteGetSerialObject() != nullptr)
-        serialObject = ExecuteGetSerialObject()->serial();
+    serialObject = filamentsteps::channel();
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     // Not through Heating: the print's own nozzle target stays for its resume.
     const int sent = qMax(0, targetTemp - FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
@@ -51,8 +36,7 @@ UnloadFilament::UnloadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::Un
     ui->progressBar->setRange(0, targetTemp);
     ui->ok->hide();
     showMessage(HeatingMessage);
-    ui->extruderTemp->setText(QString::number(FilamentHost::instance()->getCurrentExtruderTemp()));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
+    showTemperatures(FilamentHost::instance()->getCurrentExtruderTemp(), targetTemp);
 
     connect(this, &UnloadFilament::sig_updateProgress, this, &UnloadFilament::updatePreheatProgress);
     connect(this, &UnloadFilament::sig_preheatCompleted, this, &UnloadFilament::preheatCompleted);
@@ -71,11 +55,9 @@ UnloadFilament::~UnloadFilament()
     qCritical() << kSource << "~UnloadFilament";
     // The worker ends before the stop goes out, so none of its moves follows it.
     operationThread.stop();
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
+    filamentsteps::releaseBoard(serialObject);
+    if (serialObject != nullptr)
         serialObject->serialSendCode(QStringLiteral("G92 E0"));
-    }
     delete ui;
     if (instUnloadFilament == this)
         instUnloadFilament = nullptr;
@@ -85,42 +67,22 @@ UnloadFilament::~UnloadFilament()
 // queued signals.
 int UnloadFilament::performChangeFilamentProcess()
 {
-    FilamentHost *host = FilamentHost::instance();
-    currentTemp = host->getCurrentExtruderTemp();
-    emit sig_showTemperatures(currentTemp, host->getTargetExtruderTemp());
-    if (abnormalTemp)
+    auto show = [this](int current, int target) { emit sig_showTemperatures(current, target); };
+    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show))
         return 1;
-    if (currentTemp > kAbnormalTemp) {
-        abnormalTemp = true;
-        emit sig_abnormalTemperature();
-        return 1;
-    }
     SerialObject *serial = serialObject;
-    auto still = [serial] {
-        return serial != nullptr && motionFinished(serial->serialCheckCode(QStringLiteral("M121")));
-    };
+    auto still = [serial] { return filamentsteps::motionFinished(serial); };
     switch (operationStep.load()) {
     case 0:
-        if (targetTemp - 2 <= currentTemp && currentTemp < targetTemp + 20) {
-            emit sig_preheatCompleted();
+        if (filamentsteps::heatStep(this, currentTemp, targetTemp)) {
             operationStep = 1;
             qDebug() << kSource << "performChangeFilamentProcess" << "preheatCompleted";
-        } else {
-            emit sig_updateProgress();
         }
         break;
     case 1:
         emit sig_showMessage(UnloadingMessage);
-        if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
-            buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
-            buzzer->start();
-            buzzer->play(buzzerPlay::tune_filament_start);
-        }
-        if (serial != nullptr) {
-            serial->serialCheckCode(QStringLiteral("M112"));
-            serial->serialSendCode(QStringLiteral("G92 E0"));
-            serial->serialSendCode(QStringLiteral("G1 E10 F180"));
-        }
+        filamentsteps::playFeedTune();
+        filamentsteps::startFeed(serial, QStringLiteral("G1 E10 F180"));
         operationStep = 2;
         qDebug() << kSource << "performChangeFilamentProcess" << "prepare loading";
         break;
@@ -142,11 +104,7 @@ int UnloadFilament::performChangeFilamentProcess()
         break;
     case 4:
         if (filamentInserted) {
-            if (serial != nullptr) {
-                serial->serialCheckCode(QStringLiteral("M112"));
-                serial->serialSendCode(QStringLiteral("G92 E0"));
-                serial->serialSendCode(QStringLiteral("G1 E330 F2000"));
-            }
+            filamentsteps::startFeed(serial, QStringLiteral("G1 E330 F2000"));
             emit sig_showMessage(NewColourMessage);
             operationStep = 5;
             qDebug() << kSource << "performChangeFilamentProcess" << "start fast loading";
@@ -166,10 +124,7 @@ int UnloadFilament::performChangeFilamentProcess()
         }
         break;
     case 7:
-        if (serial != nullptr) {
-            serial->serialCheckCode(QStringLiteral("M112"));
-            serial->stopStelvoIIHeating();
-        }
+        filamentsteps::stopAndCool(serial);
         emit sig_closePage();
         return -1;
     default:
@@ -180,8 +135,7 @@ int UnloadFilament::performChangeFilamentProcess()
 
 void UnloadFilament::showTemperatures(int current, int target)
 {
-    ui->extruderTemp->setText(QString::number(current));
-    ui->extruderTargetTemp->setText(QStringLiteral("/") + QString::number(target) + QStringLiteral("℃"));
+    filamentsteps::showTemperatures(ui->extruderTemp, ui->extruderTargetTemp, current, target);
 }
 
 void UnloadFilament::showMessage(int message)
@@ -228,10 +182,7 @@ void UnloadFilament::unloadFilamentCompleted()
 void UnloadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->stopStelvoIIHeating();
-    }
+    filamentsteps::stopAndCool(serialObject);
     ui->label->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->progressBar->hide();
     ui->ok->hide();
@@ -252,14 +203,9 @@ void UnloadFilament::closeOperation() { close(); }
 // Asks before abandoning; false when declined or the page went away meanwhile.
 bool UnloadFilament::confirmCancel(bool stopping)
 {
-    QPointer<UnloadFilament> alive(this);
-    auto *dialog = new TwoButtonDialog(stopping ? tr("Stop unload") : tr("Cancel unload"),
-                                       stopping ? tr("Are you sure to\n stop unload?")
-                                                : tr("Are you sure to\n cancel unload?"),
-                                       QString(), QString(), nullptr);
-    TwoButtonDialog::instTwoButtonDialog = dialog;
-    const int answer = dialog->exec();
-    return !alive.isNull() && !closing && answer == 1;
+    const QString title = stopping ? tr("Stop unload") : tr("Cancel unload");
+    const QString text = stopping ? tr("Are you sure to\n stop unload?") : tr("Are you sure to\n cancel unload?");
+    return filamentsteps::confirmed(this, title, text) && !closing;
 }
 
 void UnloadFilament::on_close_pressed()
@@ -275,21 +221,14 @@ void UnloadFilament::on_close_pressed()
     if (stepNow == 0) {
         if (!confirmCancel(false))
             return;
-        if (serialObject != nullptr) {
-            serialObject->serialCheckCode(QStringLiteral("M112"));
-            if (Preheat::preheatState != 0)
-                serialObject->stopStelvoIIHeating();
-        }
+        filamentsteps::stopOnCancel(serialObject);
         emit sig_closePage();
     } else if (stepNow >= 1 && stepNow <= 3) {
         if (!confirmCancel(true))
             return;
         // The moves stop and the heaters go off whoever holds them: the
         // filament is half out and the nozzle must not stay hot unattended.
-        if (serialObject != nullptr) {
-            serialObject->serialCheckCode(QStringLiteral("M112"));
-            serialObject->stopStelvoIIHeating();
-        }
+        filamentsteps::stopAndCool(serialObject);
         emit sig_closePage();
     } else if (stepNow == 4 || stepNow == 6) {
         if (serialObject != nullptr)

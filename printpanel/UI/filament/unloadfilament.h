@@ -3,6 +3,7 @@
 // little and pulls the old filament out, waits for the new one, feeds it
 // 330 mm fast and 700 mm slowly, and closes itself with the heaters off. The
 // steps run on a worker thread.
+#include "UI/filament/filamentsteps.h"
 #include "UI/filament/stepworker.h"
 
 #include <QtWidgets/QWidget>
@@ -22,7 +23,7 @@ public:
     static UnloadFilament *instUnloadFilament;
 
     static constexpr int kTickPauseMs = 1000;
-    static constexpr int kAbnormalTemp = 290;
+    static constexpr int kAbnormalTemp = filamentsteps::kAbnormalTemp;
     static constexpr int kCloseDelayMs = 500;
 
     int step() const { return operationStep; }

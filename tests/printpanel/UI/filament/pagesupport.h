@@ -106,7 +106,9 @@ inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
 }  // namespace pagetest
 
 #include "Dialog/twobuttondialog.h"
+#include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
+#include "UI/filament/preheat.h"
 
 namespace pagetest {
 
@@ -152,6 +154,46 @@ inline void installHost()
         const QStringList words = g_channel->serialCheckCode(QStringLiteral("M113")).split(QLatin1Char(' '));
         return words.size() > 1 && words.at(1).trimmed() == QLatin1String("T");
     };
+}
+
+// The bench of the load and change pages: the default nozzle type, a cold
+// nozzle aiming at 240, no preheat holding the heaters, filament in the
+// sensor, a quick board and an empty trace.
+inline void prepareFeedBench()
+{
+    FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
+    installHost();
+    g_nozzleTemp = 25;
+    g_nozzleTarget = 240;
+    Preheat::preheatState = 1;
+    g_board->setFilament(true);
+    g_board->setCommandTimeUs(100);
+    g_board->clearTrace();
+}
+
+// A page that watches the nozzle (its static pointer in `slot`): 290 keeps it
+// heating; 291 stops the machine with the abnormal message, and the next press
+// of close ends it without a question.
+template <typename Page>
+void checkAbnormalTemperature(Page *&slot)
+{
+    for (int temp : {290, 291}) {
+        SCOPED_TRACE(temp);
+        g_board->clearTrace();
+        openPageOnce(slot);
+        g_nozzleTemp = temp;
+        const bool abnormal =
+            waitFor([&slot] { return text(slot, "label").startsWith("Abnormal"); }, temp == 290 ? 1500 : 20000);
+        EXPECT_EQ(abnormal, temp == 291);
+        if (abnormal) {
+            EXPECT_TRUE(inOrder(commands(), {"M112", "M140 S0", "M104 S0 T0"})) << joined(commands());
+            press(slot, "close");
+            EXPECT_TRUE(waitFor([&slot] { return slot == nullptr; }));
+        } else {
+            EXPECT_EQ(slot->step(), 0);
+            delete slot;
+        }
+    }
 }
 
 }  // namespace pagetest

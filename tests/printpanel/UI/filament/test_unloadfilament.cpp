@@ -17,14 +17,7 @@ class UnloadFilamentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
-        installHost();
-        g_nozzleTemp = 25;
-        g_nozzleTarget = 240;
-        Preheat::preheatState = 1;
-        g_board->setFilament(true);
-        g_board->setCommandTimeUs(100);
-        g_board->clearTrace();
+        prepareFeedBench();
     }
     void TearDown() override
     {
@@ -115,23 +108,7 @@ TEST_F(UnloadFilamentTest, CancelInEachKindOfStep)
 
 TEST_F(UnloadFilamentTest, AbnormalTemperatureStopsTheMachine)
 {
-    for (int temp : {290, 291}) {
-        SCOPED_TRACE(temp);
-        g_board->clearTrace();
-        openPageOnce(UnloadFilament::instUnloadFilament);
-        g_nozzleTemp = temp;
-        const bool abnormal =
-            waitFor([] { return text(page(), "label").startsWith("Abnormal"); }, temp == 290 ? 1500 : 20000);
-        EXPECT_EQ(abnormal, temp == 291);
-        if (abnormal) {
-            EXPECT_TRUE(inOrder(commands(), {"M112", "M140 S0", "M104 S0 T0"})) << joined(commands());
-            press(page(), "close");
-            EXPECT_TRUE(waitFor(gone));
-        } else {
-            EXPECT_EQ(page()->step(), 0);
-            delete page();
-        }
-    }
+    checkAbnormalTemperature(UnloadFilament::instUnloadFilament);
 }
 
 TEST_F(UnloadFilamentTest, Screenshots)

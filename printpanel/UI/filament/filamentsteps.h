@@ -1,0 +1,82 @@
+#pragma once
+// What the load, change and manual feed pages share: their page frame, the
+// watch on the nozzle at the head of each tick, the heating window, and the
+// board commands of their feeds and stops. The pages keep their own texts.
+#include "UI/filament/filamenthost.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+class QLabel;
+class QWidget;
+class SerialObject;
+
+namespace filamentsteps {
+
+// A reading above this stops the machine; the limit itself is normal.
+constexpr int kAbnormalTemp = 290;
+
+// Deleted on close, frameless, under the status bar, on the page background.
+void setUpPage(QWidget *page);
+// The board's channel, or null when there is none.
+SerialObject *channel();
+// The two temperature labels: the bare reading and "/" target "℃".
+void showTemperatures(QLabel *current, QLabel *target, int currentTemp, int targetTemp);
+
+// The nozzle counts as heated from two degrees under the target to 19 over.
+inline bool heated(int current, int target) { return target - 2 <= current && current < target + 20; }
+
+// The head of a tick: reads the nozzle and shows it; a reading over the limit
+// marks the page abnormal and emits its signal once. False when the tick ends
+// here, which it does from then on.
+template <typename Page, typename Temp, typename Flag, typename Show>
+bool watchNozzle(Page *page, Temp &currentTemp, Flag &abnormalTemp, Show show)
+{
+    FilamentHost *host = FilamentHost::instance();
+    currentTemp = host->getCurrentExtruderTemp();
+    show(currentTemp, host->getTargetExtruderTemp());
+    if (abnormalTemp)
+        return false;
+    if (currentTemp > kAbnormalTemp) {
+        abnormalTemp = true;
+        emit page->sig_abnormalTemperature();
+        return false;
+    }
+    return true;
+}
+
+// The heating step: true once the nozzle is in the window, after the page's
+// completion signal; until then each tick moves the progress bar.
+template <typename Page>
+bool heatStep(Page *page, int current, int target)
+{
+    if (!heated(current, target)) {
+        emit page->sig_updateProgress();
+        return false;
+    }
+    emit page->sig_preheatCompleted();
+    return true;
+}
+
+// True when a reply of "M121" says every move has finished.
+bool motionFinished(const QString &reply);
+// Asks the board with "M121"; false without a channel or on a failed exchange.
+bool motionFinished(SerialObject *serial);
+// The buzzer's tune for the start of a feed, when the buzzer is on.
+void playFeedTune();
+// Stops the motion at once, zeroes the extruder and queues the move.
+void startFeed(SerialObject *serial, const QString &move);
+// Stops the motion at once and switches both heaters off.
+void stopAndCool(SerialObject *serial);
+// A confirmed cancel: stops the motion; the heaters go off unless the preheat
+// page holds them.
+void stopOnCancel(SerialObject *serial);
+// The Z homing has ended: stops at once and leaves the homing without listener.
+void homingDone(SerialObject *serial);
+// The page's last words: stop at once, then the motors off.
+void releaseBoard(SerialObject *serial);
+// Asks the page's cancel question in the two-button dialog; true only when
+// it was confirmed and the page outlived the dialog's loop.
+bool confirmed(QWidget *page, const QString &title, const QString &text);
+
+}  // namespace filamentsteps
