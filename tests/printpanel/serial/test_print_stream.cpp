@@ -92,7 +92,8 @@ std::vector<std::string> printedCodes()
 
 class PrintTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { reset(); }
+    void reset()
     {
         for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck})
             g_board->setFault(f, false);
@@ -233,7 +234,7 @@ TEST_F(PrintTest, PauseRecordsRestoreCodesAndResumeSendsThem)
 {
     SignalLog log;
     std::thread resumer([&] {
-        while (!log.has("pause") && !log.has("over"))
+        while (!log.has("pause") && !log.has("over") && !log.has("error"))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_channel->slo_printingContinue();
     });
@@ -259,7 +260,7 @@ TEST_F(PrintTest, QuitWhilePausedSendsNoRestoreCode)
 {
     SignalLog log;
     std::thread quitter([&] {
-        while (!log.has("pause"))
+        while (!log.has("pause") && !log.has("over") && !log.has("error"))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_channel->slo_printingQuit();
     });
@@ -312,30 +313,44 @@ TEST_F(PrintTest, ALineWhoseReplyIsGarbledIsNeverSentAgain)
         moves.push_back("G1 X" + std::to_string(i) + " E" + std::to_string(i) + ".5");
         file += moves.back() + "\n";
     }
-    SignalLog log;
-    std::thread garbler([&] {
-        while (!log.has("start"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const auto sentMoves = [] {
-            const auto codes = printedCodes();
-            return std::count_if(codes.begin(), codes.end(), [](const std::string &c) { return c.rfind("G1", 0) == 0; });
-        };
-        while (sentMoves() < 10)
-            std::this_thread::yield();
-        g_board->setFault(Fault::NoDigits, true);
-        const auto before = sentMoves();
-        while (sentMoves() < before + 1)  // one line answered without digits
-            std::this_thread::yield();
+    // The garbling must fall between two lines: on a loaded machine the print
+    // may end before this thread looks, and then it is run again.
+    const auto sentMoves = [] {
+        const auto codes = printedCodes();
+        return std::count_if(codes.begin(), codes.end(), [](const std::string &c) { return c.rfind("G1", 0) == 0; });
+    };
+    bool garbled = false;
+    for (int attempt = 0; attempt < 5 && !garbled; ++attempt) {
+        if (attempt > 0)
+            reset();
+        SignalLog log;
+        std::atomic<bool> ended{false};
+        std::thread garbler([&] {
+            while (!ended.load() && sentMoves() < 10)
+                std::this_thread::yield();
+            if (ended.load())
+                return;
+            g_board->setFault(Fault::NoDigits, true);
+            const auto before = sentMoves();
+            while (!ended.load() && sentMoves() < before + 1)  // one line answered without digits
+                std::this_thread::yield();
+            g_board->setFault(Fault::NoDigits, false);
+            garbled = sentMoves() > before;
+        });
+        print(writeFile("relative.gcode", file));
+        ended.store(true);
+        garbler.join();
         g_board->setFault(Fault::NoDigits, false);
-    });
-    print(writeFile("relative.gcode", file));
-    garbler.join();
-    std::vector<std::string> sent;
-    for (const auto &c : printedCodes())
-        if (c.rfind("G1", 0) == 0)
-            sent.push_back(c);
-    EXPECT_EQ(sent, moves);
-    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
+        if (!garbled)
+            continue;
+        std::vector<std::string> sent;
+        for (const auto &c : printedCodes())
+            if (c.rfind("G1", 0) == 0)
+                sent.push_back(c);
+        EXPECT_EQ(sent, moves);
+        EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
+    }
+    ASSERT_TRUE(garbled) << "the print always ended before a reply could be garbled";
     EXPECT_EQ(g_board->overflowCount(), 0);
 
     // The channel itself writes a paced code once; only a pure query is asked twice.
