@@ -59,6 +59,19 @@ BuildPrint *BuildPrint::instBuildPrint = nullptr;
 // Held by every handler that runs a nested event loop (processEvents, exec, the
 // button guard): the page is not deleted under it, and alive() tells whether
 // the page was closed meanwhile, after which the handler leaves the job alone.
+namespace {
+// Answers the open two-button confirmation "no" and closes it: the handler
+// waiting in its loop goes on as if the user had said no.
+void answerConfirmationNo()
+{
+    if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
+        TwoButtonDialog::instTwoButtonDialog = nullptr;
+        open->reject();
+        open->close();
+    }
+}
+}  // namespace
+
 class BuildPrint::HandlerScope {
 public:
     explicit HandlerScope(BuildPrint *page) : m_page(page) { ++m_page->m_handlerDepth; }
@@ -95,11 +108,7 @@ void BuildPrint::closeEvent(QCloseEvent *e)
     // A job that ends while the stop confirmation is open (the last line went
     // out as the user pressed stop) answers it "no": nothing is left to cancel,
     // and the handler waiting on it can return and let the page go.
-    if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-        open->reject();
-        open->close();
-    }
+    answerConfirmationNo();
 }
 
 BuildPrint *BuildPrint::open(const QString &path)
@@ -702,11 +711,7 @@ void BuildPrint::stopJob(bool overTemperature)
         return;
     if (overTemperature) {
         // An open confirmation is answered "no": the stop does not wait for the user.
-        if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
-            TwoButtonDialog::instTwoButtonDialog = nullptr;
-            open->reject();
-            open->close();
-        }
+        answerConfirmationNo();
     }
     setStatus(Ending);
     showWait(tr("Cancelling Build..."));
@@ -863,10 +868,7 @@ BuildPrint::~BuildPrint()
         }
     }
     host()->setMachineState(0, 0);
-    if (TwoButtonDialog *open = TwoButtonDialog::instTwoButtonDialog) {
-        TwoButtonDialog::instTwoButtonDialog = nullptr;
-        open->close();
-    }
+    answerConfirmationNo();
     if (BuildSettingDialog *menu = BuildSettingDialog::instbuildSettingDialog) {
         BuildSettingDialog::instbuildSettingDialog = nullptr;
         menu->close();

@@ -10,7 +10,6 @@
 #include "serial/serialobject.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QStringList>
 #include <QtWidgets/QLabel>
 
 namespace filamentsteps {
@@ -31,15 +30,9 @@ void showTemperatures(QLabel *current, QLabel *target, int currentTemp, int targ
     target->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
 }
 
-bool motionFinished(const QString &reply)
-{
-    const QStringList words = reply.split(QLatin1Char(' '));
-    return words.size() > 1 && words.at(1).trimmed() == QLatin1String("F");
-}
-
 bool motionFinished(SerialObject *serial)
 {
-    return serial != nullptr && motionFinished(serial->serialCheckCode(QStringLiteral("M121")));
+    return serial != nullptr && SerialObject::motionFinished(serial->serialCheckCode(QStringLiteral("M121")));
 }
 
 void playFeedTune()

@@ -58,8 +58,6 @@ bool heatStep(Page *page, int current, int target)
     return true;
 }
 
-// True when a reply of "M121" says every move has finished.
-bool motionFinished(const QString &reply);
 // Asks the board with "M121"; false without a channel or on a failed exchange.
 bool motionFinished(SerialObject *serial);
 // The buzzer's tune for the start of a feed, when the buzzer is on.

@@ -26,7 +26,7 @@ int scaled(int ms) { return static_cast<int>(tessaro::scaledMs(ms)); }
 // as still too: a silent board must not hold the heater on for ever.
 bool motionStill(const QString &reply)
 {
-    return filamentsteps::motionFinished(reply) || !reply.trimmed().startsWith(QLatin1String("ok"));
+    return SerialObject::motionFinished(reply) || !reply.trimmed().startsWith(QLatin1String("ok"));
 }
 }  // namespace
 

@@ -3,8 +3,8 @@
 
 #include "Execute/onetimesclicked.h"
 #include "UI/filament/filamenthost.h"
+#include "UI/filament/filamentsteps.h"
 #include "UI/filament/unloadfilament.h"
-#include "resources/resources.h"
 #include "ui_printertofilament.h"
 
 #include <QtCore/QDebug>
@@ -20,10 +20,7 @@ PrinterToFilament::PrinterToFilament(QWidget *parent) : QWidget(parent), ui(new 
 {
     qCritical() << kSource << "PrinterToFilament";
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setWindowBackground(this);
-    move(0, 30);
+    filamentsteps::setUpPage(this);
     instPrinterToFilament = this;
     ui->label->setText(tr("Please pause printing first."));
 

@@ -244,6 +244,20 @@ void settleLevellingDefaults()
     }
 }
 
+MainWindow *showWiredMainWindow()
+{
+    auto *window = new MainWindow(nullptr);
+    wirePrintJobToMainWindow(window);
+    wireInfoPagesToMainWindow(window);
+    wireMenusToMainWindow(window);
+    wireCalibrationPages();
+    wireFilamentPagesToMainWindow(window);
+    wirePageClosersToMainWindow();
+    wireCloudClientsToMainWindow(window);
+    window->show();
+    return window;
+}
+
 int printPanelMain(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -303,15 +317,7 @@ int printPanelMain(int argc, char **argv)
     // The storage screens' print requests and the print job's host.
     wireStoragePrintRequests();
     installDemoCameraWhenAsked();
-    auto *window = new MainWindow(nullptr);
-    wirePrintJobToMainWindow(window);
-    wireInfoPagesToMainWindow(window);
-    wireMenusToMainWindow(window);
-    wireCalibrationPages();
-    wireFilamentPagesToMainWindow(window);
-    wirePageClosersToMainWindow();
-    wireCloudClientsToMainWindow(window);
-    window->show();
+    MainWindow *window = showWiredMainWindow();
     processPending();
     qCritical() << "UI/main" << "home screen shown";
     g_mainLoopRunning = true;

@@ -6,6 +6,7 @@
 
 #include "platform/systempaths.h"
 
+class MainWindow;
 class QApplication;
 
 // The application's own version, written to the log at start.
@@ -40,6 +41,8 @@ QString initLangFile();
 void initTranslator();
 void initSerialAndMachine();
 void settleLevellingDefaults();
+// The main window with every page and service wired to it, shown.
+MainWindow *showWiredMainWindow();
 
 // A modal notice with one button (title, text, button text), logged first.
 void showStartupNotice(const QString &title, const QString &text, const QString &buttonText = QString());

@@ -35,12 +35,8 @@
 #include "UI/filament/filamenthost.h"
 #include "UI/info/about.h"
 #include "UI/kit/language.h"
-#include "UI/main/calibrationwiring.h"
 #include "UI/main/cloudwiring.h"
-#include "UI/main/filamentwiring.h"
-#include "UI/main/infowiring.h"
-#include "UI/main/menuwiring.h"
-#include "UI/main/pageclosers.h"
+#include "UI/main/startup.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
 #include "TestHttpsServer.h"
@@ -141,18 +137,7 @@ protected:
     }
 
     // The main window and the wiring as start-up installs them.
-    void makeWindow()
-    {
-        window = new MainWindow(nullptr);
-        wirePrintJobToMainWindow(window);
-        wireInfoPagesToMainWindow(window);
-        wireMenusToMainWindow(window);
-        wireCalibrationPages();
-        wireFilamentPagesToMainWindow(window);
-        wirePageClosersToMainWindow();
-        wireCloudClientsToMainWindow(window);
-        window->show();
-    }
+    void makeWindow() { window = showWiredMainWindow(); }
 
     // An address on eth0 and the internet reached: the status tick starts the
     // first-online actions, and two seconds later the clouds. False where this
