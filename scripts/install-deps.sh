@@ -20,13 +20,23 @@ for pkg in "${wanted[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+updated=0
+install() {
+  echo "install-deps: installing $*"
+  if [ "$updated" -eq 0 ]; then "${sudo_cmd[@]}" apt-get update -qq; updated=1; fi
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+
+if [ ${#missing[@]} -ne 0 ]; then
+  install "${missing[@]}"
+fi
+
+# The Polar test service installs its socket.io servers with npm. A Node.js
+# from another archive brings its own npm (and conflicts with Debian's npm
+# package); Debian's own nodejs does not, so npm comes from Debian there.
+if ! command -v npm >/dev/null 2>&1; then
+  install npm
+fi
