@@ -198,6 +198,10 @@ void BoardSimulator::handleFrame(const std::string &code)
     if (!m_opt.traceFile.empty()) {
         std::ofstream(m_opt.traceFile, std::ios::app) << "> " << code << "\n";
     }
+    if (!m_timeTriggerCode.empty() && code == m_timeTriggerCode) {
+        m_opt.commandTimeUs = m_timeTriggerUs;
+        m_timeTriggerCode.clear();
+    }
     if (m_faults[Fault::Silent])
         return;
     if (!takesSlot(code)) {
@@ -401,6 +405,14 @@ void BoardSimulator::setCommandTimeUs(int us)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_opt.commandTimeUs = us;
+    m_timeTriggerCode.clear();  // a trigger that never fired does not outlive its test
+}
+
+void BoardSimulator::setCommandTimeAt(const std::string &code, int us)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_timeTriggerCode = code;
+    m_timeTriggerUs = us;
 }
 
 void BoardSimulator::setTemperatures(double nozzle, double bed)

@@ -60,6 +60,11 @@ public:
     void setFault(Fault fault, bool on);
     void setLateReplyMs(int ms);
     void setCommandTimeUs(int us);
+    // From the next frame that reads exactly `code` on, each queued command
+    // takes `us`: a test slows the board at a point of the job without racing
+    // the host's threads to it. One trigger at a time; a new call replaces it,
+    // and setCommandTimeUs drops it.
+    void setCommandTimeAt(const std::string &code, int us);
     void setTemperatures(double nozzle, double bed);
     void setFilament(bool present);
     void clearTrace();
@@ -110,6 +115,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<Fault, bool> m_faults;
     int m_lateReplyMs = 0;
+    std::string m_timeTriggerCode;
+    int m_timeTriggerUs = 0;
     std::deque<std::string> m_queue;
     std::chrono::steady_clock::time_point m_nextDone;
     std::chrono::steady_clock::time_point m_lastHeat;

@@ -183,9 +183,9 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
 TEST_F(JobTest, PauseFromThePageWhileStreamingThenCancel)
 {
     const std::string path = plainJob("cancel.gcode", 400);
+    g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);  // still streaming at the pause
     QPointer<BuildPrint> page = openJob(path);
     ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
-    g_board->setCommandTimeUs(5000);
     ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 X5 Y5 F3000"}); }));
 
     // Printed seconds count into whole minutes of the stored total.
@@ -224,13 +224,13 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         closeNotices();
         // Long enough that the print outlasts a loaded machine's stop.
         const std::string path = plainJob("hot.gcode", 4000);
+        if (streaming)
+            g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
-            // The board turns slow before the file's first line: a loaded
+            // The board turns slow at the file's first move: a loaded
             // machine's GUI thread may see the stream start only after many
             // lines have gone.
-            ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 X-70 Y70 F2000"}); }));
-            g_board->setCommandTimeUs(5000);
             ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
         } else {
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
@@ -287,9 +287,9 @@ TEST_F(JobTest, FilamentRunoutWhilePrintingPauses)
 {
     const std::string path = plainJob("runout.gcode", 400);
     FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("ON");
+    g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);  // still streaming when the filament runs out
     QPointer<BuildPrint> page = openJob(path);
     ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
-    g_board->setCommandTimeUs(5000);
     g_board->setFilament(false);
     ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
     EXPECT_EQ(page->printStatus(), BuildPrint::Paused);

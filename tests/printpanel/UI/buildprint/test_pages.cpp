@@ -49,9 +49,9 @@ TEST_F(PagesTest, PrintingPageMenuAndDetailsDuringAJob)
 {
     FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave("OFF");
     const std::string path = plainJob("pages.gcode", 2000);
+    g_board->setCommandTimeAt("G1 X0 Y0 F3000", 3000);  // slow from the file's first move on
     QPointer<BuildPrint> page = openJob(path);
     ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
-    g_board->setCommandTimeUs(3000);
     ASSERT_TRUE(waitFor([&] { return page->findChild<QProgressBar *>("progressBar")->value() >= 5; }));
     QTest::qWait(50);
     EXPECT_EQ(text(page, "printFileName"), "pages.gcode");
@@ -216,9 +216,9 @@ TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
         QCoreApplication::installTranslator(&translator);
         applyLanguageFont(QLatin1String(key));
         g_board->setCommandTimeUs(100);
+        g_board->setCommandTimeAt("G1 X0 F3000", 3000);  // slow from the file's first move on
         QPointer<BuildPrint> page = openJob(path);
         ASSERT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
-        g_board->setCommandTimeUs(3000);
         ASSERT_TRUE(waitFor([&] { return page->findChild<QProgressBar *>("progressBar")->value() >= 2; }));
         auto *details = new PrintDetail(true, 4321, nullptr);
         details->show();

@@ -80,11 +80,11 @@ protected:
     // A print through the main window's remote print entry, streaming slowly.
     BuildPrint *startPrint(const char *name, int moves)
     {
+        g_board->setCommandTimeAt("G1 X0 Y0 F3000", 3000);  // slow from the file's first move on
         window->slot_ThreadM23(writeJob(name, moves));
         BuildPrint *job = BuildPrint::instBuildPrint;
         if (job == nullptr || !waitFor([job] { return job->isStreamStarted(); }, 30000))
             return nullptr;
-        g_board->setCommandTimeUs(3000);
         return job;
     }
 
@@ -170,6 +170,7 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
     ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 5000));
     g_board->setCommandTimeUs(100);
     ASSERT_TRUE(waitFor([&] { return parked(job); }, 30000));
+    g_board->setCommandTimeUs(3000);  // slow again before the print resumes below
     QTest::qWait(100);
     EXPECT_EQ(changePage(), nullptr);
 
@@ -184,7 +185,6 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
                         30000));
 
     // A pause from elsewhere (the slicer, a cloud) while the page is open leads on too.
-    g_board->setCommandTimeUs(3000);
     openPromptFromMenu(job);
     QPointer<PrinterToFilament> page = prompt();
     job->printPause();

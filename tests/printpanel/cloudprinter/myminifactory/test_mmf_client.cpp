@@ -200,6 +200,9 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     // name, then the printing page on the board.
     api->putJob("42", jobText(1500, ";TIME:5230\n"));
     QSignalSpy shown(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressShow);
+    // The board turns slow at the file's first move: the print still streams
+    // when pause, resume and cancel arrive below.
+    g_board->setCommandTimeAt("G1 X0 Y0 F3000", 20000);
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"42","object_name":"../../etc/cube"})"));
     ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
     QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
@@ -214,7 +217,6 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     EXPECT_TRUE(sawReport([](const Json::Value &r) { return status(r, "printing") && r["total_time"] == 5230; }));
 
     // Pause, resume and cancel reach the page while it streams.
-    g_board->setCommandTimeUs(5000);
     ASSERT_TRUE(pump([&] { return page && page->isStreamStarted() && g_channel->printingPersent() > 0.0f; }));
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"102","task_id":"42"})"));
     ASSERT_TRUE(pump([&] { return page && page->printStatus() == BuildPrint::Paused; }));

@@ -493,6 +493,9 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
     const std::string content = jobText(1500);
     service->putJob("cube.gcode", content);
     service->set("filemode", "cut");  // the first request stops half way: resumed
+    // The board turns slow at the file's first move, so the print still runs
+    // through the refused job, the pause, the resume and the cancel below.
+    g_board->setCommandTimeAt("G1 X0 Y0 F3000", 20000);
     int percent = -1;
     service->answer("newjob", newJob("J-1", "cube.gcode", "models/cube.gcode"));
     ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
@@ -535,7 +538,6 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
         EXPECT_NE(parsed(b)["Detail"]["JobID"], "J-busy");
 
     // Pause, resume and cancel from the service reach the page while it streams.
-    g_board->setCommandTimeUs(5000);
     ASSERT_TRUE(pump([&] { return page && page->isStreamStarted() && g_channel->printingPersent() > 0.0f; }));
     service->answer("pause");
     ASSERT_TRUE(pump([&] { return page && page->printStatus() == BuildPrint::Paused && steps.has("paused"); }));
