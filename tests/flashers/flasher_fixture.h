@@ -22,9 +22,11 @@ namespace flashertest {
 
 namespace fs = std::filesystem;
 
-// Time scale of the flashers' waits in these tests: 2 s -> 200 ms, 5 s -> 500 ms,
-// long enough that a busy machine does not turn a slow answer into a time-out.
-constexpr const char *kScale = "0.1";
+// Time scale of the flashers' waits in these tests: 2 s -> 500 ms, 5 s -> 1.25 s.
+// The simulated loader answers at once, but on a machine kept busy its thread
+// was seen to wait over 200 ms for a processor: a shorter wait turned that
+// into a refused write.
+constexpr const char *kScale = "0.25";
 constexpr uint32_t kFlashBase = 0x08000000;
 
 inline std::vector<uint8_t> randomBytes(size_t n, unsigned seed)

@@ -75,21 +75,29 @@ TEST(ButtonGuard, SecondPressIsDroppedOnlyInsideTheWindow)
 
 TEST(ButtonGuard, DroppedPressesDoNotExtendTheWindow)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    // A window that a dropped press extended would stay armed 100 ms past that
+    // press; seen idle sooner, it was not extended. A loaded machine can fire
+    // the timer late, which shows nothing and is tried again.
+    bool seen = false;
+    for (int attempt = 0; attempt < 2 * kAttempts && !seen; ++attempt) {
         waitGuardIdle();
         GuardedButton b;
         QElapsedTimer clock;
         clock.start();
         b.press();
-        QTest::qWait(60);
+        QTest::qWait(70);
+        QElapsedTimer sinceDropped;
+        sinceDropped.start();
         b.press();  // dropped
         if (clock.elapsed() >= kSureInsideMs)
             continue;
-        QTest::qWait(60);
-        b.press();  // 120 ms after the accepted press: the window has closed
+        EXPECT_EQ(b.runs, 1);
+        waitGuardIdle();
+        seen = sinceDropped.elapsed() < OneTimesClicked()->kGuardWindowMs;
+        b.press();
         EXPECT_EQ(b.runs, 2);
-        break;
     }
+    EXPECT_TRUE(seen) << "the guard stayed armed a whole window after each dropped press";
 }
 
 TEST(ButtonGuard, BusyHandlerKeepsTheWindowOpenUntilTheLoopRuns)
