@@ -1,6 +1,21 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CloudSelect</name>
+    <message>
+        <source>PlimmCloud</source>
+        <translation>PlimmCloud</translation>
+    </message>
+    <message>
+        <source>PolarCloud</source>
+        <translation>PolarCloud</translation>
+    </message>
+    <message>
+        <source>MyMiniFactory</source>
+        <translation>MyMiniFactory</translation>
+    </message>
+</context>
 <context>
     <name>PolarConfig</name>
     <message>
@@ -28,6 +43,14 @@ the network</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Cloud tasks downloading...</source>
+        <translation>正在下载云端任务...</translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation>模型下载失败</translation>
+    </message>
     <message>
         <source>io receive time out.</source>
         <translation>接收超时。</translation>
@@ -93,14 +116,6 @@ cloud key mismatches</source>
         <translation>MAC 已被注册，
 或本机与 Polar Cloud
 的密钥不匹配</translation>
-    </message>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>正在下载云端任务...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>模型下载失败</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,16 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>Send the file: </source>
+        <translation>Bestand verzenden: </translation>
+    </message>
     <message>
         <source>Build</source>
         <translation>Printen</translation>
@@ -24,6 +32,105 @@
 Please try again.</source>
         <translation>Fout bij koppelen USB-schijf!
 Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>Update</name>
+    <message>
+        <source>Checking version 
+ information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poor network, please check
+the network and try again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kernel downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>control downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>library downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please restart the printer
+to use the new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update record found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is found.
+ Update firmware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
