@@ -34,7 +34,7 @@
         <source>Preheat completed.
  Begin loading...</source>
         <translation>予熱完了。
-ロード開始...</translation>
+ ロード開始...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
@@ -58,7 +58,7 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>ロードを
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,7 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>ロードを
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
 </context>
 <context>
@@ -140,13 +140,13 @@ Please check the extruder.</source>
         <source>Unloading the filament,
  please wait…</source>
         <translation>フィラメントを抜いています、
-お待ちください…</translation>
+ お待ちください…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
         <translation>古いフィラメントを抜き、
-新しいものを入れて[OK]を押してください。</translation>
+ 新しいものを入れて[OK]を押す。</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
@@ -174,13 +174,13 @@ Please check the extruder.</source>
         <source>Are you sure to
  stop unload?</source>
         <translation>アンロードを
-停止しますか？</translation>
+ 停止しますか？</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
         <translation>交換を
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
