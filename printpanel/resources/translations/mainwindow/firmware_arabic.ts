@@ -39,98 +39,103 @@ Please try again.</source>
     <message>
         <source>Checking version 
  information...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من 
+ معلومات الإصدار...</translation>
     </message>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة ضعيفة، يرجى فحص
+الشبكة والمحاولة مجددًا!</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل...</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التحديث</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التثبيت...</translation>
     </message>
     <message>
         <source>update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التحديث</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا هو أحدث إصدار.</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل النواة...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل برنامج التحكم...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل المكتبة...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل البرنامج...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على إصدار جديد.</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إعادة تشغيل الطابعة
+لاستخدام الإصدار الجديد.</translation>
     </message>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التثبيت.
+لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التحديثات:</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل للتحديثات!</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم العثور على إصدار جديد.
+ هل تريد تحديث البرنامج الثابت؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 </TS>

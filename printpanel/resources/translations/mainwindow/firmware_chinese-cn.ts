@@ -39,8 +39,8 @@ Please try again.</source>
     <message>
         <source>Checking version 
  information...</source>
-        <translation>正在检查版本
-信息...</translation>
+        <translation>正在检查版本 
+ 信息...</translation>
     </message>
     <message>
         <source>Poor network, please check
@@ -97,7 +97,8 @@ Nothing was changed.</source>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重启打印机
+以使用新版本。</translation>
     </message>
 </context>
 <context>
@@ -126,7 +127,7 @@ to use the new version.</source>
         <source>A new version is found.
  Update firmware?</source>
         <translation>发现新版本。
-是否更新固件？</translation>
+ 是否更新固件？</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Filament</source>
-        <translation>Filament</translation>
+        <translation>Szál</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -39,98 +39,103 @@ Kérjük, próbálja újra.</translation>
     <message>
         <source>Checking version 
  information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzióinformáció 
+ ellenőrzése...</translation>
     </message>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyenge hálózat, ellenőrizze
+a hálózatot, és próbálja újra!</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Letöltés...</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítési hiba</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepítés...</translation>
     </message>
     <message>
         <source>update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>frissítés kész</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a legújabb verzió.</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>kernel letöltése...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>vezérlő letöltése...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>könyvtár letöltése...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>szoftver letöltése...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Új verzió érhető el.</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítsa újra a nyomtatót
+az új verzió használatához.</translation>
     </message>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A telepítés sikertelen.
+Semmi sem változott.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissza</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frissítési napló:</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs frissítési napló!</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítés</translation>
     </message>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Új verzió érhető el.
+ Frissíti a firmware-t?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
 </context>
 </TS>

@@ -39,98 +39,103 @@ Tente novamente.</translation>
     <message>
         <source>Checking version 
  information...</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar a 
+ informação da versão...</translation>
     </message>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede fraca, verifique
+a rede e tente novamente!</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir...</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de atualização</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A instalar...</translation>
     </message>
     <message>
         <source>update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>atualização concluída</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>É a versão mais recente.</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>a transferir o kernel...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>a transferir o controlo...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>a transferir a biblioteca...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>a transferir o software...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão encontrada.</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie a impressora
+para usar a nova versão.</translation>
     </message>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A instalação falhou.
+Nada foi alterado.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de alterações:</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registo encontrado!</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão encontrada.
+ Atualizar o firmware?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 </TS>

@@ -39,98 +39,103 @@ Please try again.</source>
     <message>
         <source>Checking version 
  information...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบ 
+ ข้อมูลเวอร์ชัน...</translation>
     </message>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายไม่ดี กรุณาตรวจสอบ
+เครือข่ายแล้วลองอีกครั้ง!</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด...</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตผิดพลาด</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังติดตั้ง...</translation>
     </message>
     <message>
         <source>update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตเสร็จสิ้น</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นเวอร์ชันล่าสุดแล้ว</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดเคอร์เนล...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดตัวควบคุม...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดไลบรารี...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดซอฟต์แวร์...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบเวอร์ชันใหม่</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>กรุณารีสตาร์ทเครื่องพิมพ์
+เพื่อใช้เวอร์ชันใหม่</translation>
     </message>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งไม่สำเร็จ
+ไม่มีการเปลี่ยนแปลงใดๆ</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับ</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการอัปเดต:</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบบันทึกการอัปเดต!</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>พบเวอร์ชันใหม่
+ อัปเดตเฟิร์มแวร์หรือไม่?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่</translation>
     </message>
 </context>
 </TS>

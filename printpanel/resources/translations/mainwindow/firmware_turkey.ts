@@ -39,98 +39,103 @@ Lütfen tekrar deneyin.</translation>
     <message>
         <source>Checking version 
  information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm bilgisi 
+ denetleniyor...</translation>
     </message>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ zayıf, ağı kontrol
+edip tekrar deneyin!</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor...</translation>
     </message>
     <message>
         <source>Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme hatası</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuruluyor...</translation>
     </message>
     <message>
         <source>update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>güncelleme tamamlandı</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu en son sürüm.</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>çekirdek indiriliyor...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>kontrol yazılımı indiriliyor...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>kitaplık indiriliyor...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>yazılım indiriliyor...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürüm bulundu.</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürümü kullanmak için
+yazıcıyı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum başarısız.
+Hiçbir şey değişmedi.</translation>
     </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme notları:</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme notu bulunamadı!</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay</translation>
     </message>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürüm bulundu.
+ Yazılım güncellensin mi?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 </TS>
