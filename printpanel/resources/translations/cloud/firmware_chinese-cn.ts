@@ -20,7 +20,7 @@
     <name>PolarConfig</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -106,7 +106,7 @@ has occurred; try again in a bit.</source>
  in the cloud or has 
 never registered</source>
         <translation>打印机已在云端
-被删除或
+ 被删除或 
 从未注册</translation>
     </message>
     <message>
@@ -114,8 +114,8 @@ never registered</source>
 or local and polar 
 cloud key mismatches</source>
         <translation>MAC 已被注册，
-或本机与 Polar Cloud
-的密钥不匹配</translation>
+或本机与 Polar 
+Cloud 的密钥不匹配</translation>
     </message>
 </context>
 </TS>

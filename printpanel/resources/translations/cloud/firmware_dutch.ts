@@ -20,7 +20,7 @@
     <name>PolarConfig</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -45,64 +45,77 @@ met het netwerk</translation>
     <name>QObject</name>
     <message>
         <source>Cloud tasks downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudtaak downloaden...</translation>
     </message>
     <message>
         <source>Fail to download model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model downloaden mislukt</translation>
     </message>
     <message>
         <source>io receive time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij ontvangen.</translation>
     </message>
     <message>
         <source>Waiting for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op verbinding</translation>
     </message>
     <message>
         <source>&quot;reason&quot; field is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld &quot;reason&quot; ontbreekt.</translation>
     </message>
     <message>
         <source>The supplied e-mail or PIN
 does not match an existing
 Polar Cloud account or PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het e-mailadres of de PIN
+hoort bij geen bestaand
+Polar Cloud-account.</translation>
     </message>
     <message>
         <source>Printer already exists with
 the MAC and it is not owned
 by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een printer met
+dit MAC-adres die niet
+bij dit account hoort.</translation>
     </message>
     <message>
         <source>The register command from the
 printer is missing the required
 mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het registratiecommando van
+de printer mist het verplichte
+veld mfg.</translation>
     </message>
     <message>
         <source>The mfg field in the register
 command specifies an unrecognized
 manufacture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veld mfg in het
+registratiecommando noemt een
+onbekende fabrikant.</translation>
     </message>
     <message>
         <source>A server error of some sort
 has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een serverfout opgetreden;
+probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>the printer was deleted
  in the cloud or has 
 never registered</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer is verwijderd
+ in de cloud of was 
+nooit geregistreerd</translation>
     </message>
     <message>
         <source>MAC has been registered,
 or local and polar 
 cloud key mismatches</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC is al geregistreerd,
+of lokale en Polar 
+Cloud-sleutel verschillen</translation>
     </message>
 </context>
 </TS>
