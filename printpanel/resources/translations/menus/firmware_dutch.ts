@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Fabrieksinstelling herstellen?</translation>
+        <translation>Fabrieksreset doen?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Rétablir les réglages d’usine&#xa0;?</translation>
+        <translation>Réinitialiser tout&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Visszaállítja a gyári értékeket?</translation>
+        <translation>Gyári visszaállítás?</translation>
     </message>
     <message>
         <source>Yes</source>

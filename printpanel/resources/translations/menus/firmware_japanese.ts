@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>工場出荷設定に戻しますか？</translation>
+        <translation>初期設定に戻しますか？</translation>
     </message>
     <message>
         <source>Yes</source>

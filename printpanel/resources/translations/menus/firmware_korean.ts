@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>공장 설정으로 복원할까요?</translation>
+        <translation>초기화할까요?</translation>
     </message>
     <message>
         <source>Yes</source>

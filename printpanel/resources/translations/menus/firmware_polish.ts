@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Przywrócić ustawienia fabryczne?</translation>
+        <translation>Przywrócić fabryczne?</translation>
     </message>
     <message>
         <source>Yes</source>

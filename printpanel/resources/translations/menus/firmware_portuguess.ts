@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Restaurar valores de fábrica?</translation>
+        <translation>Repor de fábrica?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Restore to factory setting?</source>
-        <translation>Fabrika ayarlarına dönülsün mü?</translation>
+        <translation>Fabrika ayarına dön?</translation>
     </message>
     <message>
         <source>Yes</source>

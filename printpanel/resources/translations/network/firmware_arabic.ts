@@ -138,7 +138,7 @@ characters cannot be used</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>كلمة المرور:</translation>
+        <translation>الرمز:</translation>
     </message>
     <message>
         <source>IP:</source>
@@ -150,7 +150,7 @@ characters cannot be used</source>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation>إعداد نقطة الاتصال</translation>
+        <translation>إعداد</translation>
     </message>
     <message>
         <source>Save</source>

@@ -138,7 +138,7 @@ stuurtekens zijn niet toegestaan</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Wachtwoord:</translation>
+        <translation>Sleutel:</translation>
     </message>
     <message>
         <source>IP:</source>

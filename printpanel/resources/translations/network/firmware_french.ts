@@ -138,7 +138,7 @@ de contrôle interdits</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Clé :</translation>
     </message>
     <message>
         <source>IP:</source>

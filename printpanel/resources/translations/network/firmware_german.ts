@@ -150,7 +150,7 @@ Steuerzeichen sind verboten</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation>Hotspot einrichten</translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Save</source>

@@ -138,7 +138,7 @@ characters cannot be used</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>パスワード:</translation>
+        <translation>暗号キー:</translation>
     </message>
     <message>
         <source>IP:</source>
@@ -150,7 +150,7 @@ characters cannot be used</source>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation>ホットスポット設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Save</source>

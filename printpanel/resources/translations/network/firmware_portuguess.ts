@@ -126,7 +126,7 @@ nem caracteres de controlo</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation>Ponto de acesso WLAN </translation>
+        <translation>Hotspot WLAN </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
@@ -138,7 +138,7 @@ nem caracteres de controlo</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Palavra-passe:</translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>IP:</source>

@@ -126,7 +126,7 @@ ni caracteres de control</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation>Punto de acceso WLAN </translation>
+        <translation>Hotspot WLAN </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
@@ -138,7 +138,7 @@ ni caracteres de control</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Contraseña:</translation>
+        <translation>Clave:</translation>
     </message>
     <message>
         <source>IP:</source>

@@ -126,7 +126,7 @@ karakterleri kullanılamaz</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation>WLAN erişim noktası </translation>
+        <translation>Erişim noktası </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
