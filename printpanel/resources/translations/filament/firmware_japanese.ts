@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>新しい色が出たらOKを押してください</translation>
+        <translation>新しい色が出たらOKを押す</translation>
     </message>
     <message>
         <source>ok</source>
@@ -119,7 +119,7 @@ Please check the extruder.</source>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>先に印刷を一時停止してください。</translation>
+        <translation>先に一時停止してください。</translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@ Please check the extruder.</source>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>新しい色が出たらOKを押してください</translation>
+        <translation>新しい色が出たらOKを押す</translation>
     </message>
     <message>
         <source>Stop</source>

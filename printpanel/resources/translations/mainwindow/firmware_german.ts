@@ -45,8 +45,8 @@ Bitte erneut versuchen.</translation>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation>Schlechtes Netz, bitte Netzwerk
-prüfen und erneut versuchen!</translation>
+        <translation>Schlechtes Netz, bitte
+prüfen und neu versuchen!</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -66,7 +66,7 @@ prüfen und erneut versuchen!</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
-        <translation>Dies ist die neueste Version.</translation>
+        <translation>Version ist aktuell.</translation>
     </message>
     <message>
         <source>kernel downloading...</source>
@@ -91,8 +91,8 @@ prüfen und erneut versuchen!</translation>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation>Bitte Drucker neu starten,
-um die neue Version zu nutzen.</translation>
+        <translation>Für die neue Version
+Drucker neu starten.</translation>
     </message>
     <message>
         <source>Installation failed.

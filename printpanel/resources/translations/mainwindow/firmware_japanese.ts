@@ -45,8 +45,8 @@ Please try again.</source>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation>通信状態が悪いです。
-ネットワークを確認して再試行してください！</translation>
+        <translation>通信不良です。確認して
+再試行してください！</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -70,29 +70,29 @@ the network and try again !</source>
     </message>
     <message>
         <source>kernel downloading...</source>
-        <translation>カーネルをダウンロード中...</translation>
+        <translation>カーネル取得中...</translation>
     </message>
     <message>
         <source>control downloading...</source>
-        <translation>制御ソフトをダウンロード中...</translation>
+        <translation>制御ソフト取得中...</translation>
     </message>
     <message>
         <source>library downloading...</source>
-        <translation>ライブラリをダウンロード中...</translation>
+        <translation>ライブラリ取得中...</translation>
     </message>
     <message>
         <source>software downloading...</source>
-        <translation>ソフトウェアをダウンロード中...</translation>
+        <translation>ソフトウェア取得中...</translation>
     </message>
     <message>
         <source>A new version is found.</source>
-        <translation>新しいバージョンがあります。</translation>
+        <translation>新バージョンがあります。</translation>
     </message>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation>新しいバージョンを使うには
-プリンターを再起動してください。</translation>
+        <translation>新バージョンの適用には
+再起動してください。</translation>
     </message>
     <message>
         <source>Installation failed.
@@ -126,8 +126,8 @@ Nothing was changed.</source>
     <message>
         <source>A new version is found.
  Update firmware?</source>
-        <translation>新しいバージョンがあります。
- ファームウェアを更新しますか？</translation>
+        <translation>新バージョンがあります。
+ 更新しますか？</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -91,8 +91,8 @@ the network and try again !</source>
     <message>
         <source>Please restart the printer
 to use the new version.</source>
-        <translation>Перезапустите принтер,
-чтобы применить новую версию.</translation>
+        <translation>Перезапустите принтер
+для новой версии.</translation>
     </message>
     <message>
         <source>Installation failed.
