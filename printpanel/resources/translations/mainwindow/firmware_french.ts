@@ -117,7 +117,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>No update record found!</source>
-        <translation>Aucune note de version&#xa0;!</translation>
+        <translation>Aucune note de version !</translation>
     </message>
     <message>
         <source>Confirm</source>
