@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Change</source>
-        <translation>Changer</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Manual</source>

@@ -46,7 +46,7 @@ Probeer het opnieuw.</translation>
         <source>Poor network, please check
 the network and try again !</source>
         <translation>Slecht netwerk, controleer
-het netwerk en probeer opnieuw!</translation>
+en probeer het opnieuw!</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -92,7 +92,7 @@ het netwerk en probeer opnieuw!</translation>
         <source>Please restart the printer
 to use the new version.</source>
         <translation>Herstart de printer
-om de nieuwe versie te gebruiken.</translation>
+voor de nieuwe versie.</translation>
     </message>
     <message>
         <source>Installation failed.

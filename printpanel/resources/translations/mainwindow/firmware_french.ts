@@ -92,7 +92,7 @@ le réseau et réessayez&#xa0;!</translation>
         <source>Please restart the printer
 to use the new version.</source>
         <translation>Redémarrez l&apos;imprimante
-pour utiliser la nouvelle version.</translation>
+pour la nouvelle version.</translation>
     </message>
     <message>
         <source>Installation failed.

@@ -45,8 +45,8 @@ Kérjük, próbálja újra.</translation>
     <message>
         <source>Poor network, please check
 the network and try again !</source>
-        <translation>Gyenge hálózat, ellenőrizze
-a hálózatot, és próbálja újra!</translation>
+        <translation>Rossz hálózat, ellenőrizze,
+majd próbálja újra!</translation>
     </message>
     <message>
         <source>Downloading...</source>

@@ -127,7 +127,7 @@ Nic nie zmieniono.</translation>
         <source>A new version is found.
  Update firmware?</source>
         <translation>Znaleziono nową wersję.
- Zaktualizować oprogramowanie?</translation>
+ Zaktualizować firmware?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -113,7 +113,7 @@ Nada foi alterado.</translation>
     </message>
     <message>
         <source>Update records:</source>
-        <translation>Registo de alterações:</translation>
+        <translation>Alterações:</translation>
     </message>
     <message>
         <source>No update record found!</source>
