@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Voorinstellen, even wachten...</translation>
+        <translation>Voorinstellen...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ voltooien?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Voorinstellen, even wachten...</translation>
+        <translation>Voorinstellen...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

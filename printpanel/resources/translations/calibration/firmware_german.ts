@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Voreinstellung, bitte warten...</translation>
+        <translation>Voreinstellung läuft...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ abschließen?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Voreinstellung, bitte warten...</translation>
+        <translation>Voreinstellung läuft...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
@@ -150,7 +150,7 @@ Zum Verlassen Zurück drücken.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Abgeschlossen</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Előbeállítás, kérem várjon...</translation>
+        <translation>Előbeállítás, várjon...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ automatikus kalibrálást?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Előbeállítás, kérem várjon...</translation>
+        <translation>Előbeállítás, várjon...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>事前調整中、お待ちください...</translation>
+        <translation>事前調整中...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ auto-calibration?</source>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>事前調整中、お待ちください...</translation>
+        <translation>事前調整中...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>사전 조정 중, 기다려 주세요...</translation>
+        <translation>사전 조정 중...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ auto-calibration?</source>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>사전 조정 중, 기다려 주세요...</translation>
+        <translation>사전 조정 중...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

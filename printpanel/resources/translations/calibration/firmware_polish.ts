@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Wstępne ustawianie, czekaj...</translation>
+        <translation>Ustawianie, czekaj...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ autokalibrację?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Wstępne ustawianie, czekaj...</translation>
+        <translation>Ustawianie, czekaj...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>A pré-ajustar, aguarde...</translation>
+        <translation>A pré-ajustar...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ calibração automática?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>A pré-ajustar, aguarde...</translation>
+        <translation>A pré-ajustar...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

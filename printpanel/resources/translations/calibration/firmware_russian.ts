@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Предварительная настройка, подождите...</translation>
+        <translation>Подготовка, подождите...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ auto-calibration?</source>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Предварительная настройка, подождите...</translation>
+        <translation>Подготовка, подождите...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

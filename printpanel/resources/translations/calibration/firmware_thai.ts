@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>กำลังปรับเบื้องต้น กรุณารอ...</translation>
+        <translation>กำลังปรับเบื้องต้น...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ auto-calibration?</source>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>กำลังปรับเบื้องต้น กรุณารอ...</translation>
+        <translation>กำลังปรับเบื้องต้น...</translation>
     </message>
     <message>
         <source>Calibration completed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Ön ayar yapılıyor, bekleyin...</translation>
+        <translation>Ön ayar, bekleyin...</translation>
     </message>
     <message>
         <source>set height completed</source>
@@ -104,7 +104,7 @@ tamamlamak ister misiniz?</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Ön ayar yapılıyor, bekleyin...</translation>
+        <translation>Ön ayar, bekleyin...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
