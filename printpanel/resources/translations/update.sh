@@ -10,6 +10,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 sources="$(cd "$here/../.." && pwd)"
+if [ $# -gt 1 ]; then
+  echo "usage: $0 [area]   (an area's source folders are listed in areas.txt)" >&2
+  exit 2
+fi
 # Language key and the language it names (the catalogues' plural rules follow it).
 keys=(chinese-cn:zh_CN english:en japanese:ja german:de french:fr spanish:es arabic:ar
       thai:th korean:ko hungary:hu portuguess:pt russian:ru dutch:nl polish:pl turkey:tr)

@@ -229,7 +229,7 @@ TEST_F(Catalogues, EveryTextOfTheSourcesIsInEveryCatalogue)
                 english || !compiled.translate(context.constData(), source.constData(),
                                                e.comment.isEmpty() ? nullptr : comment.constData(), e.numerus ? 1 : -1)
                                 .isEmpty();
-            EXPECT_TRUE(inCatalogue) << "not in the catalogues (run update.sh): " << describe(e).toStdString();
+            EXPECT_TRUE(inCatalogue) << "not in the catalogues (run translations/update.sh; a new source folder goes into areas.txt): " << describe(e).toStdString();
             EXPECT_TRUE(compiledIn) << "not in the compiled catalogue: " << describe(e).toStdString();
             (inCatalogue ? presentContexts : missingContexts) << e.context;
         }
