@@ -3,8 +3,8 @@
 # folders into the fifteen catalogues of each area listed in areas.txt:
 #   printpanel/resources/translations/update.sh            every area
 #   printpanel/resources/translations/update.sh <area>     one area of the list
-# New texts arrive unfinished; fill in each <translation> (type="unfinished"
-# removed; English repeats its source) and commit the area's folder. The build
+# New texts arrive unfinished (English ones already repeat their source); fill
+# in each <translation>, remove type="unfinished" and commit the area's folder. The build
 # merges every area's firmware_<key>.ts into one catalogue per language, and
 # the catalogue test fails while an entry is unfinished or a text is missing.
 set -euo pipefail
@@ -31,6 +31,9 @@ while read -r area folders; do
       -source-language en -target-language "${pair#*:}" "${dirs[@]}" \
       -ts "$here/$area/firmware_${pair%%:*}.ts"
   done
+  # English is the source language: its new entries repeat their source.
+  perl -0pi -e 's{(<source>([^<]*)</source>(\s*<(?:extra)?comment>[^<]*</(?:extra)?comment>)*\s*)<translation type="unfinished"></translation>}{$1<translation>$2</translation>}gs' \
+    "$here/$area/firmware_english.ts"
 done < "$here/areas.txt"
 if [ "$found" = 0 ]; then
   echo "no area \"$1\" in $here/areas.txt" >&2
