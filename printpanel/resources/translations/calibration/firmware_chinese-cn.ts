@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
@@ -15,8 +15,9 @@
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>点击箭头调整喷嘴，
-使其刚好接触平台</translation>
+        <translation>点击箭头调整
+ 喷嘴，使其刚好
+ 接触平台</translation>
     </message>
     <message>
         <source>ok</source>
@@ -48,7 +49,7 @@ Press back to leave.</source>
     </message>
     <message>
         <source>Completed</source>
-        <translation>完成</translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -59,7 +60,8 @@ Press back to leave.</source>
 and complete the
 auto-calibration?</source>
         <translation>是否继续
-完成自动调平？</translation>
+并完成
+自动调平？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -88,8 +90,9 @@ auto-calibration?</source>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>点击箭头调整喷嘴，
-使其刚好接触平台</translation>
+        <translation>点击箭头调整
+ 喷嘴，使其刚好
+ 接触平台</translation>
     </message>
     <message>
         <source>ok</source>
@@ -117,7 +120,7 @@ Press back to leave.</source>
     </message>
     <message>
         <source>Completed</source>
-        <translation>完成</translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
@@ -131,7 +134,8 @@ Press back to leave.</source>
  deviation value on the
  nozzle</source>
         <translation>请输入喷嘴的
-温度偏差值</translation>
+ 温度
+ 偏差值</translation>
     </message>
     <message>
         <source>Next</source>
@@ -146,7 +150,7 @@ Press back to leave.</source>
     </message>
     <message>
         <source>Completed</source>
-        <translation>完成</translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -165,7 +169,7 @@ Press back to leave.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style="line-height:140%"&gt;平台不平时，建议打开此功能，并点击下方的开始按钮进行平面补偿&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:140%&quot;&gt;平台不平时，建议打开此功能，并点击下方的开始按钮进行平面补偿&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,130 +1,130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nl" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z-as</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Stel met de pijlen de
+ nozzle zo in dat deze
+ het platform net raakt</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Nozzle</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>next</translation>
+        <translation>volgende</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Voorinstellen...</translation>
     </message>
     <message>
         <source>set height completed</source>
-        <translation>set height completed</translation>
+        <translation>hoogte ingesteld</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored heights are kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored heights are kept.
-Press back to leave.</translation>
+        <translation>De printer heeft de beweging niet voltooid.
+De opgeslagen hoogtes blijven bewaard.
+Druk op terug om te verlaten.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Continue</translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Do you want to continue
 and complete the
 auto-calibration?</source>
-        <translation>Do you want to continue
-and complete the
-auto-calibration?</translation>
+        <translation>Doorgaan en de
+automatische kalibratie
+voltooien?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>set height is stored. Extruder is homing...</source>
-        <translation>set height is stored. Extruder is homing...</translation>
+        <translation>Hoogte opgeslagen. Nozzle gaat naar nulpunt...</translation>
     </message>
 </context>
 <context>
     <name>ExtruderCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z-as</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Stel met de pijlen de
+ nozzle zo in dat deze
+ het platform net raakt</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Nozzle</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Voorinstellen...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
-        <translation>Calibration completed</translation>
+        <translation>Kalibratie voltooid</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored offset is kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored offset is kept.
-Press back to leave.</translation>
+        <translation>De printer heeft de beweging niet voltooid.
+De opgeslagen offset blijft bewaard.
+Druk op terug om te verlaten.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
-        <translation>Calibration is stored. Extruder is homing...</translation>
+        <translation>Kalibratie opgeslagen. Nozzle gaat naar nulpunt...</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@ Press back to leave.</translation>
         <source>Please enter the temperature
  deviation value on the
  nozzle</source>
-        <translation>Please enter the temperature
- deviation value on the
- nozzle</translation>
+        <translation>Voer de temperatuur-
+ afwijking van de
+ nozzle in</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>SelectExtruder</name>
     <message>
         <source>Please select extruder</source>
-        <translation>Please select extruder</translation>
+        <translation>Kies de nozzle</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Voltooid</translation>
     </message>
 </context>
 <context>
     <name>SwitchAutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialoog</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation>Auto Calibration</translation>
+        <translation>Auto-kalibratie</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>start</translation>
+        <translation>starten</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Is het platform oneffen, zet deze functie dan aan en tik hieronder op starten om het vlak te compenseren&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,130 +1,130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Axe Z</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Réglez la buse avec les
+ flèches pour qu’elle touche
+ juste le plateau</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Buse</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>next</translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Préréglage, patientez...</translation>
     </message>
     <message>
         <source>set height completed</source>
-        <translation>set height completed</translation>
+        <translation>hauteur réglée</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored heights are kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored heights are kept.
-Press back to leave.</translation>
+        <translation>L&apos;imprimante n&apos;a pas fini le déplacement.
+Les hauteurs enregistrées sont conservées.
+Appuyez sur retour pour quitter.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Continue</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Do you want to continue
 and complete the
 auto-calibration?</source>
-        <translation>Do you want to continue
-and complete the
-auto-calibration?</translation>
+        <translation>Continuer et terminer
+le calibrage
+automatique&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>set height is stored. Extruder is homing...</source>
-        <translation>set height is stored. Extruder is homing...</translation>
+        <translation>Hauteur enregistrée. Retour de la buse à l’origine...</translation>
     </message>
 </context>
 <context>
     <name>ExtruderCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Axe Z</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Réglez la buse avec les
+ flèches pour qu’elle touche
+ juste le plateau</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Buse</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Préréglage, patientez...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
-        <translation>Calibration completed</translation>
+        <translation>Calibrage terminé</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored offset is kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored offset is kept.
-Press back to leave.</translation>
+        <translation>L&apos;imprimante n&apos;a pas fini le déplacement.
+Le décalage enregistré est conservé.
+Appuyez sur retour pour quitter.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
-        <translation>Calibration is stored. Extruder is homing...</translation>
+        <translation>Calibrage enregistré. Retour de la buse à l’origine...</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@ Press back to leave.</translation>
         <source>Please enter the temperature
  deviation value on the
  nozzle</source>
-        <translation>Please enter the temperature
- deviation value on the
- nozzle</translation>
+        <translation>Saisissez l&apos;écart de
+ température de
+ la buse</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>SelectExtruder</name>
     <message>
         <source>Please select extruder</source>
-        <translation>Please select extruder</translation>
+        <translation>Choisissez la buse</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>SwitchAutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation>Auto Calibration</translation>
+        <translation>Calibrage auto</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>start</translation>
+        <translation>démarrer</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si le plateau n&apos;est pas plan, activez cette fonction et appuyez sur démarrer ci-dessous pour compenser le plan&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

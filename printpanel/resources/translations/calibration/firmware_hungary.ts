@@ -1,130 +1,130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="hu" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszéd</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z tengely</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>A nyilakkal állítsa a
+ fúvókát, hogy épp érintse
+ a tálcát</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Fúvóka</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>next</translation>
+        <translation>tovább</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Előbeállítás, várjon...</translation>
     </message>
     <message>
         <source>set height completed</source>
-        <translation>set height completed</translation>
+        <translation>magasság beállítva</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored heights are kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored heights are kept.
-Press back to leave.</translation>
+        <translation>A nyomtató nem fejezte be a mozgást.
+A mentett magasságok megmaradnak.
+Kilépéshez nyomja meg a Vissza gombot.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Continue</translation>
+        <translation>Folytatás</translation>
     </message>
     <message>
         <source>Do you want to continue
 and complete the
 auto-calibration?</source>
-        <translation>Do you want to continue
-and complete the
-auto-calibration?</translation>
+        <translation>Folytatja és
+befejezi az
+automatikus kalibrálást?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>set height is stored. Extruder is homing...</source>
-        <translation>set height is stored. Extruder is homing...</translation>
+        <translation>Magasság mentve. A fúvóka a kezdőpontra áll...</translation>
     </message>
 </context>
 <context>
     <name>ExtruderCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszéd</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z tengely</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>A nyilakkal állítsa a
+ fúvókát, hogy épp érintse
+ a tálcát</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Fúvóka</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Előbeállítás, várjon...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
-        <translation>Calibration completed</translation>
+        <translation>Kalibrálás kész</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored offset is kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored offset is kept.
-Press back to leave.</translation>
+        <translation>A nyomtató nem fejezte be a mozgást.
+A mentett eltolás megmarad.
+Kilépéshez nyomja meg a Vissza gombot.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
-        <translation>Calibration is stored. Extruder is homing...</translation>
+        <translation>Kalibrálás mentve. A fúvóka a kezdőpontra áll...</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@ Press back to leave.</translation>
         <source>Please enter the temperature
  deviation value on the
  nozzle</source>
-        <translation>Please enter the temperature
- deviation value on the
- nozzle</translation>
+        <translation>Adja meg a fúvóka
+ hőmérséklet-
+ eltérését</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Tovább</translation>
     </message>
 </context>
 <context>
     <name>SelectExtruder</name>
     <message>
         <source>Please select extruder</source>
-        <translation>Please select extruder</translation>
+        <translation>Válasszon fúvókát</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Kész</translation>
     </message>
 </context>
 <context>
     <name>SwitchAutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszéd</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation>Auto Calibration</translation>
+        <translation>Auto kalibrálás</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>start</translation>
+        <translation>indítás</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha a tálca egyenetlen, kapcsolja be ezt a funkciót, és nyomja meg lent az indítást a sík kiegyenlítéséhez&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,130 +1,130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Oś Z</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Strzałkami ustaw dyszę tak,
+ by lekko dotykała
+ platformy</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Dysza</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>next</translation>
+        <translation>dalej</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Ustawianie, czekaj...</translation>
     </message>
     <message>
         <source>set height completed</source>
-        <translation>set height completed</translation>
+        <translation>wysokość ustawiona</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored heights are kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored heights are kept.
-Press back to leave.</translation>
+        <translation>Drukarka nie ukończyła ruchu.
+Zapisane wysokości pozostają.
+Naciśnij wstecz, aby wyjść.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Continue</translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <source>Do you want to continue
 and complete the
 auto-calibration?</source>
-        <translation>Do you want to continue
-and complete the
-auto-calibration?</translation>
+        <translation>Kontynuować
+i dokończyć
+autokalibrację?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>set height is stored. Extruder is homing...</source>
-        <translation>set height is stored. Extruder is homing...</translation>
+        <translation>Wysokość zapisana. Dysza wraca do bazy...</translation>
     </message>
 </context>
 <context>
     <name>ExtruderCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Oś Z</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Strzałkami ustaw dyszę tak,
+ by lekko dotykała
+ platformy</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Dysza</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Ustawianie, czekaj...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
-        <translation>Calibration completed</translation>
+        <translation>Kalibracja zakończona</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored offset is kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored offset is kept.
-Press back to leave.</translation>
+        <translation>Drukarka nie ukończyła ruchu.
+Zapisane przesunięcie pozostaje.
+Naciśnij wstecz, aby wyjść.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Zakończono</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
-        <translation>Calibration is stored. Extruder is homing...</translation>
+        <translation>Kalibracja zapisana. Dysza wraca do bazy...</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@ Press back to leave.</translation>
         <source>Please enter the temperature
  deviation value on the
  nozzle</source>
-        <translation>Please enter the temperature
- deviation value on the
- nozzle</translation>
+        <translation>Podaj odchyłkę
+ temperatury
+ dyszy</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
     <name>SelectExtruder</name>
     <message>
         <source>Please select extruder</source>
-        <translation>Please select extruder</translation>
+        <translation>Wybierz dyszę</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Zakończono</translation>
     </message>
 </context>
 <context>
     <name>SwitchAutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation>Auto Calibration</translation>
+        <translation>Autokalibracja</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>start</translation>
+        <translation>rozpocznij</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Jeśli platforma jest nierówna, włącz tę funkcję i naciśnij poniżej rozpocznij, aby skompensować płaszczyznę&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,130 +1,130 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name>AutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z ekseni</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Nozülü oklarla ayarlayın,
+ tablaya hafifçe
+ değsin</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Nozül</translation>
     </message>
     <message>
         <source>next</source>
-        <translation>next</translation>
+        <translation>ileri</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Ön ayar, bekleyin...</translation>
     </message>
     <message>
         <source>set height completed</source>
-        <translation>set height completed</translation>
+        <translation>yükseklik ayarlandı</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored heights are kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored heights are kept.
-Press back to leave.</translation>
+        <translation>Yazıcı hareketi tamamlamadı.
+Kayıtlı yükseklikler korunur.
+Çıkmak için geri tuşuna basın.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation>Continue</translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Do you want to continue
 and complete the
 auto-calibration?</source>
-        <translation>Do you want to continue
-and complete the
-auto-calibration?</translation>
+        <translation>Devam edip
+otomatik kalibrasyonu
+tamamlamak ister misiniz?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>set height is stored. Extruder is homing...</source>
-        <translation>set height is stored. Extruder is homing...</translation>
+        <translation>Yükseklik kaydedildi. Nozül başlangıca dönüyor...</translation>
     </message>
 </context>
 <context>
     <name>ExtruderCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>Z axis</source>
-        <translation>Z axis</translation>
+        <translation>Z ekseni</translation>
     </message>
     <message>
         <source>Click the arrow to adjust the
  nozzle so that it just touches
  the platform</source>
-        <translation>Click the arrow to adjust the
- nozzle so that it just touches
- the platform</translation>
+        <translation>Nozülü oklarla ayarlayın,
+ tablaya hafifçe
+ değsin</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Nozül</translation>
     </message>
     <message>
         <source>Pre-adjusting, please wait...</source>
-        <translation>Pre-adjusting, please wait...</translation>
+        <translation>Ön ayar, bekleyin...</translation>
     </message>
     <message>
         <source>Calibration completed</source>
-        <translation>Calibration completed</translation>
+        <translation>Kalibrasyon tamamlandı</translation>
     </message>
     <message>
         <source>The printer did not finish the move.
 The stored offset is kept.
 Press back to leave.</source>
-        <translation>The printer did not finish the move.
-The stored offset is kept.
-Press back to leave.</translation>
+        <translation>Yazıcı hareketi tamamlamadı.
+Kayıtlı ofset korunur.
+Çıkmak için geri tuşuna basın.</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Calibration is stored. Extruder is homing...</source>
-        <translation>Calibration is stored. Extruder is homing...</translation>
+        <translation>Kalibrasyon kaydedildi. Nozül başlangıca dönüyor...</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@ Press back to leave.</translation>
         <source>Please enter the temperature
  deviation value on the
  nozzle</source>
-        <translation>Please enter the temperature
- deviation value on the
- nozzle</translation>
+        <translation>Nozülün sıcaklık
+ sapma değerini
+ girin</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
     <name>SelectExtruder</name>
     <message>
         <source>Please select extruder</source>
-        <translation>Please select extruder</translation>
+        <translation>Nozül seçin</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Completed</translation>
+        <translation>Tamamlandı</translation>
     </message>
 </context>
 <context>
     <name>SwitchAutoCalibration</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>Auto Calibration</source>
-        <translation>Auto Calibration</translation>
+        <translation>Otomatik kalibrasyon</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>start</translation>
+        <translation>başlat</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When the platform is uneven it is recommended to turn on this function and click the start button below to make plane compensation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tabla düz değilse bu işlevi açın ve düzlem telafisi için aşağıdaki başlat düğmesine basın&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

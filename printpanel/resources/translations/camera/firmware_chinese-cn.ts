@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>CameraStatus</name>
     <message>
@@ -18,17 +18,6 @@
     <message>
         <source>Printing</source>
         <translation>打印中</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>No camera found</source>
-        <translation>未找到摄像头</translation>
-    </message>
-    <message>
-        <source>Send the file: </source>
-        <translation>正在发送文件：</translation>
     </message>
 </context>
 <context>

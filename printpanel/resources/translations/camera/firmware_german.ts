@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>CameraStatus</name>
     <message>
@@ -18,17 +18,6 @@
     <message>
         <source>Printing</source>
         <translation>Druckt</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>No camera found</source>
-        <translation>Keine Kamera gefunden</translation>
-    </message>
-    <message>
-        <source>Send the file: </source>
-        <translation>Datei wird gesendet: </translation>
     </message>
 </context>
 <context>

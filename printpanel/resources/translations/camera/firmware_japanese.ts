@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>CameraStatus</name>
     <message>
@@ -18,17 +18,6 @@
     <message>
         <source>Printing</source>
         <translation>印刷中</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>No camera found</source>
-        <translation>カメラが見つかりません</translation>
-    </message>
-    <message>
-        <source>Send the file: </source>
-        <translation>ファイル送信中：</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ko" sourcelanguage="en">
 <context>
     <name>CameraStatus</name>
     <message>
@@ -18,17 +18,6 @@
     <message>
         <source>Printing</source>
         <translation>출력 중</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>No camera found</source>
-        <translation>카메라를 찾을 수 없음</translation>
-    </message>
-    <message>
-        <source>Send the file: </source>
-        <translation>파일 전송 중: </translation>
     </message>
 </context>
 <context>

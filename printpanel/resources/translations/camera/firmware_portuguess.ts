@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pt" sourcelanguage="en">
 <context>
     <name>CameraStatus</name>
     <message>
@@ -18,17 +18,6 @@
     <message>
         <source>Printing</source>
         <translation>A imprimir</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>No camera found</source>
-        <translation>Nenhuma câmara encontrada</translation>
-    </message>
-    <message>
-        <source>Send the file: </source>
-        <translation>A enviar ficheiro: </translation>
     </message>
 </context>
 <context>

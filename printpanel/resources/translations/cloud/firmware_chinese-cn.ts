@@ -1,11 +1,26 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CloudSelect</name>
+    <message>
+        <source>PlimmCloud</source>
+        <translation>PlimmCloud</translation>
+    </message>
+    <message>
+        <source>PolarCloud</source>
+        <translation>PolarCloud</translation>
+    </message>
+    <message>
+        <source>MyMiniFactory</source>
+        <translation>MyMiniFactory</translation>
+    </message>
+</context>
 <context>
     <name>PolarConfig</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -28,6 +43,14 @@ the network</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Cloud tasks downloading...</source>
+        <translation>正在下载云端任务...</translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation>模型下载失败</translation>
+    </message>
     <message>
         <source>io receive time out.</source>
         <translation>接收超时。</translation>
@@ -83,7 +106,7 @@ has occurred; try again in a bit.</source>
  in the cloud or has 
 never registered</source>
         <translation>打印机已在云端
-被删除或
+ 被删除或 
 从未注册</translation>
     </message>
     <message>
@@ -91,16 +114,8 @@ never registered</source>
 or local and polar 
 cloud key mismatches</source>
         <translation>MAC 已被注册，
-或本机与 Polar Cloud
-的密钥不匹配</translation>
-    </message>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>正在下载云端任务...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>模型下载失败</translation>
+或本机与 Polar 
+Cloud 的密钥不匹配</translation>
     </message>
 </context>
 </TS>

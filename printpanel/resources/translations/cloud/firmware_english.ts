@@ -1,6 +1,21 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CloudSelect</name>
+    <message>
+        <source>PlimmCloud</source>
+        <translation>PlimmCloud</translation>
+    </message>
+    <message>
+        <source>PolarCloud</source>
+        <translation>PolarCloud</translation>
+    </message>
+    <message>
+        <source>MyMiniFactory</source>
+        <translation>MyMiniFactory</translation>
+    </message>
+</context>
 <context>
     <name>PolarConfig</name>
     <message>
@@ -28,6 +43,14 @@ the network</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Cloud tasks downloading...</source>
+        <translation>Cloud tasks downloading...</translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation>Fail to download model</translation>
+    </message>
     <message>
         <source>io receive time out.</source>
         <translation>io receive time out.</translation>
@@ -93,14 +116,6 @@ cloud key mismatches</source>
         <translation>MAC has been registered,
 or local and polar 
 cloud key mismatches</translation>
-    </message>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Cloud tasks downloading...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Fail to download model</translation>
     </message>
 </context>
 </TS>

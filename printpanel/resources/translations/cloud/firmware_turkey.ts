@@ -1,11 +1,26 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>CloudSelect</name>
+    <message>
+        <source>PlimmCloud</source>
+        <translation>PlimmCloud</translation>
+    </message>
+    <message>
+        <source>PolarCloud</source>
+        <translation>PolarCloud</translation>
+    </message>
+    <message>
+        <source>MyMiniFactory</source>
+        <translation>MyMiniFactory</translation>
+    </message>
+</context>
 <context>
     <name>PolarConfig</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>Account:</source>
@@ -29,65 +44,78 @@ bağlanın</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>Cloud tasks downloading...</source>
+        <translation>Bulut görevi indiriliyor...</translation>
+    </message>
+    <message>
+        <source>Fail to download model</source>
+        <translation>Model indirilemedi</translation>
+    </message>
+    <message>
         <source>io receive time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alma zaman aşımı.</translation>
     </message>
     <message>
         <source>Waiting for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı bekleniyor</translation>
     </message>
     <message>
         <source>&quot;reason&quot; field is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;reason&quot; alanı yok.</translation>
     </message>
     <message>
         <source>The supplied e-mail or PIN
 does not match an existing
 Polar Cloud account or PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta veya PIN mevcut
+bir Polar Cloud hesabıyla
+eşleşmiyor.</translation>
     </message>
     <message>
         <source>Printer already exists with
 the MAC and it is not owned
 by the supplied account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu MAC ile bir yazıcı zaten
+var ve girilen hesaba
+ait değil.</translation>
     </message>
     <message>
         <source>The register command from the
 printer is missing the required
 mfg field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcının kayıt komutunda
+gerekli mfg alanı
+eksik.</translation>
     </message>
     <message>
         <source>The mfg field in the register
 command specifies an unrecognized
 manufacture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt komutundaki mfg alanı
+tanınmayan bir
+üretici belirtiyor.</translation>
     </message>
     <message>
         <source>A server error of some sort
 has occurred; try again in a bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sunucu hatası oluştu;
+biraz sonra tekrar deneyin.</translation>
     </message>
     <message>
         <source>the printer was deleted
  in the cloud or has 
 never registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı bulutta silindi
+ veya hiç 
+kaydedilmedi</translation>
     </message>
     <message>
         <source>MAC has been registered,
 or local and polar 
 cloud key mismatches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC zaten kayıtlı
+ya da yerel ve Polar 
+Cloud anahtarı uyuşmuyor</translation>
     </message>
 </context>
 </TS>

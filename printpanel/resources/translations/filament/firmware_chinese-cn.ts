@@ -34,7 +34,7 @@
         <source>Preheat completed.
  Begin loading...</source>
         <translation>预热完成。
-开始进料...</translation>
+ 开始进料...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
@@ -58,7 +58,7 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>确定要
-取消进料吗？</translation>
+ 取消进料吗？</translation>
     </message>
 </context>
 <context>
@@ -89,14 +89,14 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>确定要
-取消进料吗？</translation>
+ 取消进料吗？</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>喷头</translation>
+        <translation>喷嘴</translation>
     </message>
     <message>
         <source>Start</source>
@@ -140,13 +140,13 @@ Please check the extruder.</source>
         <source>Unloading the filament,
  please wait…</source>
         <translation>正在退料，
-请稍候…</translation>
+ 请稍候…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>请拔出旧耗材，
-送入新耗材后按[确定]。</translation>
+        <translation>拔出旧耗材，
+ 送入新耗材后按[确定]。</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
@@ -174,13 +174,13 @@ Please check the extruder.</source>
         <source>Are you sure to
  stop unload?</source>
         <translation>确定要
-停止退料吗？</translation>
+ 停止退料吗？</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
         <translation>确定要
-取消换料吗？</translation>
+ 取消换料吗？</translation>
     </message>
     <message>
         <source>Please insert the filament</source>

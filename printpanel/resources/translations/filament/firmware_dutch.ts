@@ -5,102 +5,102 @@
     <name>Filament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Handmatig</translation>
     </message>
 </context>
 <context>
     <name>LoadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Nozzle opwarmen...</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Plaats het filament</translation>
     </message>
     <message>
         <source>Preheat completed.
  Begin loading...</source>
-        <translation>Preheat completed.
- Begin loading...</translation>
+        <translation>Voorverwarmen klaar.
+ Laden begint...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Druk op OK als de nieuwe kleur verschijnt</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Afwijkende temperatuur,
+controleer de nozzle.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Laden annuleren</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Weet u zeker dat u
+ het laden wilt annuleren?</translation>
     </message>
 </context>
 <context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Nozzle opwarmen...</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Afwijkende temperatuur,
+controleer de nozzle.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Laden annuleren</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Weet u zeker dat u
+ het laden wilt annuleren?</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Nozzle</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Platform</source>
@@ -108,94 +108,94 @@ Please check the extruder.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abort</translation>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
     <name>PrinterToFilament</name>
     <message>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>Please pause printing first.</translation>
+        <translation>Pauzeer eerst het printen.</translation>
     </message>
 </context>
 <context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Nozzle opwarmen...</translation>
     </message>
     <message>
         <source>Unloading the filament,
  please wait…</source>
-        <translation>Unloading the filament,
- please wait…</translation>
+        <translation>Filament wordt ontladen,
+ even wachten…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>Pull out  filament,
- feed new filament, press [OK].</translation>
+        <translation>Trek het filament eruit,
+ voer nieuw in, druk [OK].</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Druk op OK als de nieuwe kleur verschijnt</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Afwijkende temperatuur,
+controleer de nozzle.</translation>
     </message>
     <message>
         <source>Stop unload</source>
-        <translation>Stop unload</translation>
+        <translation>Ontladen stoppen</translation>
     </message>
     <message>
         <source>Cancel unload</source>
-        <translation>Cancel unload</translation>
+        <translation>Wisselen annuleren</translation>
     </message>
     <message>
         <source>Are you sure to
  stop unload?</source>
-        <translation>Are you sure to
- stop unload?</translation>
+        <translation>Weet u zeker dat u
+ het ontladen wilt stoppen?</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
-        <translation>Are you sure to
- cancel unload?</translation>
+        <translation>Weet u zeker dat u
+ het wisselen wilt annuleren?</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Plaats het filament</translation>
     </message>
 </context>
 <context>
     <name>easyAdjustTempDialog</name>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Ja</translation>
     </message>
 </context>
 </TS>

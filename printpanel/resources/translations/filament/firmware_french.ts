@@ -5,197 +5,197 @@
     <name>Filament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuel</translation>
     </message>
 </context>
 <context>
     <name>LoadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Chauffe de la buse...</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Insérez le filament</translation>
     </message>
     <message>
         <source>Preheat completed.
  Begin loading...</source>
-        <translation>Preheat completed.
- Begin loading...</translation>
+        <translation>Préchauffage terminé.
+ Chargement...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Appuyez sur OK quand la nouvelle couleur sort</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Température anormale,
+vérifiez la buse.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Annuler le chargement</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Voulez-vous vraiment
+ annuler le chargement&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Chauffe de la buse...</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Température anormale,
+vérifiez la buse.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Annuler le chargement</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Voulez-vous vraiment
+ annuler le chargement&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Buse</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation>Platform</translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abort</translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
     <name>PrinterToFilament</name>
     <message>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>Please pause printing first.</translation>
+        <translation>Mettez d’abord l’impression en pause.</translation>
     </message>
 </context>
 <context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Chauffe de la buse...</translation>
     </message>
     <message>
         <source>Unloading the filament,
  please wait…</source>
-        <translation>Unloading the filament,
- please wait…</translation>
+        <translation>Déchargement du filament,
+ patientez…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>Pull out  filament,
- feed new filament, press [OK].</translation>
+        <translation>Retirez le filament,
+ insérez le nouveau, [OK].</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Appuyez sur OK quand la nouvelle couleur sort</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Température anormale,
+vérifiez la buse.</translation>
     </message>
     <message>
         <source>Stop unload</source>
-        <translation>Stop unload</translation>
+        <translation>Arrêter le déchargement</translation>
     </message>
     <message>
         <source>Cancel unload</source>
-        <translation>Cancel unload</translation>
+        <translation>Annuler le changement</translation>
     </message>
     <message>
         <source>Are you sure to
  stop unload?</source>
-        <translation>Are you sure to
- stop unload?</translation>
+        <translation>Voulez-vous vraiment
+ arrêter le déchargement&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
-        <translation>Are you sure to
- cancel unload?</translation>
+        <translation>Voulez-vous vraiment
+ annuler le changement&#xa0;?</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Insérez le filament</translation>
     </message>
 </context>
 <context>
     <name>easyAdjustTempDialog</name>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Oui</translation>
     </message>
 </context>
 </TS>

@@ -5,197 +5,197 @@
     <name>Filament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
     <name>LoadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Düse heizt auf...</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Bitte Filament einführen</translation>
     </message>
     <message>
         <source>Preheat completed.
  Begin loading...</source>
-        <translation>Preheat completed.
- Begin loading...</translation>
+        <translation>Vorheizen fertig.
+ Laden beginnt...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>OK drücken, wenn die neue Farbe kommt</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatur abnormal,
+bitte Düse prüfen.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Laden abbrechen</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Laden wirklich
+ abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Düse heizt auf...</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatur abnormal,
+bitte Düse prüfen.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Laden abbrechen</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>Laden wirklich
+ abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Düse</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation>Platform</translation>
+        <translation>Plattform</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abort</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PrinterToFilament</name>
     <message>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>Please pause printing first.</translation>
+        <translation>Bitte zuerst den Druck pausieren.</translation>
     </message>
 </context>
 <context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Düse heizt auf...</translation>
     </message>
     <message>
         <source>Unloading the filament,
  please wait…</source>
-        <translation>Unloading the filament,
- please wait…</translation>
+        <translation>Filament wird entladen,
+ bitte warten…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>Pull out  filament,
- feed new filament, press [OK].</translation>
+        <translation>Filament herausziehen,
+ neues einführen, [OK] drücken.</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>OK drücken, wenn die neue Farbe kommt</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatur abnormal,
+bitte Düse prüfen.</translation>
     </message>
     <message>
         <source>Stop unload</source>
-        <translation>Stop unload</translation>
+        <translation>Entladen stoppen</translation>
     </message>
     <message>
         <source>Cancel unload</source>
-        <translation>Cancel unload</translation>
+        <translation>Wechsel abbrechen</translation>
     </message>
     <message>
         <source>Are you sure to
  stop unload?</source>
-        <translation>Are you sure to
- stop unload?</translation>
+        <translation>Entladen wirklich
+ stoppen?</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
-        <translation>Are you sure to
- cancel unload?</translation>
+        <translation>Wechsel wirklich
+ abbrechen?</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Bitte Filament einführen</translation>
     </message>
 </context>
 <context>
     <name>easyAdjustTempDialog</name>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Ja</translation>
     </message>
 </context>
 </TS>

@@ -34,11 +34,11 @@
         <source>Preheat completed.
  Begin loading...</source>
         <translation>予熱完了。
-ロード開始...</translation>
+ ロード開始...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>新しい色が出たらOKを押してください</translation>
+        <translation>新しい色が出たらOKを押す</translation>
     </message>
     <message>
         <source>ok</source>
@@ -58,7 +58,7 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>ロードを
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,7 @@ Please check the extruder.</source>
         <source>Are you sure to
  cancel load?</source>
         <translation>ロードを
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@ Please check the extruder.</source>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>先に印刷を一時停止してください。</translation>
+        <translation>先に一時停止してください。</translation>
     </message>
 </context>
 <context>
@@ -140,17 +140,17 @@ Please check the extruder.</source>
         <source>Unloading the filament,
  please wait…</source>
         <translation>フィラメントを抜いています、
-お待ちください…</translation>
+ お待ちください…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
         <translation>古いフィラメントを抜き、
-新しいものを入れて[OK]を押してください。</translation>
+ 新しいものを入れて[OK]を押す。</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>新しい色が出たらOKを押してください</translation>
+        <translation>新しい色が出たらOKを押す</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -174,13 +174,13 @@ Please check the extruder.</source>
         <source>Are you sure to
  stop unload?</source>
         <translation>アンロードを
-停止しますか？</translation>
+ 停止しますか？</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
         <translation>交換を
-中止しますか？</translation>
+ 中止しますか？</translation>
     </message>
     <message>
         <source>Please insert the filament</source>

@@ -5,11 +5,11 @@
     <name>Filament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -20,171 +20,171 @@
     <name>LoadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Calentando boquilla...</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Inserte el filamento</translation>
     </message>
     <message>
         <source>Preheat completed.
  Begin loading...</source>
-        <translation>Preheat completed.
- Begin loading...</translation>
+        <translation>Precalentamiento listo.
+ Cargando...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Pulse OK cuando salga el nuevo color</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatura anómala,
+revise la boquilla.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Cancelar carga</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>¿Seguro que desea
+ cancelar la carga?</translation>
     </message>
 </context>
 <context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Calentando boquilla...</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatura anómala,
+revise la boquilla.</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>Cancelar carga</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>¿Seguro que desea
+ cancelar la carga?</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>Boquilla</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation>Platform</translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abort</translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>PrinterToFilament</name>
     <message>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>Please pause printing first.</translation>
+        <translation>Pause primero la impresión.</translation>
     </message>
 </context>
 <context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>Calentando boquilla...</translation>
     </message>
     <message>
         <source>Unloading the filament,
  please wait…</source>
-        <translation>Unloading the filament,
- please wait…</translation>
+        <translation>Descargando el filamento,
+ espere…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>Pull out  filament,
- feed new filament, press [OK].</translation>
+        <translation>Retire el filamento,
+ inserte el nuevo y pulse [OK].</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>Pulse OK cuando salga el nuevo color</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>Temperatura anómala,
+revise la boquilla.</translation>
     </message>
     <message>
         <source>Stop unload</source>
-        <translation>Stop unload</translation>
+        <translation>Detener descarga</translation>
     </message>
     <message>
         <source>Cancel unload</source>
-        <translation>Cancel unload</translation>
+        <translation>Cancelar cambio</translation>
     </message>
     <message>
         <source>Are you sure to
  stop unload?</source>
-        <translation>Are you sure to
- stop unload?</translation>
+        <translation>¿Seguro que desea
+ detener la descarga?</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
-        <translation>Are you sure to
- cancel unload?</translation>
+        <translation>¿Seguro que desea
+ cancelar el cambio?</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>Inserte el filamento</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@ Please check the extruder.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Sí</translation>
     </message>
 </context>
 </TS>

@@ -5,197 +5,197 @@
     <name>Filament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>ใส่เส้น</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation>Change</translation>
+        <translation>เปลี่ยน</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
 </context>
 <context>
     <name>LoadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>กำลังให้ความร้อนหัวฉีด...</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>กรุณาใส่เส้นพลาสติก</translation>
     </message>
     <message>
         <source>Preheat completed.
  Begin loading...</source>
-        <translation>Preheat completed.
- Begin loading...</translation>
+        <translation>อุ่นเครื่องเสร็จแล้ว
+ เริ่มใส่เส้น...</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>กดตกลงเมื่อสีใหม่ออกมา</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>อุณหภูมิผิดปกติ
+กรุณาตรวจสอบหัวฉีด</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>ยกเลิกการใส่เส้น</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>แน่ใจหรือไม่ว่าจะ
+ ยกเลิกการใส่เส้น?</translation>
     </message>
 </context>
 <context>
     <name>ManualLoadFilament</name>
     <message>
         <source>Load</source>
-        <translation>Load</translation>
+        <translation>ใส่เส้น</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>กำลังให้ความร้อนหัวฉีด...</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>อุณหภูมิผิดปกติ
+กรุณาตรวจสอบหัวฉีด</translation>
     </message>
     <message>
         <source>Cancel load</source>
-        <translation>Cancel load</translation>
+        <translation>ยกเลิกการใส่เส้น</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel load?</source>
-        <translation>Are you sure to
- cancel load?</translation>
+        <translation>แน่ใจหรือไม่ว่าจะ
+ ยกเลิกการใส่เส้น?</translation>
     </message>
 </context>
 <context>
     <name>Preheat</name>
     <message>
         <source>Extruder</source>
-        <translation>Extruder</translation>
+        <translation>หัวฉีด</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation>Platform</translation>
+        <translation>แท่นพิมพ์</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abort</translation>
+        <translation>หยุด</translation>
     </message>
 </context>
 <context>
     <name>PrinterToFilament</name>
     <message>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>ยืนยัน</translation>
     </message>
     <message>
         <source>Please pause printing first.</source>
-        <translation>Please pause printing first.</translation>
+        <translation>กรุณาหยุดการพิมพ์ชั่วคราวก่อน</translation>
     </message>
 </context>
 <context>
     <name>UnloadFilament</name>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation>ok</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Heating extruder...</source>
-        <translation>Heating extruder...</translation>
+        <translation>กำลังให้ความร้อนหัวฉีด...</translation>
     </message>
     <message>
         <source>Unloading the filament,
  please wait…</source>
-        <translation>Unloading the filament,
- please wait…</translation>
+        <translation>กำลังถอดเส้นพลาสติก
+ กรุณารอ…</translation>
     </message>
     <message>
         <source>Pull out  filament,
  feed new filament, press [OK].</source>
-        <translation>Pull out  filament,
- feed new filament, press [OK].</translation>
+        <translation>ดึงเส้นเก่าออก
+ ใส่เส้นใหม่ แล้วกด [ตกลง]</translation>
     </message>
     <message>
         <source>Press ok when new color appears</source>
-        <translation>Press ok when new color appears</translation>
+        <translation>กดตกลงเมื่อสีใหม่ออกมา</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Abnormal temperature,
 Please check the extruder.</source>
-        <translation>Abnormal temperature,
-Please check the extruder.</translation>
+        <translation>อุณหภูมิผิดปกติ
+กรุณาตรวจสอบหัวฉีด</translation>
     </message>
     <message>
         <source>Stop unload</source>
-        <translation>Stop unload</translation>
+        <translation>หยุดการถอดเส้น</translation>
     </message>
     <message>
         <source>Cancel unload</source>
-        <translation>Cancel unload</translation>
+        <translation>ยกเลิกการเปลี่ยน</translation>
     </message>
     <message>
         <source>Are you sure to
  stop unload?</source>
-        <translation>Are you sure to
- stop unload?</translation>
+        <translation>แน่ใจหรือไม่ว่าจะ
+ หยุดการถอดเส้น?</translation>
     </message>
     <message>
         <source>Are you sure to
  cancel unload?</source>
-        <translation>Are you sure to
- cancel unload?</translation>
+        <translation>แน่ใจหรือไม่ว่าจะ
+ ยกเลิกการเปลี่ยน?</translation>
     </message>
     <message>
         <source>Please insert the filament</source>
-        <translation>Please insert the filament</translation>
+        <translation>กรุณาใส่เส้นพลาสติก</translation>
     </message>
 </context>
 <context>
     <name>easyAdjustTempDialog</name>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>ไม่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>ใช่</translation>
     </message>
 </context>
 </TS>

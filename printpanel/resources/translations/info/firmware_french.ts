@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>About</name>
     <message>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Registration Code :</source>
-        <translation>Code d'enregistrement :</translation>
+        <translation>Code d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Polar Serial No :</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Build Volume :</source>
-        <translation>Volume d'impression :</translation>
+        <translation>Volume d&apos;impression :</translation>
     </message>
     <message>
         <source>Usage counter :</source>
-        <translation>Compteur d'usage :</translation>
+        <translation>Compteur d&apos;usage :</translation>
     </message>
     <message>
         <source>Printer Name :</source>
-        <translation>Nom de l'imprimante :</translation>
+        <translation>Nom de l&apos;imprimante :</translation>
     </message>
     <message>
         <source>IP-address :</source>

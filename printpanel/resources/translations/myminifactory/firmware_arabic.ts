@@ -58,15 +58,4 @@ the network</source>
         <translation>لا توجد شبكة</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>جارٍ تنزيل مهمة السحابة...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>فشل تنزيل النموذج</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ the network</source>
         <translation>无网络</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>云端任务下载中...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>模型下载失败</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ met het netwerk</translation>
         <translation>Geen netwerk</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Cloudtaak downloaden...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Downloaden van model mislukt</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ the network</translation>
         <translation>No network</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Cloud tasks downloading...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Fail to download model</translation>
-    </message>
-</context>
 </TS>

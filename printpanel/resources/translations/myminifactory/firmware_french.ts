@@ -58,15 +58,4 @@ connecter au réseau</translation>
         <translation>Pas de réseau</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Téléchargement de la tâche...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Échec du téléchargement du modèle</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ Netzwerk verbinden</translation>
         <translation>Kein Netzwerk</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Cloud-Auftrag wird geladen...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Modell konnte nicht geladen werden</translation>
-    </message>
-</context>
 </TS>

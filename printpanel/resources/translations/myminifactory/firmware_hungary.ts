@@ -58,15 +58,4 @@ a hálózathoz</translation>
         <translation>Nincs hálózat</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Felhőfeladat letöltése...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>A modell letöltése sikertelen</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ the network</source>
         <translation>ネットワークなし</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>クラウドタスクをダウンロード中...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>モデルのダウンロードに失敗しました</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ the network</source>
         <translation>네트워크 없음</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>클라우드 작업 다운로드 중...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>모델 다운로드 실패</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ z siecią</translation>
         <translation>Brak sieci</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Pobieranie zadania z chmury...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Nie udało się pobrać modelu</translation>
-    </message>
-</context>
 </TS>

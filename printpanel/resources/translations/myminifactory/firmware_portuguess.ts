@@ -58,15 +58,4 @@ the network</source>
         <translation>Sem rede</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>A transferir tarefa da nuvem...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Falha ao transferir o modelo</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ the network</source>
         <translation>Нет сети</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Загрузка облачного задания...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Не удалось загрузить модель</translation>
-    </message>
-</context>
 </TS>

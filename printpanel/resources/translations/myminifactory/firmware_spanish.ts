@@ -58,15 +58,4 @@ a la red</translation>
         <translation>Sin red</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Descargando tarea de la nube...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Error al descargar el modelo</translation>
-    </message>
-</context>
 </TS>

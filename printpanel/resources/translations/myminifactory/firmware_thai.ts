@@ -58,15 +58,4 @@ the network</source>
         <translation>ไม่มีเครือข่าย</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>กำลังดาวน์โหลดงานคลาวด์...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>ดาวน์โหลดโมเดลไม่สำเร็จ</translation>
-    </message>
-</context>
 </TS>

@@ -58,15 +58,4 @@ bağlanın</translation>
         <translation>Ağ yok</translation>
     </message>
 </context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Cloud tasks downloading...</source>
-        <translation>Bulut görevi indiriliyor...</translation>
-    </message>
-    <message>
-        <source>Fail to download model</source>
-        <translation>Model indirilemedi</translation>
-    </message>
-</context>
 </TS>

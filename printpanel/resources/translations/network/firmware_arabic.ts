@@ -1,182 +1,188 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ar" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>حوار</translation>
     </message>
     <message>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WIFI</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة اتصال</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>السحابة</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>إيثرنت</translation>
     </message>
     <message>
         <source>Please connect to
 the network</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الاتصال
+بالشبكة</translation>
     </message>
     <message>
         <source>Cloud printing is not
 available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>الطباعة السحابية
+غير متاحة بعد</translation>
     </message>
 </context>
 <context>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>حوار</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى توصيل الكابل</translation>
     </message>
 </context>
 <context>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>حوار</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح</translation>
     </message>
     <message>
         <source>No connect</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث…</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر شبكة</translation>
     </message>
     <message>
         <source>Forget SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان الشبكة</translation>
     </message>
     <message>
         <source>Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى المحاولة مجددًا</translation>
     </message>
     <message>
         <source>SSID has been connected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاتصال بالشبكة</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف غير صالحة</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام فواصل الأسطر
+وأحرف التحكم الأخرى</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور قصيرة جدًا</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور
+ أقل من 8 أحرف</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال</translation>
     </message>
     <message>
         <source>This connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل هذا الاتصال</translation>
     </message>
 </context>
 <context>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة اتصال WLAN </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد نقطة اتصال WLAN</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>أحرف غير صالحة</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام فواصل الأسطر
+وأحرف التحكم الأخرى</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم فارغ</translation>
     </message>
     <message>
         <source>The hotspot needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الاتصال تحتاج إلى اسم</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور قصيرة جدًا</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور
+ أقل من 8 أحرف</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>WIFI</source>
@@ -40,7 +40,7 @@ available yet</source>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
@@ -51,7 +51,7 @@ available yet</source>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -59,7 +59,7 @@ available yet</source>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>No connect</source>
@@ -103,7 +103,7 @@ characters cannot be used</source>
         <source>Password is
  less than 8 characters</source>
         <translation>密码
-少于8个字符</translation>
+ 少于8个字符</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -122,11 +122,11 @@ characters cannot be used</source>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation>WLAN热点</translation>
+        <translation>WLAN热点 </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
@@ -142,11 +142,11 @@ characters cannot be used</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
@@ -182,7 +182,7 @@ characters cannot be used</source>
         <source>Password is
  less than 8 characters</source>
         <translation>密码
-少于8个字符</translation>
+ 少于8个字符</translation>
     </message>
 </context>
 </TS>

@@ -1,182 +1,188 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WIFI</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Please connect to
 the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte mit dem
+Netzwerk verbinden</translation>
     </message>
     <message>
         <source>Cloud printing is not
 available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Druck ist noch
+nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Kabel anschließen</translation>
     </message>
 </context>
 <context>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>No connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wählen</translation>
     </message>
     <message>
         <source>Forget SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz vergessen</translation>
     </message>
     <message>
         <source>Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erneut versuchen</translation>
     </message>
     <message>
         <source>SSID has been connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Netz verbunden</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche und andere
+Steuerzeichen sind verboten</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zu kurz</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort hat
+ weniger als 8 Zeichen</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>This connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verbindung schlug fehl</translation>
     </message>
 </context>
 <context>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Hotspot </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Hotspot einrichten</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche und andere
+Steuerzeichen sind verboten</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ist leer</translation>
     </message>
     <message>
         <source>The hotspot needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hotspot braucht einen Namen</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zu kurz</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort hat
+ weniger als 8 Zeichen</translation>
     </message>
 </context>
 </TS>

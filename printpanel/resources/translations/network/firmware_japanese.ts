@@ -1,182 +1,188 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WIFI</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットスポット</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>イーサネット</translation>
     </message>
     <message>
         <source>Please connect to
 the network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに
+接続してください</translation>
     </message>
     <message>
         <source>Cloud printing is not
 available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド印刷は
+まだ使えません</translation>
     </message>
 </context>
 <context>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
-        <translation type="unfinished"></translation>
+        <translation>ケーブルを接続してください</translation>
     </message>
 </context>
 <context>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>スイッチ</translation>
     </message>
     <message>
         <source>No connect</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中…</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを選択</translation>
     </message>
     <message>
         <source>Forget SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを削除</translation>
     </message>
     <message>
         <source>Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください</translation>
     </message>
     <message>
         <source>SSID has been connected</source>
-        <translation type="unfinished"></translation>
+        <translation>このネットワークに接続済み</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な文字</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>改行などの制御文字は
+使用できません</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが短すぎます</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが
+ 8文字未満です</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>接続に失敗しました</translation>
     </message>
     <message>
         <source>This connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>この接続は失敗しました</translation>
     </message>
 </context>
 <context>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation type="unfinished"></translation>
+        <translation>WLANホットスポット </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>WLANホットスポット設定</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号キー:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な文字</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>改行などの制御文字は
+使用できません</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が空です</translation>
     </message>
     <message>
         <source>The hotspot needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットスポットに名前が必要です</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが短すぎます</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが
+ 8文字未満です</translation>
     </message>
 </context>
 </TS>

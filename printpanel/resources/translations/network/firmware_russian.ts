@@ -1,182 +1,188 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WIFI</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка доступа</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Облако</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Please connect to
 the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключитесь
+к сети</translation>
     </message>
     <message>
         <source>Cloud printing is not
 available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачная печать
+пока недоступна</translation>
     </message>
 </context>
 <context>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите кабель</translation>
     </message>
 </context>
 <context>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель</translation>
     </message>
     <message>
         <source>No connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск…</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите сеть</translation>
     </message>
     <message>
         <source>Forget SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть сеть</translation>
     </message>
     <message>
         <source>Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>SSID has been connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть подключена</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимые символы</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Переводы строк и другие
+управляющие символы запрещены</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль слишком короткий</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>В пароле
+ меньше 8 символов</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>This connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться</translation>
     </message>
 </context>
 <context>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation type="unfinished"></translation>
+        <translation>Точка доступа WLAN </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка точки доступа</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимые символы</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Переводы строк и другие
+управляющие символы запрещены</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не задано</translation>
     </message>
     <message>
         <source>The hotspot needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите имя точки доступа</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль слишком короткий</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>В пароле
+ меньше 8 символов</translation>
     </message>
 </context>
 </TS>

@@ -1,182 +1,188 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr" sourcelanguage="en">
 <context>
     <name>Communicationmode</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WIFI</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim noktası</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Please connect to
 the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen ağa
+bağlanın</translation>
     </message>
     <message>
         <source>Cloud printing is not
 available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut baskı henüz
+kullanılamıyor</translation>
     </message>
 </context>
 <context>
     <name>Ethernet</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>Please connect the cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabloyu takın</translation>
     </message>
 </context>
 <context>
     <name>WIFIPage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim kutusu</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar</translation>
     </message>
     <message>
         <source>No connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor…</translation>
     </message>
     <message>
         <source>Choose a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ağ seçin</translation>
     </message>
     <message>
         <source>Forget SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağı unut</translation>
     </message>
     <message>
         <source>Please retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekrar deneyin</translation>
     </message>
     <message>
         <source>SSID has been connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ağa bağlanıldı</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz karakterler</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonu ve diğer kontrol
+karakterleri kullanılamaz</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre çok kısa</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre
+ 8 karakterden kısa</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor...</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı başarısız</translation>
     </message>
     <message>
         <source>This connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bağlantı başarısız oldu</translation>
     </message>
 </context>
 <context>
     <name>WLanHotspot</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>WLan hotspot </source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim noktası </translation>
     </message>
     <message>
         <source>Setup WLAN hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN erişim noktası kur</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre:</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>10.10.100.254</source>
-        <translation type="unfinished"></translation>
+        <translation>10.10.100.254</translation>
     </message>
     <message>
         <source>Setup hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Invalid characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz karakterler</translation>
     </message>
     <message>
         <source>Line ends and other control
 characters cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonu ve diğer kontrol
+karakterleri kullanılamaz</translation>
     </message>
     <message>
         <source>Name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad boş</translation>
     </message>
     <message>
         <source>The hotspot needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim noktasına ad verin</translation>
     </message>
     <message>
         <source>Password is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre çok kısa</translation>
     </message>
     <message>
         <source>Password is
  less than 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre
+ 8 karakterden kısa</translation>
     </message>
 </context>
 </TS>

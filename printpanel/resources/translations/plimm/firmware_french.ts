@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>PlimmConfig</name>
     <message>
@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Printer Name:</source>
-        <translation>Nom de l'imprimante :</translation>
+        <translation>Nom de l&apos;imprimante :</translation>
     </message>
     <message>
         <source>Registration Code:</source>
-        <translation>Code d'enregistrement :</translation>
+        <translation>Code d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Please connect to

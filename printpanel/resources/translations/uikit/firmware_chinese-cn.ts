@@ -97,6 +97,13 @@ English is shown.</source>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>此面板不提供该页面。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

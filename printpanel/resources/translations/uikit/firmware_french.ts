@@ -97,6 +97,13 @@ Affichage en anglais.</translation>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>Cette page n&apos;est pas disponible sur ce panneau.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -97,6 +97,13 @@ Englisch wird angezeigt.</translation>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>Diese Seite gibt es auf diesem Panel nicht.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -97,6 +97,13 @@ Angol nyelven jelenik meg.</translation>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>Ez az oldal ezen a panelen nem érhető el.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

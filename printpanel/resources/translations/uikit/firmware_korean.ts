@@ -97,6 +97,13 @@ English is shown.</source>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>이 패널에서는 쓸 수 없는 페이지입니다.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -97,6 +97,13 @@ Wyświetlany jest angielski.</translation>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>Ta strona nie jest dostępna na tym panelu.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>

@@ -97,6 +97,13 @@ English is shown.</source>
     </message>
 </context>
 <context>
+    <name>PageOpener</name>
+    <message>
+        <source>This page is not available on this panel.</source>
+        <translation>Эта страница недоступна на этой панели.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
