@@ -567,12 +567,14 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
         << joined(service->states());
     closeNotices();
 
-    // Stopped: no reports any more.
+    // Stopped: no reports any more. The one report whose transfer the stop cut
+    // off may still reach the service's log after the reset; a client still
+    // reporting would send one every 100 ms.
     client->clouldStop();
     EXPECT_FALSE(client->isRunning());
     service->reset();
-    pump([] { return false; }, 400);
-    EXPECT_TRUE(service->statusBodies().empty());
+    pump([] { return false; }, 1000);
+    EXPECT_LE(service->statusBodies().size(), 1u);
 }
 
 // What each answer of the service does to the record and the print signals.
