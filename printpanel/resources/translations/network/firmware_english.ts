@@ -113,6 +113,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP networks cannot
+be joined</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

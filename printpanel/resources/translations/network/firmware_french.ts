@@ -113,6 +113,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>Les réseaux WEP ne
+sont pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>
