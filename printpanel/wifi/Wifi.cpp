@@ -287,6 +287,11 @@ int Wifi::wifiApConfig(std::string ssid, std::string key)
 int Wifi::addSsid(QString ssid, QString key, QString encryption)
 {
     qDebug() << kSource << "addSsid" << ssid << encryption;
+    // All or nothing: a refused name must not leave its key half configured.
+    if (hasControlCharacters(ssid) || hasControlCharacters(key) || hasControlCharacters(encryption)) {
+        qCritical() << kSource << "addSsid" << "refused: a control character in the name, key or encryption";
+        return 0;
+    }
     uciSet("wireless.sta.ssid", utf8(ssid));
     if (!key.isEmpty()) {
         uciSet("wireless.sta.key", utf8(key));

@@ -249,6 +249,7 @@ TEST_F(WifiTest, EveryValueThatReachesUciIsChecked)
     EXPECT_EQ(wifi.wifiApConfig("Print\ter", "12345678"), 0);
     EXPECT_TRUE(fakes.calls().empty());
     EXPECT_FALSE(uciSet("wireless.sta.ssid", "a\rb").started);
+    EXPECT_EQ(wifi.addSsid(QStringLiteral("Evil\tTab"), QStringLiteral("12345678"), QStringLiteral("psk2")), 0);
     EXPECT_TRUE(fakes.calls().empty());
     // Text beyond ASCII is no control character.
     EXPECT_FALSE(hasControlBytes("工作室 \xc2\xa0" "Caf\xc3\xa9"));
