@@ -1,12 +1,13 @@
 #include "UI/network/wifipage.h"
 
 #include <QtCore/QDebug>
-#include <memory>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
+
+#include <memory>
 
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
