@@ -500,6 +500,8 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
             reply += "open failed, File: /data/" + name + "\r\nok\r\n";
         return -1;
     }
+    // This connection's M29 now answers for this upload, not for an earlier one.
+    m_results.erase(sender);
     {
         ztsdk::MutexLocker sizes(&m_mutex);
         m_lastRecvSize = 0;
@@ -528,7 +530,6 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
     }
     const std::string path = "/data/" + name;
     m_uploadOwner = sender;
-    m_uploadStored = false;
     m_uploadFailed = false;
     bool opened = false;
     if (lan::acceptableFileName(name)) {
@@ -607,7 +608,10 @@ void ServerListener::dataReceived(const char *data, int len, bool &done)
         // Only a whole file of the announced size takes the real name.
         if (!m_uploadFailed && flushed && received == announced &&
             ::rename(temp.toUtf8().constData(), m_uploadPath.toUtf8().constData()) == 0) {
-            m_uploadStored = true;
+            // Kept for the uploader's M29, even when another upload starts meanwhile.
+            m_results[m_uploadOwner] = UploadResult{m_uploadPath, announced};
+            while (m_results.size() > kKeptResults)
+                m_results.erase(m_results.begin());  // the oldest connection's
         } else {
             m_uploadFailed = true;
             QFile::remove(temp);
@@ -664,22 +668,21 @@ void ServerListener::slot_checkSendFile()
 
 int ServerListener::cmd_M29(std::string &reply)
 {
-    bool stored, otherRunning;
+    bool stored = false, otherRunning;
     QString path;
+    int64_t announced = -1;
     {
         // The result of an upload is its own connection's to take.
         std::lock_guard<std::mutex> lock(m_uploadMutex);
-        const bool mine = m_uploadOwner == ztsdk::CommServer::currentConnection();
-        stored = mine && m_uploadStored && !m_uploadFailed;
-        otherRunning = tofile.isOpen() && !mine;
-        path = m_uploadPath;
-        if (mine)
-            m_uploadStored = false;
-    }
-    int64_t announced;
-    {
-        ztsdk::MutexLocker lock(&m_mutex);
-        announced = m_fileSize;
+        const ztsdk::CommServer::ConnectionId sender = ztsdk::CommServer::currentConnection();
+        otherRunning = tofile.isOpen() && m_uploadOwner != sender;
+        const auto own = m_results.find(sender);
+        if (own != m_results.end()) {
+            stored = true;
+            path = own->second.path;
+            announced = own->second.size;
+            m_results.erase(own);
+        }
     }
     const qint64 onDisk = stored ? QFileInfo(path).size() : -1;
     qCritical() << kSource << "filesize = " << static_cast<qint64>(announced) << "  tofile.size = " << onDisk;

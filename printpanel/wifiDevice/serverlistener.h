@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -121,7 +122,13 @@ private:
     QString m_uploadPath;      // the final name
     QString m_tempPath;        // where it is written until then
     bool m_uploadFailed = false;
-    bool m_uploadStored = false;  // the last upload reached its final name
+    // Uploads stored under their final name, by connection, until its M29.
+    struct UploadResult {
+        QString path;
+        int64_t size = 0;
+    };
+    static constexpr size_t kKeptResults = 10;  // one per possible connection
+    std::map<ztsdk::CommServer::ConnectionId, UploadResult> m_results;
 
     int64_t m_fileSize = 0;
     int64_t m_recvSize = 0;

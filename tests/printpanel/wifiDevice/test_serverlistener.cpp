@@ -286,12 +286,18 @@ TEST_F(ListenerTest, AnUploadBelongsToTheConnectionThatOpenedIt)
     EXPECT_EQ(contents(data + "/new.gcode"), body);
     EXPECT_NE(FILESNAMESPACE::SerialNoFile()->getPrintName(), QStringLiteral("Injected-From-File-Data"));
 
-    // A finished upload's result waits for its own connection's M29.
+    // A finished upload's result waits for its own connection's M29, also
+    // while another connection uploads.
     EXPECT_EQ(ask(a, "~M28 4 0:/user/small.gx\r\n"), head("M28") + "Writing to file: /data/small.gx\r\nok\r\n");
     a.send("data");
     EXPECT_TRUE(lantest::waitUntil([&] { return fs::exists(data + "/small.gx"); }));
     EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    EXPECT_NE(ask(b, "~M28 6 0:/user/other.gx\r\n").find("Writing to file"), std::string::npos);
+    b.send("other!");
+    EXPECT_TRUE(lantest::waitUntil([&] { return fs::exists(data + "/other.gx"); }));
     EXPECT_EQ(ask(a, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(ask(a, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");  // taken once
 
     // An upload whose connection goes leaves nothing behind, and the next one may start.
     {
@@ -308,7 +314,7 @@ TEST_F(ListenerTest, AnUploadBelongsToTheConnectionThatOpenedIt)
     for (const auto &e : fs::directory_iterator(data))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"keep.gcode", "new.gcode", "next.gx", "small.gx"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"keep.gcode", "new.gcode", "next.gx", "other.gx", "small.gx"}));
 }
 
 // Motion arguments that would frame a second board command are refused, and
