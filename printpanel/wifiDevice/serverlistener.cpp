@@ -801,7 +801,9 @@ int ServerListener::cmd_M662(const std::string &args, std::string &reply)
                               ? QString::fromStdString(storagePath()) + asked.mid(5)
                               : QString();
     const QString real = local.isEmpty() ? QString() : QFileInfo(local).canonicalFilePath();
-    if (real.isEmpty() || storage.isEmpty() || !real.startsWith(storage + QLatin1Char('/'))) {
+    // A link is not the slicer's file, wherever it leads (the list leaves it out too).
+    const bool link = !local.isEmpty() && QFileInfo(local).isSymLink();
+    if (real.isEmpty() || link || storage.isEmpty() || !real.startsWith(storage + QLatin1Char('/'))) {
         reply = head("M", 662) + "File not exists\r\nok\r\n";
         return 0;
     }

@@ -234,6 +234,8 @@ TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
     EXPECT_EQ(ask(client, "~M662 /data/link.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
     // A link is neither listed nor opened (its reply would tell the outside file's size).
     std::ofstream(data + "/own.gx") << "mine";
+    fs::create_symlink(data + "/own.gx", data + "/inner.gx");
+    EXPECT_EQ(ask(client, "~M662 /data/inner.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
     client.clearReceived();
     client.send("~M661\r\n");
     const std::string listed = head("M661") + "ok\r\n" + std::string("\x44\xAA\xAA\x44\0\0\0\x01", 8) +
