@@ -40,6 +40,13 @@ std::vector<ztsdk::Command> parse(const uint8_t *data, size_t size, const std::v
     return commands;
 }
 
+std::string withoutLineEnd(std::string args)
+{
+    while (!args.empty() && (args.back() == '\n' || args.back() == '\r'))
+        args.pop_back();
+    return args;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -80,18 +87,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 0; i < whole.size(); ++i) {
         const ztsdk::Command &a = whole[i];
         const ztsdk::Command &b = pieces[i];
-        if (a.letter != b.letter || a.number != b.number || a.args != b.args)
+        // A command ended by a lone CR is answered at once, so only whether
+        // the LF of a split CR LF is in its arguments may depend on the cuts.
+        if (a.letter != b.letter || a.number != b.number || withoutLineEnd(a.args) != withoutLineEnd(b.args))
             std::abort();
         if ((a.letter != "G" && a.letter != "M") || a.number < 0)
             std::abort();
         if (a.args.size() > ztsdk::CommandStream::kMaxLine)
             std::abort();
-        // A line end may only close the arguments.
-        const size_t end = a.args.find_first_of("\r\n");
-        if (end != std::string::npos && end + 2 < a.args.size())
-            std::abort();
-        if (end != std::string::npos && end + 2 == a.args.size() && a.args.substr(end) != "\r\n")
-            std::abort();
+        // A line end may only close the arguments; an upload's line ends
+        // only at a LF, so a CR may stand inside it.
+        const bool upload = a.letter == "M" && a.number == 28;
+        const size_t end = a.args.find_first_of(upload ? "\n" : "\r\n");
+        if (upload) {
+            if (end != std::string::npos && end + 1 != a.args.size())
+                std::abort();
+        } else {
+            if (end != std::string::npos && end + 2 < a.args.size())
+                std::abort();
+            if (end != std::string::npos && end + 2 == a.args.size() && a.args.substr(end) != "\r\n")
+                std::abort();
+        }
         (void)ztsdk::CommServer::announcedSize(a.args);
     }
     return 0;

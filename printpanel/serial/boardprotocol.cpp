@@ -207,4 +207,13 @@ bool isPureQuery(const std::string &code)
     return false;
 }
 
+bool fitsInOneFrame(const std::string &text)
+{
+    for (unsigned char c : text) {
+        if (c == '~' || c < 0x20 || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace boardprotocol

@@ -81,4 +81,10 @@ GcodeLine tokenize(const QString &line);
 // Pure queries: asking again changes nothing on the board.
 bool isPureQuery(const std::string &code);
 
+// True when text can travel inside one board frame ("~" code CR LF) as it
+// stands: no "~" (it starts a new frame), no CR or LF (they end one) and no
+// other control character. Outside text (the LAN, a cloud, a typed value) is
+// checked with it before it becomes part of a code.
+bool fitsInOneFrame(const std::string &text);
+
 }  // namespace boardprotocol

@@ -12,7 +12,12 @@ namespace ztsdk {
 
 namespace {
 constexpr size_t kDefaultHeadSize = 1024;
+thread_local CommServer::ConnectionId t_connection = 0;
 }
+
+CommServer::ConnectionId CommServer::currentConnection() { return t_connection; }
+
+void CommServer::setCurrentConnection(ConnectionId connection) { t_connection = connection; }
 
 CommServer::CommListener::~CommListener() = default;
 
@@ -23,6 +28,8 @@ void CommServer::CommListener::cmdReceived(const std::string &letter, int number
 }
 
 void CommServer::CommListener::deviceEvent(const DeviceEvent &) {}
+
+void CommServer::CommListener::dataModeEnded(uint64_t) {}
 
 int CommServer::CommListener::cmd_default(const std::string &letter, int number, const std::string &args,
                                           std::string &reply)
@@ -47,9 +54,21 @@ CommServer::CommMode CommServer::mode() const { return m_mode.load(); }
 
 void CommServer::setMode(CommMode mode)
 {
-    MutexLocker lock(m_mutex.get());
-    m_mode = mode;
-    m_dataOwner = 0;
+    ConnectionId ended;
+    {
+        MutexLocker lock(m_mutex.get());
+        m_mode = mode;
+        ended = m_dataOwner;
+        m_dataOwner = 0;
+    }
+    if (ended != 0)
+        tellDataModeEnded(ended);
+}
+
+void CommServer::tellDataModeEnded(ConnectionId connection)
+{
+    if (CommListener *target = m_listener.load())
+        target->dataModeEnded(connection);
 }
 
 bool CommServer::parseCommand(const std::string &text, std::string &letter, int &number, std::string &args)
@@ -109,12 +128,20 @@ bool CommServer::commandFromConnection(ConnectionId connection, const Command &c
     target->cmdReceived(command.letter, command.number, command.args, reply, ok);
     if (!ok || !isUploadCommand(command.letter, command.number))
         return false;
-    MutexLocker lock(m_mutex.get());
-    // The listener keeps one upload; a newer accepted one replaces it.
-    if (m_mode == DataMode && m_dataOwner != 0 && m_dataOwner != connection)
-        ZTSDK_LOG("CommServer: upload of another connection replaced");
-    m_mode = DataMode;
-    m_dataOwner = connection;
+    ConnectionId replaced = 0;
+    {
+        MutexLocker lock(m_mutex.get());
+        // The listener refuses an upload while another connection's runs;
+        // should one be accepted all the same, the older one ends here.
+        if (m_mode == DataMode && m_dataOwner != 0 && m_dataOwner != connection) {
+            ZTSDK_LOG("CommServer: upload of another connection replaced");
+            replaced = m_dataOwner;
+        }
+        m_mode = DataMode;
+        m_dataOwner = connection;
+    }
+    if (replaced != 0)
+        tellDataModeEnded(replaced);
     return true;
 }
 
@@ -136,11 +163,14 @@ bool CommServer::ownsDataMode(ConnectionId connection) const
 
 void CommServer::endDataMode(ConnectionId connection)
 {
-    MutexLocker lock(m_mutex.get());
-    if (m_dataOwner != connection)
-        return;
-    m_mode = CommandMode;
-    m_dataOwner = 0;
+    {
+        MutexLocker lock(m_mutex.get());
+        if (connection == 0 || m_dataOwner != connection)
+            return;
+        m_mode = CommandMode;
+        m_dataOwner = 0;
+    }
+    tellDataModeEnded(connection);
 }
 
 }  // namespace ztsdk

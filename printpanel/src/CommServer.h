@@ -29,12 +29,20 @@ public:
         // One piece of upload data; done: the file is complete.
         virtual void dataReceived(const char *data, int length, bool &done) = 0;
         virtual void deviceEvent(const DeviceEvent &event);
+        // The server took this connection out of data mode: its upload is
+        // complete, or it fell silent, or it closed. Called on any thread.
+        virtual void dataModeEnded(uint64_t connection);
         // "CMD <letter><number> [<args> ]Received.\r\nok\r\n"; returns 0.
         virtual int cmd_default(const std::string &letter, int number, const std::string &args, std::string &reply);
     };
 
     // Identifies one connection of the server; 0 is no connection.
     using ConnectionId = uint64_t;
+
+    // The connection whose receive thread calls: each connection has a
+    // thread of its own, so the listener learns the sender from here. 0 on
+    // any other thread.
+    static ConnectionId currentConnection();
 
     CommServer();
     virtual ~CommServer();
@@ -49,6 +57,8 @@ public:
     // CommandMode ends the running upload; DataMode alone gives no connection
     // the upload (only an accepted upload command does).
     void setMode(CommMode mode);
+    // True while this connection's upload runs.
+    bool ownsDataMode(ConnectionId connection) const;
     void setListener(CommListener *listener) { m_listener.store(listener); }
     CommListener *listener() const { return m_listener.load(); }
 
@@ -70,11 +80,14 @@ protected:
     bool commandFromConnection(ConnectionId connection, const Command &command, std::string &reply);
     // Hands upload bytes to the listener; true when it reports the file complete.
     bool dataFromConnection(const char *data, int length);
-    bool ownsDataMode(ConnectionId connection) const;
     // Ends the upload of this connection (no effect when another owns it).
     void endDataMode(ConnectionId connection);
+    // Marks the calling thread as the receive thread of connection.
+    static void setCurrentConnection(ConnectionId connection);
 
 private:
+    void tellDataModeEnded(ConnectionId connection);
+
     // Written under m_mutex, read without it (every read of a receive pass).
     std::atomic<CommMode> m_mode{CommandMode};
     std::unique_ptr<Mutex> m_mutex;

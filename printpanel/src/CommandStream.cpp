@@ -31,6 +31,7 @@ void CommandStream::clear()
 {
     m_line.clear();
     m_pendingCR = false;
+    m_dropLF = false;
     m_discarding = false;
 }
 
@@ -69,25 +70,38 @@ bool CommandStream::finishLine(Command &command)
     return found;
 }
 
+bool CommandStream::isUploadLine(const std::string &line)
+{
+    Command command;
+    return parseLine(line, command) && command.letter == "M" && command.number == 28;
+}
+
 size_t CommandStream::feed(const char *data, size_t length, Command &command, bool &found)
 {
     found = false;
     size_t used = 0;
     while (used < length) {
-        const char c = data[used];
+        if (m_dropLF) {
+            // The LF of a line already ended at its CR.
+            m_dropLF = false;
+            if (data[used] == '\n') {
+                ++used;
+                continue;
+            }
+        }
         if (m_pendingCR) {
             m_pendingCR = false;
-            if (c == '\n') {
+            if (data[used] == '\n') {
                 if (!m_discarding)
-                    m_line += c;
+                    m_line += '\n';
                 ++used;
+                if (finishLine(command)) {
+                    found = true;
+                    return used;
+                }
+                continue;
             }
-            // A lone CR ends its line too; the byte after it starts the next.
-            if (finishLine(command)) {
-                found = true;
-                return used;
-            }
-            continue;
+            // Anything else: that CR was inside the upload's name; the line goes on.
         }
         // Take the run of ordinary bytes up to the next line end at once.
         size_t end = used;
@@ -107,8 +121,21 @@ size_t CommandStream::feed(const char *data, size_t length, Command &command, bo
         if (end == length)
             break;
         if (data[end] == '\r') {
-            m_pendingCR = true;
-            continue;
+            if (used < length && data[used] == '\n') {
+                if (!m_discarding)
+                    m_line += '\n';
+                ++used;
+            } else if (!m_discarding && isUploadLine(m_line)) {
+                // Where an upload's data begins must not depend on how the
+                // bytes were split: its line ends only at a line feed, so a
+                // CR inside its name stays there (and the name is refused).
+                if (used == length)
+                    m_pendingCR = true;
+                continue;
+            } else if (used == length) {
+                // A lone CR ends the line now; a LF still to come belongs to it.
+                m_dropLF = true;
+            }
         }
         if (finishLine(command)) {
             found = true;

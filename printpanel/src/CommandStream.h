@@ -1,7 +1,9 @@
 #pragma once
 // Cuts one connection's byte stream into "~" G and M command lines. A command
-// is complete at its line end (LF, CR LF, or a CR followed by anything else),
-// so the result never depends on how TCP split the bytes.
+// is complete at its line end: LF, CR LF, or a lone CR (answered at once; a LF
+// that follows it later belongs to it). An upload command ends only at a LF,
+// since its data begins right after: a CR inside it stays in the line. So the
+// commands never depend on how TCP split the bytes.
 #include <cstddef>
 #include <string>
 
@@ -36,9 +38,11 @@ public:
 
 private:
     bool finishLine(Command &command);
+    static bool isUploadLine(const std::string &line);
 
     std::string m_line;
-    bool m_pendingCR = false;   // the line ended in CR; an LF may still follow
+    bool m_pendingCR = false;   // an upload line's CR ended the input; is a LF next?
+    bool m_dropLF = false;      // a line ended at a lone CR; one LF next is its rest
     bool m_discarding = false;  // skipping the rest of an overlong line
 };
 

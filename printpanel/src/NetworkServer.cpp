@@ -51,6 +51,8 @@ public:
         : m_server(server), m_socket(socket), m_id(server.nextConnectionId())
     {
         m_reply.reserve(256);
+        // The session lives on its connection's own receive thread.
+        NetworkServer::setCurrentConnection(m_id);
     }
 
     ~ReceiveSession() { m_server.endDataMode(m_id); }

@@ -1,6 +1,7 @@
 #include "wifi/Wifi.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QPointer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -54,6 +55,11 @@ bool hasControlCharacters(const QString &text)
     return false;
 }
 
+bool knownStationEncryption(const std::string &word)
+{
+    return word == "none" || word == "psk" || word == "psk2" || word == "sae";
+}
+
 int wifiStaStatus(const char *dev)
 {
     std::string ip;
@@ -82,7 +88,63 @@ Wifi::Wifi(const std::string &tool, const std::string &dev, QObject *parent)
 
 Wifi::~Wifi()
 {
+    if (m_worker.joinable()) {
+        {
+            std::lock_guard<std::mutex> l(m_jobMutex);
+            m_workerStop = true;
+        }
+        m_jobWake.notify_all();
+        m_worker.join();
+    }
     stopMonitor();
+}
+
+void Wifi::post(std::function<void()> job, QObject *context, std::function<void()> done)
+{
+    // Made on the caller's (GUI) thread and read there only.
+    QPointer<QObject> alive(context);
+    const bool tell = static_cast<bool>(done);
+    std::function<void()> whole = [this, job = std::move(job), alive, tell, done = std::move(done)] {
+        job();
+        if (!tell)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [alive, done] {
+                if (!alive.isNull())
+                    done();
+            },
+            Qt::QueuedConnection);
+    };
+    std::lock_guard<std::mutex> l(m_jobMutex);
+    m_jobs.push_back(std::move(whole));
+    if (!m_worker.joinable())
+        m_worker = std::thread(&Wifi::workerLoop, this);
+    m_jobWake.notify_all();
+}
+
+bool Wifi::idle()
+{
+    std::lock_guard<std::mutex> l(m_jobMutex);
+    return m_jobs.empty() && !m_jobRunning;
+}
+
+void Wifi::workerLoop()
+{
+    std::unique_lock<std::mutex> l(m_jobMutex);
+    for (;;) {
+        m_jobWake.wait(l, [this] { return m_workerStop || !m_jobs.empty(); });
+        // Jobs already asked for still run: their commands belong together.
+        if (m_jobs.empty())
+            return;
+        std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_jobRunning = true;
+        l.unlock();
+        job();
+        l.lock();
+        m_jobRunning = false;
+    }
 }
 
 int Wifi::connectCountdown()
@@ -206,6 +268,12 @@ int Wifi::wifiApStop()
 int Wifi::wifiApConfig(std::string ssid, std::string key)
 {
     qDebug() << kSource << "wifiApConfig" << QString::fromStdString(ssid);
+    // Whatever its source (typed, or read back from the configuration), a
+    // value with a control character would corrupt the configuration.
+    if (hasControlBytes(ssid) || hasControlBytes(key)) {
+        qCritical() << kSource << "wifiApConfig" << "refused: a control character in the name or key";
+        return 0;
+    }
     uciSet("wireless.ap.ssid", ssid);
     ::sync();
     if (key.size() >= 8) {
@@ -219,6 +287,11 @@ int Wifi::wifiApConfig(std::string ssid, std::string key)
 int Wifi::addSsid(QString ssid, QString key, QString encryption)
 {
     qDebug() << kSource << "addSsid" << ssid << encryption;
+    // All or nothing: a refused name must not leave its key half configured.
+    if (hasControlCharacters(ssid) || hasControlCharacters(key) || hasControlCharacters(encryption)) {
+        qCritical() << kSource << "addSsid" << "refused: a control character in the name, key or encryption";
+        return 0;
+    }
     uciSet("wireless.sta.ssid", utf8(ssid));
     if (!key.isEmpty()) {
         uciSet("wireless.sta.key", utf8(key));
@@ -265,6 +338,14 @@ int Wifi::wifiConnect(const std::string &ssid, const std::string &key, const std
     qDebug() << kSource << "wifiConnect" << QString::fromStdString(ssid) << QString::fromStdString(encryption);
     if (!m_wifiStaRunning)
         return -1;
+    // Every value is checked here, wherever it came from (a scan, a typed key):
+    // a control character would corrupt the configuration, and a key needs an
+    // encryption the station can join with (no WEP, no key with "none").
+    if (hasControlBytes(ssid) || hasControlBytes(key) || !knownStationEncryption(encryption) ||
+        (encryption == "none" && !key.empty())) {
+        qCritical() << kSource << "wifiConnect" << "refused: the network name, key or encryption cannot be used";
+        return -2;
+    }
     addSsid(QString::fromUtf8(ssid.c_str()), QString::fromUtf8(key.c_str()), QString::fromUtf8(encryption.c_str()));
     uci({"commit"});
     tessaro::scaledSleepMs(kConnectCommitWaitMs);

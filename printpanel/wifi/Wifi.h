@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -44,6 +46,13 @@ public:
     QString getCurConnect();
     int scan(std::list<wifi_ap_t> &list);
 
+    // Runs job on the controller's own worker thread, after every job posted
+    // before it, so a screen never waits on a tool; then, unless context has
+    // gone meanwhile, done on the GUI thread. The controller must live there.
+    void post(std::function<void()> job, QObject *context = nullptr, std::function<void()> done = {});
+    // No posted job waits or runs.
+    bool idle();
+
     void sendSignalWifiConnectSuccess(QString ssid);
     void sendSignalWificonnectFailed(QString ssid);
 
@@ -59,6 +68,7 @@ signals:
 
 private:
     friend void *wifiMonitePthread(void *wifi);
+    void workerLoop();
     bool startMonitor();
     void stopMonitor();
     // Sleeps the scaled time; false when a stop was asked for meanwhile.
@@ -67,8 +77,9 @@ private:
 
     std::string m_tool;
     std::string m_dev;
-    bool m_wifiStaRunning = false;
-    bool m_wifiApRunning = false;
+    // Written by whichever thread runs an operation (the worker, or start-up).
+    std::atomic<bool> m_wifiStaRunning{false};
+    std::atomic<bool> m_wifiApRunning{false};
     int m_connectCountdown = -1;
     std::thread m_monitorThread;
     QString m_ssid;
@@ -78,6 +89,13 @@ private:
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
     bool m_stopRequested = false;
+
+    std::thread m_worker;
+    std::mutex m_jobMutex;
+    std::condition_variable m_jobWake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_jobRunning = false;
+    bool m_workerStop = false;
 };
 
 // 1 when the interface has a non-zero IPv4 address, else 0.
@@ -88,7 +106,10 @@ int getLocalIpExist(std::string dev, std::string &ip);
 void *wifiMonitePthread(void *wifi);
 
 // True when the text holds a control character (a line end, a tab, ...);
-// such a key or name typed by the user is refused.
+// such a key or name is refused, wherever it came from (typed, scanned, stored).
 bool hasControlCharacters(const QString &text);
+
+// The encryption words a station may be configured with.
+bool knownStationEncryption(const std::string &word);
 
 }  // namespace WIFINAMESPACE

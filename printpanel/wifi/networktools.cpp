@@ -50,8 +50,29 @@ ToolOutput runNetworkTool(const std::vector<std::string> &argv, int timeoutMs, b
     return out;
 }
 
+bool hasControlBytes(const std::string &text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f)
+            return true;
+        // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+        if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
 ToolOutput uciSet(const std::string &option, const std::string &value)
 {
+    if (hasControlBytes(value)) {
+        ToolOutput refused;
+        refused.errorText = "a control character in the value";
+        qCritical() << "wifi/networktools" << "refused: uci set" << QString::fromStdString(option)
+                    << "with a control character";
+        return refused;
+    }
     return runNetworkTool({kUciTool, "set", option + "=" + value}, kToolTimeoutMs);
 }
 

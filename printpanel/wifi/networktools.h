@@ -31,7 +31,12 @@ struct ToolOutput {
 // the value of every "*.key=" option replaced by "***".
 ToolOutput runNetworkTool(const std::vector<std::string> &argv, int timeoutMs, bool capture = false);
 
-// "uci set OPTION=VALUE" with the value whole, whatever it holds.
+// True when UTF-8 text holds a control character (C0, DEL or C1): no value
+// with one is ever handed to uci, whose files are line-based.
+bool hasControlBytes(const std::string &text);
+
+// "uci set OPTION=VALUE" with the value whole, whatever quotes or "$" it
+// holds; a value with a control character is refused (not started).
 ToolOutput uciSet(const std::string &option, const std::string &value);
 
 // The argument vector as the log shows it (keys masked).

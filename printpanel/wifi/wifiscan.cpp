@@ -108,6 +108,8 @@ WI_FI_key_mgmt keyMgmtFor(const std::string &encryption)
         return KEY_MGMT_WPA2_PSK;
     if (encryption == "WPA3")
         return KEY_MGMT_SAE;
+    if (encryption == "WEP")
+        return KEY_MGMT_WEP;
     return KEY_MGMT_NONE;
 }
 
@@ -120,6 +122,8 @@ QString encryptionWord(WI_FI_key_mgmt mgmt)
         return QStringLiteral("psk2");
     case KEY_MGMT_SAE:
         return QStringLiteral("sae");
+    case KEY_MGMT_WEP:
+        return QStringLiteral("wep");
     default:
         return QStringLiteral("none");
     }

@@ -28,14 +28,16 @@ std::list<wifi_ap_t> parseScanReport(const std::string &report);
 
 enum WifiLockFlag { WIFI_UNLOCKED = 0, WIFI_LOCKED = 1 };
 enum WifiSignalLevel { WIFI_LEVEL_0 = 0, WIFI_LEVEL_1 = 1, WIFI_LEVEL_2 = 2, WIFI_LEVEL_3 = 3 };
-// 3 joins a WPA3-only (SAE) network.
-enum WI_FI_key_mgmt { KEY_MGMT_NONE = 0, KEY_MGMT_WPA_PSK = 1, KEY_MGMT_WPA2_PSK = 2, KEY_MGMT_SAE = 3 };
+// 3 joins a WPA3-only (SAE) network; 4 is a WEP network, which the station
+// cannot join (its radio's client has no WEP mode the panel configures).
+enum WI_FI_key_mgmt { KEY_MGMT_NONE = 0, KEY_MGMT_WPA_PSK = 1, KEY_MGMT_WPA2_PSK = 2, KEY_MGMT_SAE = 3, KEY_MGMT_WEP = 4 };
 
 WifiLockFlag lockFor(const std::string &encryption);
 WifiSignalLevel levelFor(int quality);
 // "mixed" (WPA/WPA2 or WPA2/WPA3 networks) is joined with WPA2; WPA3 alone with SAE.
 WI_FI_key_mgmt keyMgmtFor(const std::string &encryption);
-// The station's encryption word for the configuration: "psk", "psk2", "sae" or "none".
+// The station's encryption word for the configuration: "psk", "psk2", "sae" or
+// "none"; "wep" for a WEP network, which is never configured.
 QString encryptionWord(WI_FI_key_mgmt mgmt);
 
 // One row of the station screen's list.

@@ -1,5 +1,8 @@
 #include "wifiDevice/lancommands.h"
 
+#include "serial/boardprotocol.h"
+#include "src/CommServer.h"
+
 #include <boost/regex.hpp>
 
 #include <cstring>
@@ -49,7 +52,8 @@ bool singleLineArgs(const std::string &args, std::string &line)
     while (end > begin && (first[end - 1] == ' ' || first[end - 1] == '\t'))
         --end;
     line = first.substr(begin, end - begin);
-    if (hasControl(line))
+    // A "~" would start a second board frame inside this one.
+    if (!boardprotocol::fitsInOneFrame(line))
         return false;
     // Whatever follows the first line must be line ends only.
     const std::string rest = args.substr(first.size());
@@ -85,12 +89,8 @@ bool parseUploadArgs(const std::string &args, int64_t &size, std::string &remote
     } catch (const std::runtime_error &) {
         return false;  // the matcher gave up on a pathological text
     }
-    const std::string digits = match[1].str();
-    size = 0;
-    if (digits.size() <= 18) {
-        for (char c : digits)
-            size = size * 10 + (c - '0');
-    }
+    // The server reads the same size to know where the file ends.
+    size = ztsdk::CommServer::announcedSize(match[1].str());
     remotePath = match[2].str();
     name = trimmed(match[3].str());
     return true;

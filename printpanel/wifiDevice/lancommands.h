@@ -8,15 +8,16 @@
 namespace lan {
 
 // The first line of a G1/G92 argument text, trimmed at its ends; false when
-// that line holds a control character (it would reach the board as a second
-// command or garble the frame).
+// that line holds a "~" or a control character (it would reach the board as a
+// second command or garble the frame), or when more than line ends follow it.
 bool singleLineArgs(const std::string &args, std::string &line);
 
 // The integer after the first capital "S" up to the next blank (0 when none or
 // not a number), as M104 and M140 read it.
 int temperatureArg(const std::string &args);
 
-// M28's arguments: "<size> 0:/user/<name>". False when they do not match.
+// M28's arguments: "<size> 0:/user/<name>". False when they do not match. A
+// size too large for 64 bits reads as 0, as the command server reads it.
 bool parseUploadArgs(const std::string &args, int64_t &size, std::string &remotePath, std::string &name);
 
 // A name the slicer may store under "/data": not empty, no "/", not "." or

@@ -8,7 +8,6 @@
 #include "platform/process.h"
 #include "platform/systempaths.h"
 #include "platform/timescale.h"
-#include "printfile/filecopy.h"
 #include "resources/resources.h"
 #include "serial/serialobject.h"
 #include "src/FileManager.h"
@@ -25,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -108,11 +108,10 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
 {
     setHeatBeatValue();
     {
-        // While the server is in data mode, a command comes from another
-        // connection than the upload's: it leaves the upload alone.
+        // A command from the uploading connection ends its upload cut short;
+        // another connection's command leaves it alone.
         std::lock_guard<std::mutex> lock(m_uploadMutex);
-        ztsdk::CommServer *server = m_server.load();
-        if (tofile.isOpen() && (server == nullptr || server->mode() != ztsdk::CommServer::DataMode))
+        if (tofile.isOpen() && m_uploadOwner == ztsdk::CommServer::currentConnection())
             closeUpload();
     }
     int result = 0;
@@ -489,22 +488,34 @@ void ServerListener::closeUpload()
 int ServerListener::cmd_M28(const std::string &args, std::string &reply)
 {
     reply = head("M", 28);
+    const ztsdk::CommServer::ConnectionId sender = ztsdk::CommServer::currentConnection();
+    int64_t size = 0;
+    std::string remote, name;
+    const bool parsed = lan::parseUploadArgs(args, size, remote, name);
+    std::lock_guard<std::mutex> lock(m_uploadMutex);
+    if (tofile.isOpen() && m_uploadOwner != sender) {
+        // One upload at a time; the running one is not touched.
+        qCritical() << kSource << "cmd_M28" << "another connection's upload runs";
+        if (parsed)
+            reply += "open failed, File: /data/" + name + "\r\nok\r\n";
+        return -1;
+    }
+    // This connection's M29 now answers for this upload, not for an earlier one.
+    m_results.erase(sender);
     {
-        ztsdk::MutexLocker lock(&m_mutex);
+        ztsdk::MutexLocker sizes(&m_mutex);
         m_lastRecvSize = 0;
     }
     m_sendFileTicks = 0;
     inGuiThread([this] { m_sendFileTimer->stop(); });
     m_sendFileWatchAsked = false;
 
-    int64_t size = 0;
-    std::string remote, name;
-    if (!lan::parseUploadArgs(args, size, remote, name)) {
+    if (!parsed) {
         qCritical() << kSource << "invalid args: " << args.c_str();
         return -1;
     }
     {
-        ztsdk::MutexLocker lock(&m_mutex);
+        ztsdk::MutexLocker sizes(&m_mutex);
         m_fileSize = size;
     }
     const std::string data = storagePath();
@@ -518,20 +529,24 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
         return -1;
     }
     const std::string path = "/data/" + name;
-    std::lock_guard<std::mutex> lock(m_uploadMutex);
-    m_uploadStored = false;
+    m_uploadOwner = sender;
     m_uploadFailed = false;
     bool opened = false;
     if (lan::acceptableFileName(name)) {
         m_uploadPath = QString::fromStdString(data + "/" + name);
-        const QString temp = temporaryPath(m_uploadPath);
-        m_tempPath = temp;
-        QFile::remove(temp);  // a leftover (or a link) goes, it is never written through
-        const int fd = ::open(temp.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0)
+        // A temporary name of its own, short whatever the final name's length
+        // (a 255-byte name still fits); start-up removes one left by a power cut.
+        std::string temp = data + "/.upload-XXXXXX.part";
+        const int fd = ::mkostemps(&temp[0], 5, O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0644);
+            m_tempPath = QString::fromStdString(temp);
             opened = tofile.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-        if (!opened && fd >= 0)
-            ::close(fd);
+            if (!opened) {
+                ::close(fd);
+                QFile::remove(m_tempPath);
+            }
+        }
     }
     if (!opened) {
         reply += "open failed, File: " + path + "\r\nok\r\n";
@@ -548,6 +563,17 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
     return 0;
 }
 
+void ServerListener::dataModeEnded(uint64_t connection)
+{
+    // The uploading connection fell silent or went: its file can never be
+    // completed, so it goes now rather than at some later command.
+    std::lock_guard<std::mutex> lock(m_uploadMutex);
+    if (tofile.isOpen() && m_uploadOwner == connection) {
+        qCritical() << kSource << "upload ended before its announced size";
+        closeUpload();
+    }
+}
+
 void ServerListener::dataReceived(const char *data, int len, bool &done)
 {
     setHeatBeatValue();
@@ -559,7 +585,7 @@ void ServerListener::dataReceived(const char *data, int len, bool &done)
         });
     }
     std::lock_guard<std::mutex> lock(m_uploadMutex);
-    if (!tofile.isOpen()) {
+    if (!tofile.isOpen() || m_uploadOwner != ztsdk::CommServer::currentConnection()) {
         qCritical() << kSource << "File Not Open";
         return;
     }
@@ -582,7 +608,10 @@ void ServerListener::dataReceived(const char *data, int len, bool &done)
         // Only a whole file of the announced size takes the real name.
         if (!m_uploadFailed && flushed && received == announced &&
             ::rename(temp.toUtf8().constData(), m_uploadPath.toUtf8().constData()) == 0) {
-            m_uploadStored = true;
+            // Kept for the uploader's M29, even when another upload starts meanwhile.
+            m_results[m_uploadOwner] = UploadResult{m_uploadPath, announced};
+            while (m_results.size() > kKeptResults)
+                m_results.erase(m_results.begin());  // the oldest connection's
         } else {
             m_uploadFailed = true;
             QFile::remove(temp);
@@ -639,18 +668,21 @@ void ServerListener::slot_checkSendFile()
 
 int ServerListener::cmd_M29(std::string &reply)
 {
-    bool stored;
+    bool stored = false, otherRunning;
     QString path;
+    int64_t announced = -1;
     {
+        // The result of an upload is its own connection's to take.
         std::lock_guard<std::mutex> lock(m_uploadMutex);
-        stored = m_uploadStored && !m_uploadFailed;
-        path = m_uploadPath;
-        m_uploadStored = false;
-    }
-    int64_t announced;
-    {
-        ztsdk::MutexLocker lock(&m_mutex);
-        announced = m_fileSize;
+        const ztsdk::CommServer::ConnectionId sender = ztsdk::CommServer::currentConnection();
+        otherRunning = tofile.isOpen() && m_uploadOwner != sender;
+        const auto own = m_results.find(sender);
+        if (own != m_results.end()) {
+            stored = true;
+            path = own->second.path;
+            announced = own->second.size;
+            m_results.erase(own);
+        }
     }
     const qint64 onDisk = stored ? QFileInfo(path).size() : -1;
     qCritical() << kSource << "filesize = " << static_cast<qint64>(announced) << "  tofile.size = " << onDisk;
@@ -666,8 +698,11 @@ int ServerListener::cmd_M29(std::string &reply)
         result = -1;
     }
     ackLog(reply);
-    emit sig_dialogClose();
-    emit sig_showMemoryList();
+    // The dialog shows another connection's running upload: it stays.
+    if (!otherRunning) {
+        emit sig_dialogClose();
+        emit sig_showMemoryList();
+    }
     return result;
 }
 
@@ -707,6 +742,14 @@ int ServerListener::cmd_M23(const std::string &args, std::string &reply)
         return 0;
     }
     const std::string path = storagePath() + "/" + name;
+    struct stat entry;
+    if (::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        // A link (or anything but a plain file) is neither opened nor sized:
+        // it may lead out of "/data".
+        reply = "CMD M23 Received.\r\nopen failed, File: /data/" + name + "\r\nok\r\n";
+        ackLog(reply);
+        return 0;
+    }
     const QFileInfo file(QString::fromStdString(path));
     char line[1024];
     std::snprintf(line, sizeof line, "File opened: %s Size: %lld\r\n", name.c_str(),
@@ -725,17 +768,26 @@ int ServerListener::cmd_M661(std::string &reply)
         reply = "CMD M661 Error.\r\nok\r\n";
         return 0;
     }
+    std::vector<std::string> names;
+    for (const ztsdk::FileInfo &info : list) {
+        // Links are not the slicer's files: they may lead out of "/data".
+        struct stat entry;
+        if (::lstat(info.path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode))
+            continue;
+        // The entry's own name, whatever it holds (a backslash is no separator here).
+        names.push_back(info.path.substr(data.size() + 1));
+    }
     reply = head("M", 661) + "ok\r\n";
     reply += std::string("\x44\xAA\xAA\x44", 4);
-    appendBigEndian(reply, static_cast<uint32_t>(list.size()));
-    for (const ztsdk::FileInfo &info : list) {
+    appendBigEndian(reply, static_cast<uint32_t>(names.size()));
+    for (const std::string &name : names) {
         // The slicer sees the printer's own names, not the test or demo root.
-        const std::string path = "/data/" + ztsdk::FileManager::fileName(info.path);
+        const std::string path = "/data/" + name;
         reply += std::string("\x3A\x3A\xA3\xA3", 4);
         appendBigEndian(reply, static_cast<uint32_t>(path.size()));
         reply += path;
     }
-    qCritical() << kSource << "info_list.size: " << static_cast<qulonglong>(list.size());
+    qCritical() << kSource << "info_list.size: " << static_cast<qulonglong>(names.size());
     return 0;
 }
 
@@ -749,7 +801,9 @@ int ServerListener::cmd_M662(const std::string &args, std::string &reply)
                               ? QString::fromStdString(storagePath()) + asked.mid(5)
                               : QString();
     const QString real = local.isEmpty() ? QString() : QFileInfo(local).canonicalFilePath();
-    if (real.isEmpty() || storage.isEmpty() || !real.startsWith(storage + QLatin1Char('/'))) {
+    // A link is not the slicer's file, wherever it leads (the list leaves it out too).
+    const bool link = !local.isEmpty() && QFileInfo(local).isSymLink();
+    if (real.isEmpty() || link || storage.isEmpty() || !real.startsWith(storage + QLatin1Char('/'))) {
         reply = head("M", 662) + "File not exists\r\nok\r\n";
         return 0;
     }

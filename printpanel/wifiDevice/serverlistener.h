@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ public:
     void cmdReceived(const std::string &letter, int number, const std::string &args, std::string &reply,
                      bool &ok) override;
     void dataReceived(const char *data, int len, bool &done) override;
+    void dataModeEnded(uint64_t connection) override;
 
     int get_mac_address(std::string &mac);
     void reconnectedMultiCase(std::string ifname);
@@ -39,8 +41,8 @@ public:
     static int64_t check_free_space(const char *path);
     void setFileNewTime(const QString &path);
 
-    // The server the listener is installed on: a command that arrives while it
-    // is in data mode belongs to another connection than the upload.
+    // The server the listener is installed on. The sender of each command
+    // and upload piece is the server's current connection.
     void setServer(ztsdk::CommServer *server) { m_server = server; }
 
     // For tests and the status page: control held, discovery as it runs.
@@ -111,13 +113,22 @@ private:
     std::mutex m_discoveryMutex;  // one restart of discovery at a time
 
     // The upload: written under a hidden temporary name, renamed into place
-    // once it is whole, so a failed upload never leaves a partial file.
+    // once it is whole, so a failed upload never leaves a partial file. It
+    // belongs to the connection that opened it: another's M28 is refused,
+    // and only that connection's M29 takes its result.
     std::mutex m_uploadMutex;  // the upload file and its outcome, between receive threads
+    ztsdk::CommServer::ConnectionId m_uploadOwner = 0;
     QFile tofile;
     QString m_uploadPath;      // the final name
     QString m_tempPath;        // where it is written until then
     bool m_uploadFailed = false;
-    bool m_uploadStored = false;  // the last upload reached its final name
+    // Uploads stored under their final name, by connection, until its M29.
+    struct UploadResult {
+        QString path;
+        int64_t size = 0;
+    };
+    static constexpr size_t kKeptResults = 10;  // one per possible connection
+    std::map<ztsdk::CommServer::ConnectionId, UploadResult> m_results;
 
     int64_t m_fileSize = 0;
     int64_t m_recvSize = 0;

@@ -11,6 +11,8 @@ State lives under ROOT/tmp/openwrt-fake:
     scan.txt    the scan report "iwinfo DEV scan" prints (a built-in one when absent)
     networks.json  the networks in reach that answer: ssid -> {"key", "accepts"}
     cable       "down" unplugs the Ethernet cable
+    hold-restart  while it exists, a network restart hangs (at most 60 s), as
+                a slow or stuck init script does; other tools keep answering
     netif       what the panel's interface seam reads: "name ipv4 mac" per line
 
 A network restart brings up the addresses the committed configuration asks
@@ -23,6 +25,7 @@ import os
 import shlex
 import stat
 import sys
+import time
 
 TOOLS = {
     "uci": "/sbin/uci",
@@ -243,6 +246,17 @@ def bring_up(state, radio_up):
     state.write_text("netif", "\n".join(lines) + "\n")
 
 
+def hold_restart(state):
+    if not os.path.exists(state.path("hold-restart")):
+        return
+    # The other tools must not wait on this one's lock meanwhile.
+    fcntl.flock(state.lock, fcntl.LOCK_UN)
+    end = time.time() + 60
+    while os.path.exists(state.path("hold-restart")) and time.time() < end:
+        time.sleep(0.02)
+    fcntl.flock(state.lock, fcntl.LOCK_EX)
+
+
 def radio_is_up(state):
     return state.read_text("radio", "up").strip() == "up"
 
@@ -262,6 +276,7 @@ def main_tool(root, tool, args):
         return 0
     if tool == "network":
         if args[:1] in (["restart"], ["start"], ["reload"]):
+            hold_restart(state)
             bring_up(state, True)
             return 0
         return 1

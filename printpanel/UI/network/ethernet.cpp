@@ -38,8 +38,11 @@ Ethernet::Ethernet(QWidget *parent) : QDialog(parent), ui(new Ui::Ethernet)
     const NetworkHost &host = NetworkHost::instance();
     host.setMode(NETWORK_MODE_ETHERNET);
     if (host.wifi != nullptr) {
-        host.wifi->wifiApStop();
-        host.wifi->wifiStaStop();
+        WIFINAMESPACE::Wifi *controller = host.wifi;
+        controller->post([controller] {
+            controller->wifiApStop();
+            controller->wifiStaStop();
+        });
     }
     const QString ip = host.ethernetAddress();
     if (addressKnown(ip)) {
@@ -69,15 +72,21 @@ void Ethernet::showAddress(const QString &ip)
 void Ethernet::connectedEthernet()
 {
     qCritical() << kLog << "connectedEthernet";
-    using namespace WIFINAMESPACE;
-    for (const char *option : {"wireless.radio0.linkit_mode=ap", "wireless.sta.network=wan", "dhcp.lan.ignore=0",
-                               "network.lan.proto=static"})
-        runNetworkTool({kUciTool, "set", option}, kToolTimeoutMs);
-    runNetworkTool({kUciTool, "delete", "network.lan.ifname"}, kToolTimeoutMs);
-    for (const char *option : {"network.wan=interface", "network.wan.proto=dhcp", "network.wan.ifname=eth0"})
-        runNetworkTool({kUciTool, "set", option}, kToolTimeoutMs);
-    runNetworkTool({kUciTool, "commit"}, kToolTimeoutMs);
-    runNetworkTool({kNetworkInitScript, "restart"}, kRestartTimeoutMs);
+    auto configure = [] {
+        using namespace WIFINAMESPACE;
+        for (const char *option : {"wireless.radio0.linkit_mode=ap", "wireless.sta.network=wan", "dhcp.lan.ignore=0",
+                                   "network.lan.proto=static"})
+            runNetworkTool({kUciTool, "set", option}, kToolTimeoutMs);
+        runNetworkTool({kUciTool, "delete", "network.lan.ifname"}, kToolTimeoutMs);
+        for (const char *option : {"network.wan=interface", "network.wan.proto=dhcp", "network.wan.ifname=eth0"})
+            runNetworkTool({kUciTool, "set", option}, kToolTimeoutMs);
+        runNetworkTool({kUciTool, "commit"}, kToolTimeoutMs);
+        runNetworkTool({kNetworkInitScript, "restart"}, kRestartTimeoutMs);
+    };
+    // The network restart may take long: the Wi-Fi controller's worker runs
+    // it, after the radio stops asked for at opening.
+    if (WIFINAMESPACE::Wifi *controller = NetworkHost::instance().wifi)
+        controller->post(configure);
 }
 
 void Ethernet::changeConnectedStatus()
@@ -85,8 +94,12 @@ void Ethernet::changeConnectedStatus()
     const QString ip = NetworkHost::instance().ethernetAddress();
     if (addressKnown(ip)) {
         showAddress(ip);
-        // The radio stays off while the wire serves.
-        WIFINAMESPACE::runNetworkTool({WIFINAMESPACE::kWifiTool, "down"}, WIFINAMESPACE::kRestartTimeoutMs);
+        // The radio stays off while the wire serves; a check while the
+        // controller is still busy leaves it to the next one.
+        WIFINAMESPACE::Wifi *controller = NetworkHost::instance().wifi;
+        if (controller != nullptr && controller->idle())
+            controller->post(
+                [] { WIFINAMESPACE::runNetworkTool({WIFINAMESPACE::kWifiTool, "down"}, WIFINAMESPACE::kRestartTimeoutMs); });
     } else {
         ui->connectedStatus->hide();
         ui->labelConnectedStatus->setText(tr("Please connect the cable"));

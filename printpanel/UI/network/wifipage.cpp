@@ -7,6 +7,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
 
+#include <memory>
+
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
 #include "Dialog/twobuttondialog.h"
@@ -90,6 +92,9 @@ WIFIPage::WIFIPage(QWidget *parent) : QDialog(parent), ui(new Ui::WIFIPage)
     clickTimer->setInterval(kTapWindowMs);
     connect(clickTimer, &QTimer::timeout, this, &WIFIPage::timerOut);
     connect(table, &QTableWidget::itemClicked, this, &WIFIPage::itemDoClicked);
+    // Qt reports a second tap within its double-click time (400 ms) as a
+    // double click and not as a click: it is the second tap all the same.
+    connect(table, &QTableWidget::itemDoubleClicked, this, &WIFIPage::itemDoClicked);
     if (wifi != nullptr) {
         connect(wifi, &Wifi::sig_wificonnectSuccess, this, &WIFIPage::changeUIForWIFIConnected, Qt::QueuedConnection);
         connect(wifi, &Wifi::sig_wificonnectFailed, this, &WIFIPage::changeUIForWIFIConnectFailed,
@@ -369,8 +374,11 @@ void WIFIPage::itemDoClicked(QTableWidgetItem *item)
         clickTimer->start();
         return;
     }
+    // The timer is stopped here, so nothing is left for it to end: the tap
+    // window is over (a flag left set would swallow the next single tap and
+    // keep its item, after which no first tap was taken).
     clickPending = false;
-    doubleClicked = true;
+    doubleClicked = false;
     clickTimer->stop();
     clickedItem = nullptr;
     const WifiInfo *row = showWIFIList.at(item->row());
@@ -395,6 +403,7 @@ void WIFIPage::timerOut()
     clickTimer->stop();
     if (doubleClicked) {
         doubleClicked = false;
+        clickedItem = nullptr;
         return;
     }
     itemClicked(clickedItem);
@@ -413,12 +422,13 @@ void WIFIPage::itemClicked(QTableWidgetItem *item)
         const QString ip = NetworkHost::instance().stationAddress();
         const QString address = ip.isEmpty() ? tr("Please retry") : ip + QLatin1Char(':') + QString::number(kLanPort);
         showNotice(tr("SSID has been connected"), tr("SSID has been connected") + QStringLiteral("\n\n") + address);
+    } else if (hasControlCharacters(selectedSsid)) {
+        // A name from the air is checked like a typed one before it is configured.
+        showNotice(tr("Invalid characters"), tr("Line ends and other control\ncharacters cannot be used"));
+    } else if (row->wifiMgmt() == KEY_MGMT_WEP) {
+        showNotice(tr("Connection failed"), tr("WEP networks cannot\nbe joined"));
     } else if (row->locked() == WIFI_UNLOCKED) {
-        changeUIForWIFIConnecting();
-        if (wifi != nullptr) {
-            wifi->wifiStaStart();
-            wifi->wifiConnect(selectedSsid.toUtf8().toStdString(), std::string(), "none");
-        }
+        join(selectedSsid, QString(), QStringLiteral("none"));
     } else if (Keyboard::instKeyboard == nullptr) {
         auto *keyboard = new Keyboard(true, QString(), nullptr);
         Keyboard::instKeyboard = keyboard;
@@ -444,8 +454,10 @@ void WIFIPage::itemDoubleClicked(QTableWidgetItem *item)
     const QString ssid = record->ssid();
     delete record;
     showWIFIList.clear();
-    if (wifi != nullptr)
-        wifi->removeSsid(QString(), QString());
+    if (wifi != nullptr) {
+        Wifi *controller = wifi;
+        controller->post([controller] { controller->removeSsid(QString(), QString()); });
+    }
     curPage = 0;
     getShowList(0);
     showList();
@@ -480,14 +492,31 @@ void WIFIPage::handleReceiveData()
         return;
     }
     connectedSsid.clear();
+    join(selectedSsid, key, selectedEncryption);
+}
+
+void WIFIPage::join(const QString &ssid, const QString &key, const QString &encryption)
+{
+    // The notice first, for every join; the tools then run on the
+    // controller's worker and the outcome comes back by queued report.
     changeUIForWIFIConnecting();
-    QPointer<WIFIPage> self(this);
-    QCoreApplication::processEvents();
-    if (self.isNull() || wifi == nullptr)
+    if (wifi == nullptr)
         return;
-    wifi->wifiStaStart();
-    wifi->wifiConnect(selectedSsid.toUtf8().toStdString(), key.toUtf8().toStdString(),
-                      selectedEncryption.toUtf8().toStdString());
+    Wifi *controller = wifi;
+    const std::string s = ssid.toUtf8().toStdString(), k = key.toUtf8().toStdString(),
+                      e = encryption.toUtf8().toStdString();
+    auto result = std::make_shared<int>(0);
+    controller->post(
+        [controller, s, k, e, result] {
+            controller->wifiStaStart();
+            *result = controller->wifiConnect(s, k, e);
+        },
+        this,
+        [this, ssid, result] {
+            // No watch was started (the values were refused): say so now.
+            if (*result < 0)
+                changeUIForWIFIConnectFailed(ssid);
+        });
 }
 
 // ---- Connection reports ----
@@ -568,9 +597,10 @@ void WIFIPage::on_switch_2_pressed()
         host.clearAddresses();
         switches->setWIFISwitch(QStringLiteral("OFF"));
         offLayout();
-        QCoreApplication::processEvents();
-        if (!self.isNull() && wifi != nullptr)
-            wifi->wifiStaStop();
+        if (wifi != nullptr) {
+            Wifi *controller = wifi;
+            controller->post([controller] { controller->wifiStaStop(); });
+        }
         return;
     }
     wifiOff = 0;
@@ -595,14 +625,20 @@ void WIFIPage::on_switch_2_pressed()
     if (self.isNull())
         return;
     scanning = true;
-    if (wifi != nullptr)
-        wifi->wifiStaStart();
     // The radio needs a while in station mode before a scan finds the networks.
-    QTimer::singleShot(int(tessaro::scaledMs(kStationSettleMs)), this, [this] {
-        ui->tableWidget->setEnabled(true);
-        curPage = 0;
-        startScanThread();
-    });
+    auto settleThenScan = [this] {
+        QTimer::singleShot(int(tessaro::scaledMs(kStationSettleMs)), this, [this] {
+            ui->tableWidget->setEnabled(true);
+            curPage = 0;
+            startScanThread();
+        });
+    };
+    if (wifi == nullptr) {
+        settleThenScan();
+        return;
+    }
+    Wifi *controller = wifi;
+    controller->post([controller] { controller->wifiStaStart(); }, this, settleThenScan);
 }
 
 void WIFIPage::on_back_pressed()

@@ -80,6 +80,8 @@ private:
     void showNotice(const QString &title, const QString &text);
     void setWaitText(const QString &text);
     void offLayout();
+    // Shows "Connecting..." and joins off the GUI thread.
+    void join(const QString &ssid, const QString &key, const QString &encryption);
 
     Ui::WIFIPage *ui;
     QString connectedSsid;

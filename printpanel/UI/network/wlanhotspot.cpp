@@ -5,6 +5,9 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
+#include <memory>
+#include <utility>
+
 #include "Dialog/onebuttondialog.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
@@ -80,15 +83,38 @@ WLanHotspot::WLanHotspot(QWidget *parent) : QWidget(parent), ui(new Ui::WLanHots
     hotspotOff = host.mode() == NETWORK_MODE_HOTSPOT ? 0 : 1;
     ui->switch_2->setIcon(QIcon(ICON_PATH + (hotspotOff == 0 ? "ON.png" : "OFF.png")));
 
-    ssid = getSSIDName();
-    key = usableKey(getPassword());
+    keyShown = false;
+    ui->hidePasswd->setStyleSheet(QStringLiteral("border:0px;background-image: url(:/Resource/icon/hide.png);") + QLatin1String(kCentred));
+    pageMode = 0;
+
+    // The stored values come from uci off the GUI thread; set-up waits for them.
+    ui->setup->setEnabled(false);
+    if (wifi == nullptr) {
+        storedValuesRead(QString(), QString());
+        return;
+    }
+    auto values = std::make_shared<std::pair<QString, QString>>();
+    wifi->post(
+        [values] {
+            values->first = readOption("wireless.ap.ssid");
+            values->second = readOption("wireless.ap.key");
+        },
+        this, [this, values] { storedValuesRead(values->first, values->second); });
+}
+
+void WLanHotspot::storedValuesRead(const QString &storedSsid, const QString &storedKey)
+{
+    qDebug() << kLog << "getSSIDName" << storedSsid;
+    ssid = storedSsid;
+    // A stored key the hotspot cannot use, or one that a save would refuse
+    // to write back (a control character), counts as none: saving then
+    // leaves the stored key as it is.
+    key = WIFINAMESPACE::hasControlCharacters(storedKey) ? QString(QLatin1String("")) : usableKey(storedKey);
     editSsid = ssid;
     editKey = key;
     showName(ssid);
-    keyShown = false;
-    ui->hidePasswd->setStyleSheet(QStringLiteral("border:0px;background-image: url(:/Resource/icon/hide.png);") + QLatin1String(kCentred));
     showKey(key);
-    pageMode = 0;
+    ui->setup->setEnabled(true);
 }
 
 WLanHotspot::~WLanHotspot()
@@ -258,16 +284,27 @@ void WLanHotspot::on_save_pressed()
         notice(tr("Name is empty"), tr("The hotspot needs a name"));
         return;
     }
+    // The name may be the stored one, unedited: it is checked like a typed one.
+    if (WIFINAMESPACE::hasControlCharacters(editSsid) || WIFINAMESPACE::hasControlCharacters(editKey)) {
+        notice(tr("Invalid characters"), tr("Line ends and other control\ncharacters cannot be used"));
+        return;
+    }
     ssid = editSsid;
     key = usableKey(editKey);
-    if (wifi != nullptr)
-        wifi->wifiApConfig(ssid.toUtf8().toStdString(), key.toUtf8().toStdString());
     toViewMode();
     showKey(key);
-    if (hotspotOff == 0 && wifi != nullptr) {
-        wifi->wifiApStop();
-        wifi->wifiApStart();
-    }
+    if (wifi == nullptr)
+        return;
+    WIFINAMESPACE::Wifi *controller = wifi;
+    const std::string s = ssid.toUtf8().toStdString(), k = key.toUtf8().toStdString();
+    const bool restart = hotspotOff == 0;
+    controller->post([controller, s, k, restart] {
+        controller->wifiApConfig(s, k);
+        if (restart) {
+            controller->wifiApStop();
+            controller->wifiApStart();
+        }
+    });
 }
 
 void WLanHotspot::on_back_pressed()
@@ -320,8 +357,12 @@ void WLanHotspot::on_switch_2_pressed()
         switches->setWIFISwitch(QStringLiteral("OFF"));
         switches->setEthetnetSwitch(QStringLiteral("OFF"));
         if (instWLanHotspot != nullptr && wifi != nullptr) {
-            wifi->wifiApStart();
-            tessaro::scaledSleepMs(kApSettleMs);
+            WIFINAMESPACE::Wifi *controller = wifi;
+            // The settle time keeps the next network job off the starting hotspot.
+            controller->post([controller] {
+                controller->wifiApStart();
+                tessaro::scaledSleepMs(kApSettleMs);
+            });
         }
     } else {
         hotspotOff = 1;
@@ -334,7 +375,9 @@ void WLanHotspot::on_switch_2_pressed()
             return;
         repaint();
         switches->setHotsPotSwitch(QStringLiteral("OFF"));
-        if (instWLanHotspot != nullptr && wifi != nullptr)
-            wifi->wifiApStop();
+        if (instWLanHotspot != nullptr && wifi != nullptr) {
+            WIFINAMESPACE::Wifi *controller = wifi;
+            controller->post([controller] { controller->wifiApStop(); });
+        }
     }
 }

@@ -49,7 +49,9 @@ private slots:
     void on_hidePasswd_pressed();
 
 private:
-    QString readOption(const char *option);
+    // Runs "uci get"; called on the controller's worker, never on the GUI thread.
+    static QString readOption(const char *option);
+    void storedValuesRead(const QString &storedSsid, const QString &storedKey);
     void showName(const QString &name);
     void showKey(const QString &text);
     void toViewMode();

@@ -147,6 +147,20 @@ namespace {
 
 using printlines::Kind;
 
+TEST(BoardProtocol, TextThatFitsInOneFrame)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"X10 E5 F600", true},        {"", true},
+        {"X10 ~M104 S300", false},    {"~", false},               // "~" starts a frame
+        {"X10\r\nM104 S300", false}, {"X10\n", false},           // line ends end one
+        {"X10\rM104", false},         {std::string("X1\0", 3), false},
+        {"X10\x1b[2J", false},        {"X10\x7f", false},
+        {"Druckkopf \xc3\xa4", true},  // UTF-8 text is no framing
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fitsInOneFrame(c.first), c.second) << c.first;
+}
+
 TEST(PrintLines, EachLineByTheLoopsRules)
 {
     const QString long300 = QStringLiteral("G1 X1 ") + QString(300, QLatin1Char('0'));

@@ -27,6 +27,21 @@ bool operator==(const Expected &a, const ScriptedListener::Seen &b)
     return a.letter == b.letter && a.number == b.number && a.args == b.args;
 }
 
+// A command line ended by a CR is answered at once, so whether the LF of a
+// CR LF split across reads is still in its arguments depends on the split;
+// everything before the line end does not.
+std::string withoutLineEnd(std::string args)
+{
+    while (!args.empty() && (args.back() == '\n' || args.back() == '\r'))
+        args.pop_back();
+    return args;
+}
+
+bool sameCommand(const Expected &a, const ScriptedListener::Seen &b)
+{
+    return a.letter == b.letter && a.number == b.number && withoutLineEnd(a.args) == withoutLineEnd(b.args);
+}
+
 std::string describe(const std::vector<ScriptedListener::Seen> &seen)
 {
     std::string text;
@@ -106,7 +121,14 @@ std::vector<StreamCase> streamCases()
         {"number split across reads", {"~M6", "01\r\n"}, {{"M", 601, "\r\n"}}},
         {"two lines in one read", {"~M17\r\n~M18 X\r\n"}, {{"M", 17, "\r\n"}, {"M", 18, " X\r\n"}}},
         {"LF line ends", {"~M105\n~G1 X10 Y5\n"}, {{"M", 105, "\n"}, {"G", 1, " X10 Y5\n"}}},
-        {"CR and LF in separate reads", {"~M105\r", "\n~M115\r\n"}, {{"M", 105, "\r\n"}, {"M", 115, "\r\n"}}},
+        {"CR and LF in separate reads", {"~M105\r", "\n~M115\r\n"}, {{"M", 105, "\r"}, {"M", 115, "\r\n"}}},
+        {"lone CR at the end answered at once", {"~M105\r"}, {{"M", 105, "\r"}}},
+        // An upload's line ends only at a LF: a CR inside its name stays (and
+        // the name is refused), however the bytes were split.
+        {"lone CR inside an upload name", {"~M28 11 0:/user/cr\rname.gcode\r\n"},
+         {{"M", 28, " 11 0:/user/cr\rname.gcode\r\n"}}},
+        {"upload line's CR LF split", {"~M28 5 0:/user/a.gx\r", "\n~M105\r\n"},
+         {{"M", 28, " 5 0:/user/a.gx\r\n"}, {"M", 105, "\r\n"}}},
         {"lone CR ends a line", {"~M1 a\r~M2 b\r\n"}, {{"M", 1, " a\r"}, {"M", 2, " b\r\n"}}},
         {"leading junk line", {"hello\r\n~M115\r\n"}, {{"M", 115, "\r\n"}}},
         {"junk before the tilde", {"xx~M115\r\n~M114\r\n"}, {{"M", 114, "\r\n"}}},
@@ -129,11 +151,16 @@ TEST_F(ServerTest, CommandLinesDoNotDependOnHowTheStreamIsSplit)
     listener.acceptUpload = false;  // "M" 28 stays a plain command here
     for (const StreamCase &c : streamCases()) {
         SCOPED_TRACE(c.name);
+        bool asListed = true;
         for (const auto &chunks : {c.chunks, bytewise(c.chunks), std::vector<std::string>{joined(c.chunks)}}) {
             auto seen = parseChunks(chunks);
             ASSERT_EQ(seen.size(), c.expected.size()) << describe(seen);
-            for (size_t i = 0; i < seen.size(); ++i)
-                EXPECT_TRUE(c.expected[i] == seen[i]) << describe(seen);
+            for (size_t i = 0; i < seen.size(); ++i) {
+                EXPECT_TRUE(sameCommand(c.expected[i], seen[i])) << describe(seen);
+                if (asListed)
+                    EXPECT_TRUE(c.expected[i] == seen[i]) << describe(seen);
+            }
+            asListed = false;
         }
 
         listener.reset();
@@ -148,7 +175,7 @@ TEST_F(ServerTest, CommandLinesDoNotDependOnHowTheStreamIsSplit)
         auto seen = listener.commands();
         ASSERT_EQ(seen.size(), c.expected.size() + 1) << describe(seen);
         for (size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_TRUE(c.expected[i] == seen[i]) << describe(seen);
+            EXPECT_TRUE(sameCommand(c.expected[i], seen[i])) << describe(seen);
     }
 }
 

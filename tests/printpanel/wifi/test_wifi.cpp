@@ -223,6 +223,38 @@ TEST_F(WifiTest, StationConfigurationAndHotspotConfiguration)
                                     {"/sbin/uci", "commit"}}));
 }
 
+// Whatever a value's source (a scanned name, a stored hotspot value, a typed
+// key), one with a control character never reaches uci, and a key never goes
+// with an encryption the station cannot join with (WEP, or "none").
+TEST_F(WifiTest, EveryValueThatReachesUciIsChecked)
+{
+    ASSERT_EQ(wifi.wifiStaStart(), 1);
+    const struct {
+        std::string ssid, key, encryption;
+    } refused[] = {
+        {"Evil\tTab", "", "none"},
+        {"Esc\x1b[2Jape", "", "none"},
+        {"Next\xc2\x85Line", "", "none"},  // U+0085, a C1 control
+        {"Workshop", "printer\n2024", "psk2"},
+        {"Legacy WEP", "abcdefghijklm", "wep"},
+        {"Legacy WEP", "abcdefghijklm", "none"},
+    };
+    for (const auto &c : refused) {
+        fakes.clearCalls();
+        EXPECT_EQ(wifi.wifiConnect(c.ssid, c.key, c.encryption), -2) << c.ssid;
+        EXPECT_TRUE(fakes.calls().empty()) << c.ssid;
+    }
+    fakes.clearCalls();
+    EXPECT_EQ(wifi.wifiApConfig("Printer", "stored\nkey-1234"), 0);
+    EXPECT_EQ(wifi.wifiApConfig("Print\ter", "12345678"), 0);
+    EXPECT_TRUE(fakes.calls().empty());
+    EXPECT_FALSE(uciSet("wireless.sta.ssid", "a\rb").started);
+    EXPECT_EQ(wifi.addSsid(QStringLiteral("Evil\tTab"), QStringLiteral("12345678"), QStringLiteral("psk2")), 0);
+    EXPECT_TRUE(fakes.calls().empty());
+    // Text beyond ASCII is no control character.
+    EXPECT_FALSE(hasControlBytes("工作室 \xc2\xa0" "Caf\xc3\xa9"));
+}
+
 TEST_F(WifiTest, AStoppedWatchGoesOnAtTheNextStationStart)
 {
     Reports reports(wifi);

@@ -76,6 +76,9 @@ TEST(WifiScan, ReportsGiveOneRecordPerNameStrongestFirst)
         {"a name that holds quotes and Cell 12 stays one record",
          cell(1, essid(tricky), 45, "mixed WPA/WPA2 PSK (TKIP, CCMP)") + cell(2, essid("Next"), 20, "none"),
          {{tricky, "mixed", 45}, {"Next", "none", 20}}},
+        {"a WEP network and a name with a control character are reported as they are",
+         cell(1, essid("Legacy WEP"), 60, "WEP Open System (NONE)") + cell(2, essid("Evil\tTab"), 50, "none"),
+         {{"Legacy WEP", "WEP", 60}, {"Evil\tTab", "none", 50}}},
         {"no quality line is 0, no encryption line is none", cell(1, essid("Bare"), -1, ""), {{"Bare", "none", 0}}},
         {"output cut inside the last name drops only that record",
          cell(1, essid("Whole"), 50, "WPA3 SAE (CCMP)") + "Cell 02 - Address: 64:66:B3:10:20:02\n          ESSID: \"工作" +
@@ -120,6 +123,8 @@ TEST(WifiScan, RowValuesFromARecord)
         // Mixed WPA/WPA2 (and WPA2/WPA3) networks take a WPA2 station; WPA3 alone takes SAE.
         {"mixed", 74, WIFI_LOCKED, WIFI_LEVEL_2, KEY_MGMT_WPA2_PSK, "psk2"},
         {"WPA3", 75, WIFI_LOCKED, WIFI_LEVEL_3, KEY_MGMT_SAE, "sae"},
+        // A WEP network is told apart, so the screen can refuse it.
+        {"WEP", 60, WIFI_LOCKED, WIFI_LEVEL_2, KEY_MGMT_WEP, "wep"},
         {"wpa2", 70, WIFI_LOCKED, WIFI_LEVEL_2, KEY_MGMT_NONE, "none"},
     };
     for (const Case &c : cases) {

@@ -70,6 +70,19 @@ class Slicer:
         return self.read_until(b"ok\r\n").decode("utf-8", "replace")
 
 
+def list_files(slicer):
+    slicer.sock.sendall(b"~M661\r\n")
+    slicer.read_until(b"CMD M661 Received.\r\nok\r\n")
+    magic, count = struct.unpack(">4sI", slicer.read_exact(8))
+    expect(magic == b"\x44\xaa\xaa\x44", "list block")
+    names = []
+    for _ in range(count):
+        mark, length = struct.unpack(">4sI", slicer.read_exact(8))
+        expect(mark == b"\x3a\x3a\xa3\xa3", "list entry")
+        names.append(slicer.read_exact(length).decode("utf-8", "replace"))
+    return names
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -139,16 +152,59 @@ def main():
             expect(f.read() == body, "the stored file differs from the upload")
         print("upload: %d bytes in %.2f s" % (len(body), seconds))
 
-        slicer.sock.sendall(b"~M661\r\n")
-        slicer.read_until(b"CMD M661 Received.\r\nok\r\n")
-        magic, count = struct.unpack(">4sI", slicer.read_exact(8))
-        expect(magic == b"\x44\xaa\xaa\x44", "list block")
-        names = []
-        for _ in range(count):
-            mark, length = struct.unpack(">4sI", slicer.read_exact(8))
-            expect(mark == b"\x3a\x3a\xa3\xa3", "list entry")
-            names.append(slicer.read_exact(length).decode())
+        names = list_files(slicer)
         expect("/data/ring.gcode" in names, names)
+
+        # A second slicer can neither take over nor end a running upload, nor
+        # take its result; the file data never runs as commands.
+        other = Slicer(8899)
+        name_before = re.search(r"Machine Name: (.*)\r\n", slicer.command("M115")).group(1)
+        injected = body[:4000] + b"\n~M610 Injected-From-File-Data\r\n" + body[4000:]
+        reply = slicer.command("M28 %d 0:/user/copy.gcode" % len(injected))
+        expect("Writing to file: /data/copy.gcode\r\n" in reply, reply)
+        slicer.sock.sendall(injected[:3000])
+        reply = other.command("M28 11000 0:/user/ring.gcode")
+        expect("open failed, File: /data/ring.gcode\r\n" in reply, reply)
+        expect("Save file failed." in other.command("M29"), "M29 of a connection that uploaded nothing")
+        slicer.sock.sendall(injected[3000:])
+        saved = slicer.command("M29")
+        expect("Done saving file." in saved, saved)
+        with open(stored, "rb") as f:
+            expect(f.read() == body, "the stored ring.gcode changed")
+        with open(os.path.join(root, "data", "copy.gcode"), "rb") as f:
+            expect(f.read() == injected, "the upload of the first slicer is not whole")
+        name_after = re.search(r"Machine Name: (.*)\r\n", other.command("M115")).group(1)
+        expect(name_after == name_before, "file data renamed the printer: " + name_after)
+        leftovers = [n for n in os.listdir(os.path.join(root, "data")) if n.endswith(".part")]
+        expect(not leftovers, leftovers)
+
+        # "~" in motion arguments would frame a second board command.
+        for line in ("G1 X10 ~M104 S300", "G92 E0 ~M140 S150"):
+            reply = other.command(line)
+            expect("Invalid args." in reply, reply)
+        other.command("M105")
+        codes = trace_codes(trace)
+        expect(not any("M104 S300" in c or "M140 S150" in c or c == "G1 X10" for c in codes), codes[-10:])
+
+        # Links are neither listed nor opened; names keep their backslashes;
+        # a 255-byte name uploads.
+        outside = os.path.join(root, "outside.gx")
+        with open(outside, "wb") as f:
+            f.write(b"x" * 6000)
+        os.symlink(outside, os.path.join(root, "data", "link.gx"))
+        with open(os.path.join(root, "data", "a\\b.gcode"), "wb") as f:
+            f.write(b"G28\n")
+        names = list_files(other)
+        expect("/data/link.gx" not in names and "/data/a\\b.gcode" in names, names)
+        reply = other.command("M23 0:/user/link.gx")
+        expect("open failed, File: /data/link.gx\r\n" in reply and "6000" not in reply, reply)
+        long_name = "n" * 249 + ".gcode"
+        reply = other.command("M28 5 0:/user/" + long_name)
+        expect("Writing to file: /data/" + long_name in reply, reply)
+        other.sock.sendall(b"hello")
+        expect("Done saving file." in other.command("M29"), "the 255-byte name")
+        expect(os.path.getsize(os.path.join(root, "data", long_name)) == 5, "the 255-byte file")
+        other.sock.close()
 
         slicer.sock.sendall(b"~M662 /data/ring.gcode\r\n")
         slicer.read_until(b"CMD M662 Received.\r\nok\r\n")

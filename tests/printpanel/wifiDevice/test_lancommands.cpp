@@ -20,6 +20,9 @@ TEST(LanCommands, UploadArguments)
         {" 0 0:/user/empty.gx\r\n", true, 0, "empty.gx"},
         {" 5000000000 0:/user/big.gx", true, 5000000000LL, "big.gx"},
         {" 99999999999999999999999 0:/user/x.gx", true, 0, "x.gx"},  // too large for 64 bits
+        {" 9223372036854775807 0:/user/x.gx", true, 9223372036854775807LL, "x.gx"},  // 19 digits that fit
+        {" 9223372036854775808 0:/user/x.gx", true, 0, "x.gx"},
+        {" 0001000 0:/user/x.gx", true, 1000, "x.gx"},
         {" abc 0:/user/a.gx", false, 0, ""},
         {" 1000 /a.gx", false, 0, ""},
         {"", false, 0, ""},
@@ -69,6 +72,9 @@ TEST(LanCommands, OneLineOfMotionArguments)
         {" X10\r\nG28\r\n", false, ""},
         {" X10\x1b[2J\r\n", false, ""},            // a control character in the line
         {" X10\x7f\r\n", false, ""},
+        {" X10 ~M104 S300\r\n", false, ""},      // "~" starts a second board frame
+        {" E0 ~M140 S150", false, ""},
+        {" X10\rM104 S300\r\n", false, ""},       // a lone CR ends a board frame
     };
     for (const auto &c : cases) {
         std::string line;

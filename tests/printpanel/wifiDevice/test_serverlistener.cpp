@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +232,20 @@ TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
     EXPECT_NE(ask(client, "~M23 0:/user/../../etc/passwd\r\n").find("open failed"), std::string::npos);
     EXPECT_EQ(ask(client, "~M662 /data/../outside.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
     EXPECT_EQ(ask(client, "~M662 /data/link.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
+    // A link is neither listed nor opened (its reply would tell the outside file's size).
+    std::ofstream(data + "/own.gx") << "mine";
+    fs::create_symlink(data + "/own.gx", data + "/inner.gx");
+    EXPECT_EQ(ask(client, "~M662 /data/inner.gx\r\n"), head("M662") + "File not exists\r\nok\r\n");
+    client.clearReceived();
+    client.send("~M661\r\n");
+    const std::string listed = head("M661") + "ok\r\n" + std::string("\x44\xAA\xAA\x44\0\0\0\x01", 8) +
+                               std::string("\x3A\x3A\xA3\xA3\0\0\0\x0c", 8) + "/data/own.gx";
+    EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("/data/own.gx", 10).size() >= listed.size(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(client.readUntil("never", 10), listed);
+    EXPECT_EQ(ask(client, "~M23 0:/user/link.gx\r\n"), "CMD M23 Received.\r\nopen failed, File: /data/link.gx\r\nok\r\n");
+    QTest::qWait(20);
+    EXPECT_EQ(starts.count(), 0);
     EXPECT_EQ(ask(client, "~M662 " + outside.string() + "\r\n"), head("M662") + "File not exists\r\nok\r\n");
     // An upload over a link replaces the link, never the file it points to.
     EXPECT_NE(ask(client, "~M28 5 0:/user/link.gx\r\n").find("Writing to file"), std::string::npos);
@@ -244,6 +259,110 @@ TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
     EXPECT_EQ(ask(client, "~M23 0:/user/link.gx\r\n"),
               "CMD M23 Received.\r\nFile opened: link.gx Size: 5\r\nFile selected\r\nok\r\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return starts.count() == 1; }, 2000));
+}
+
+// A second connection can neither take over nor end a running upload, and an
+// upload's result is its own connection's to take.
+TEST_F(ListenerTest, AnUploadBelongsToTheConnectionThatOpenedIt)
+{
+    const std::string kept(17000, 'k');
+    std::ofstream(data + "/keep.gcode") << kept;
+    Client a(server->boundPort());
+    Client b(server->boundPort());
+    std::string body(17000, 'G');
+    const std::string injected = "\n~M610 Injected-From-File-Data\r\n";
+    body.replace(9000, injected.size(), injected);
+    EXPECT_EQ(ask(a, "~M28 17000 0:/user/new.gcode\r\n"), head("M28") + "Writing to file: /data/new.gcode\r\nok\r\n");
+    a.send(body.substr(0, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(ask(b, "~M28 11000 0:/user/keep.gcode\r\n"), head("M28") + "open failed, File: /data/keep.gcode\r\nok\r\n");
+    EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    EXPECT_EQ(server->mode(), ztsdk::CommServer::DataMode);
+    a.send(body.substr(5000));
+    EXPECT_EQ(ask(a, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    auto contents = [](const std::string &path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(contents(data + "/keep.gcode"), kept);
+    EXPECT_EQ(contents(data + "/new.gcode"), body);
+    EXPECT_NE(FILESNAMESPACE::SerialNoFile()->getPrintName(), QStringLiteral("Injected-From-File-Data"));
+
+    // A finished upload's result waits for its own connection's M29, also
+    // while another connection uploads.
+    EXPECT_EQ(ask(a, "~M28 4 0:/user/small.gx\r\n"), head("M28") + "Writing to file: /data/small.gx\r\nok\r\n");
+    a.send("data");
+    EXPECT_TRUE(lantest::waitUntil([&] { return fs::exists(data + "/small.gx"); }));
+    EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    EXPECT_NE(ask(b, "~M28 6 0:/user/other.gx\r\n").find("Writing to file"), std::string::npos);
+    b.send("other!");
+    EXPECT_TRUE(lantest::waitUntil([&] { return fs::exists(data + "/other.gx"); }));
+    EXPECT_EQ(ask(a, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(ask(a, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");  // taken once
+
+    // An upload whose connection goes leaves nothing behind, and the next one may start.
+    {
+        Client gone(server->boundPort());
+        EXPECT_NE(ask(gone, "~M28 100 0:/user/cut.gx\r\n").find("Writing to file"), std::string::npos);
+        gone.send(std::string(40, 'c'));
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(lantest::waitUntil([&] { return server->mode() == ztsdk::CommServer::CommandMode; }));
+    EXPECT_NE(ask(b, "~M28 3 0:/user/next.gx\r\n").find("Writing to file"), std::string::npos);
+    b.send("abc");
+    EXPECT_EQ(ask(b, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(data))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"keep.gcode", "new.gcode", "next.gx", "other.gx", "small.gx"}));
+}
+
+// Motion arguments that would frame a second board command are refused, and
+// nothing reaches the board.
+TEST_F(ListenerTest, BoardFramingInMotionArgumentsIsRefused)
+{
+    const int nozzle = g_board->nozzleTarget(), bed = g_board->bedTarget();
+    Client client(server->boundPort());
+    for (const char *line : {"~G1 X10 ~M104 S300\r\n", "~G92 E0 ~M140 S150\r\n", "~G1 X10 ~G92 E0\r\n"}) {
+        g_board->clearTrace();
+        const std::string command = std::string(line).substr(1, 3);
+        const std::string name = command.substr(0, command.find(' '));
+        EXPECT_EQ(ask(client, line), head(name) + "Invalid args.\r\nok\r\n") << line;
+        QTest::qWait(50);
+        EXPECT_TRUE(g_board->receivedCodes().empty()) << line;
+    }
+    EXPECT_EQ(g_board->nozzleTarget(), nozzle);
+    EXPECT_EQ(g_board->bedTarget(), bed);
+}
+
+// Names as the directory and the slicer give them: a backslash is part of
+// the name, a lone CR ends no upload line, and a 255-byte name is stored.
+TEST_F(ListenerTest, NamesWithBackslashesLoneCarriageReturnsAndFullLength)
+{
+    std::ofstream(data + "/a\\b.gcode") << "x";
+    Client client(server->boundPort());
+    client.send("~M661\r\n");
+    const std::string listed = head("M661") + "ok\r\n" + std::string("\x44\xAA\xAA\x44\0\0\0\x01", 8) +
+                               std::string("\x3A\x3A\xA3\xA3\0\0\0\x0f", 8) + "/data/a\\b.gcode";
+    EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("gcode", 10).size() >= listed.size(); }));
+    EXPECT_EQ(client.received(), listed);
+
+    EXPECT_EQ(ask(client, "~M28 11 0:/user/cr\rname.gcode\r\n"),
+              head("M28") + "open failed, File: /data/cr\rname.gcode\r\nok\r\n");
+    EXPECT_EQ(server->mode(), ztsdk::CommServer::CommandMode);
+    EXPECT_FALSE(fs::exists(data + "/cr"));
+    // A command ended by a lone CR is answered without waiting for more bytes.
+    EXPECT_EQ(ask(client, "~M650\r"), head("M650") + "X: 1.0 Y: 0.5\r\nok\r\n");
+
+    const std::string longName = std::string(249, 'n') + ".gcode";
+    ASSERT_EQ(longName.size(), 255u);
+    EXPECT_EQ(ask(client, "\n~M28 5 0:/user/" + longName + "\r\n"),
+              head("M28") + "Writing to file: /data/" + longName + "\r\nok\r\n");
+    client.send("hello");
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(fs::file_size(data + "/" + longName), 5u);
 }
 
 TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)

@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>فشل هذا الاتصال</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>لا يمكن الاتصال
+بشبكات WEP</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>本次连接失败</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>无法加入
+WEP 网络</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

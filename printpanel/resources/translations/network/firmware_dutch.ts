@@ -117,6 +117,12 @@ stuurtekens zijn niet toegestaan</translation>
         <source>This connection failed</source>
         <translation>Deze verbinding is mislukt</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP-netwerken worden
+niet ondersteund</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ characters cannot be used</translation>
         <source>This connection failed</source>
         <translation>This connection failed</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP networks cannot
+be joined</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ de contrôle interdits</translation>
         <source>This connection failed</source>
         <translation>La connexion a échoué</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>Les réseaux WEP ne
+sont pas pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

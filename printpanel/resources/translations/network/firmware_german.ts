@@ -117,6 +117,12 @@ Steuerzeichen sind verboten</translation>
         <source>This connection failed</source>
         <translation>Diese Verbindung schlug fehl</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP-Netzwerke werden
+nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ karakter nem használható</translation>
         <source>This connection failed</source>
         <translation>A kapcsolódás nem sikerült</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP hálózathoz nem
+lehet csatlakozni</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

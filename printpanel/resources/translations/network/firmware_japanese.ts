@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>この接続は失敗しました</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP ネットワークには
+接続できません</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>이번 연결에 실패했습니다</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP 네트워크에는
+연결할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

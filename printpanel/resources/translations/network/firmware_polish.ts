@@ -117,6 +117,12 @@ wierszy ani znaków sterujących</translation>
         <source>This connection failed</source>
         <translation>Połączenie nie powiodło się</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>Nie można połączyć
+z siecią WEP</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

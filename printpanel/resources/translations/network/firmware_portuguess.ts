@@ -117,6 +117,12 @@ nem caracteres de controlo</translation>
         <source>This connection failed</source>
         <translation>A ligação falhou</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>Não é possível ligar
+a redes WEP</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

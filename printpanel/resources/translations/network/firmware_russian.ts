@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>Не удалось подключиться</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>Сети WEP
+не поддерживаются</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

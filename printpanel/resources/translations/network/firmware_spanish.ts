@@ -117,6 +117,12 @@ ni caracteres de control</translation>
         <source>This connection failed</source>
         <translation>La conexión ha fallado</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>No se puede conectar
+a redes WEP</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

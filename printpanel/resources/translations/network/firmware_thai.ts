@@ -117,6 +117,12 @@ characters cannot be used</source>
         <source>This connection failed</source>
         <translation>การเชื่อมต่อนี้ล้มเหลว</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>ไม่สามารถเชื่อมต่อ
+เครือข่าย WEP ได้</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -117,6 +117,12 @@ karakterleri kullanılamaz</translation>
         <source>This connection failed</source>
         <translation>Bu bağlantı başarısız oldu</translation>
     </message>
+    <message>
+        <source>WEP networks cannot
+be joined</source>
+        <translation>WEP ağlarına
+bağlanılamaz</translation>
+    </message>
 </context>
 <context>
     <name>WLanHotspot</name>

@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
+#include <QtGui/QWindow>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -14,6 +15,10 @@
 #include <QtWidgets/QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 #include "UI/main/menuwiring.h"
 #include "UI/menus/tools.h"
@@ -29,11 +34,13 @@
 #include "UI/menus/tools.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/ethernet.h"
+#include "UI/network/networkhost.h"
 #include "UI/network/wifipage.h"
 #include "UI/network/wlanhotspot.h"
 #include "boardchannel.h"
 #include "openwrtfakes.h"
 #include "wifi/Wifi.h"
+#include "wifi/networktools.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -97,6 +104,14 @@ void shoot(const QString &name, std::initializer_list<QWidget *> pages = {})
 bool waitFor(const std::function<bool()> &done, int ms = 20000)
 {
     return QTest::qWaitFor(done, ms);
+}
+
+// The screens hand their tool runs to the Wi-Fi controller's worker: this
+// waits until it has run all of them.
+bool toolsDone()
+{
+    WIFINAMESPACE::Wifi *wifi = NetworkHost::instance().wifi;
+    return wifi == nullptr || waitFor([wifi] { return wifi->idle(); });
 }
 
 template <class T> T *child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
@@ -323,6 +338,7 @@ TEST_F(NetworkScreens, StationListPagesJoinsWithAKeyAndForgets)
     tapRow(page, 0);
     tapRow(page, 0);
     ASSERT_TRUE(waitFor([&] { return page->connected().isEmpty(); }));
+    ASSERT_TRUE(toolsDone());
     EXPECT_EQ(page->shownSsids().first(), "Choose a network");
     EXPECT_FALSE(page->shownSsids().contains("Workshop"));
     EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/uci", "delete", "wireless.sta.ssid"},
@@ -361,7 +377,176 @@ TEST_F(NetworkScreens, StationSwitchPersistsTheModeAndAnOpenNetworkJoinsAtOnce)
     EXPECT_TRUE(page->isOff());
     EXPECT_EQ(window->networkMode, NETWORK_NONE);
     EXPECT_EQ(f->getWIFISwitch(), "OFF");
+    ASSERT_TRUE(toolsDone());
     EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
+}
+
+// Joining an open network shows "Connecting..." and leaves the GUI thread
+// free while the tools run: the test (on the GUI thread) sees the notice while
+// the network restart still hangs.
+TEST_F(NetworkScreens, AnOpenJoinShowsConnectingWhileTheToolsRunOffTheScreen)
+{
+    boot("ON", "OFF", "OFF");
+    WIFIPage *page = openStationPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownSsids().at(3), "Cafe Guest");
+    const std::string hold = fakes.stateDir() + "/hold-restart";
+    std::ofstream(hold) << "1";
+    fakes.clearCalls();
+    tapRow(page, 3);
+    const OpenWrtFakes::Call restart{"/etc/init.d/network", "restart"};
+    ASSERT_TRUE(waitFor([&] {
+        const Calls c = fakes.calls();
+        return std::find(c.begin(), c.end(), restart) != c.end();
+    }));
+    // The restart hangs until the file goes, and the screen is live meanwhile.
+    ASSERT_NE(OneLableDialog::instOneLableDialog, nullptr);
+    EXPECT_TRUE(OneLableDialog::instOneLableDialog->isVisible());
+    auto *label = OneLableDialog::instOneLableDialog->findChild<QLabel *>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Connecting...");
+    EXPECT_FALSE(child<QTableWidget>(page, "tableWidget")->isEnabled());
+    shoot("wifi-connecting", {page});
+    std::remove(hold.c_str());
+    ASSERT_TRUE(waitFor([&] { return page->connected() == QLatin1String("Cafe Guest"); }));
+    EXPECT_FALSE(OneLableDialog::instOneLableDialog->isVisible());
+}
+
+// Values from the air are checked like typed ones: a scanned name with a
+// control character is never configured, and a WEP network is refused with
+// a message rather than joined as an open one.
+TEST_F(NetworkScreens, ScannedNamesWithControlCharactersAndWepAreRefused)
+{
+    auto cell = [](int n, const std::string &name, const char *encryption) {
+        return "Cell 0" + std::to_string(n) + " - Address: 64:66:B3:10:20:0" + std::to_string(n) +
+               "\n          ESSID: \"" + name + "\"\n          Signal: -50 dBm  Quality: " + std::to_string(70 - n) +
+               "/70\n          Encryption: " + encryption + "\n\n";
+    };
+    fakes.setScan(cell(1, "Evil\tTab", "none") + cell(2, "Esc\x1b[0mape", "WPA2 PSK (CCMP)") +
+                  cell(3, "Legacy WEP", "WEP Open System (NONE)"));
+    boot("ON", "OFF", "OFF");
+    WIFIPage *page = openStationPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownSsids(), (QStringList{"Choose a network", "Evil\tTab", "Esc\x1b[0mape", "Legacy WEP"}));
+    const struct {
+        int row;
+        const char *notice;
+    } cases[] = {
+        {1, "Line ends and other control\ncharacters cannot be used"},
+        {2, "Line ends and other control\ncharacters cannot be used"},
+        {3, "WEP networks cannot\nbe joined"},
+    };
+    for (const auto &c : cases) {
+        fakes.clearCalls();
+        tapRow(page, c.row);
+        ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; })) << c.row;
+        EXPECT_EQ(noticeText(), c.notice);
+        if (c.row == 3)
+            shoot("wifi-wep-refused", {page});
+        closeNotice();
+        EXPECT_EQ(Keyboard::instKeyboard, nullptr);
+        ASSERT_TRUE(toolsDone());
+        EXPECT_TRUE(fakes.calls().empty()) << c.row;
+    }
+    EXPECT_EQ(fakes.uciGet("wireless.sta.ssid"), "");
+}
+
+// A double tap on a row that is not the connected one does nothing, and the
+// list still answers the next single tap (and the one after it).
+TEST_F(NetworkScreens, ADoubleTapThenASingleTap)
+{
+    boot("ON", "OFF", "OFF");
+    WIFIPage *page = openStationPage();
+    ASSERT_NE(page, nullptr);
+    fakes.clearCalls();
+    tapRow(page, 3);  // "Cafe Guest", open: a single tap would join it
+    tapRow(page, 3);
+    QTest::qWait(WIFIPage::kTapWindowMs + 200);
+    EXPECT_EQ(Keyboard::instKeyboard, nullptr);
+    EXPECT_TRUE(fakes.calls().empty());
+    for (int i = 0; i < 2; ++i) {
+        tapRow(page, 1);  // "Workshop", locked: its key is asked for
+        ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard != nullptr; })) << i;
+        Keyboard::instKeyboard->close();
+        ASSERT_TRUE(waitFor([] { return Keyboard::instKeyboard == nullptr; }));
+    }
+}
+
+// Two taps 200 ms apart reach the page as Qt's click and double click: they
+// are one double tap. On the connected row it asks to forget it; on another
+// network it does nothing.
+TEST_F(NetworkScreens, TwoTapsCloseTogetherAreADoubleTap)
+{
+    boot("ON", "OFF", "OFF");
+    WIFIPage *page = openStationPage();
+    ASSERT_NE(page, nullptr);
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    // Through the page's window, where Qt tells double clicks from clicks.
+    auto tapTwice = [&](int row) {
+        QWindow *window = page->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = table->viewport()->mapTo(page, table->visualItemRect(table->item(row, 1)).center());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at, 200);
+    };
+    fakes.clearCalls();
+    tapTwice(3);  // "Cafe Guest", open
+    QTest::qWait(WIFIPage::kTapWindowMs + 200);
+    EXPECT_TRUE(fakes.calls().empty());
+    EXPECT_EQ(OneLableDialog::instOneLableDialog == nullptr || !OneLableDialog::instOneLableDialog->isVisible(), true);
+
+    tapRow(page, 3);  // a single tap joins it
+    ASSERT_TRUE(waitFor([&] { return page->connected() == QLatin1String("Cafe Guest"); }));
+    ASSERT_EQ(page->shownSsids().first(), "Cafe Guest");
+    QTimer back;
+    bool asked = false;
+    QObject::connect(&back, &QTimer::timeout, [&] {
+        if (TwoButtonDialog::instTwoButtonDialog == nullptr || !TwoButtonDialog::instTwoButtonDialog->isVisible())
+            return;
+        back.stop();
+        asked = true;
+        TwoButtonDialog::instTwoButtonDialog->reject();
+    });
+    back.start(20);
+    tapTwice(0);
+    ASSERT_TRUE(waitFor([&] { return asked; }));
+    QTest::qWait(WIFIPage::kTapWindowMs + 200);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);  // no "SSID has been connected"
+    EXPECT_EQ(page->connected(), "Cafe Guest");
+}
+
+// A stored hotspot value with a control character is never written back.
+TEST_F(NetworkScreens, StoredHotspotValuesWithControlCharactersAreNotWrittenBack)
+{
+    using namespace WIFINAMESPACE;
+    runNetworkTool({kUciTool, "set", "wireless.ap.key=line-one\nline-two"}, kToolTimeoutMs);
+    boot("OFF", "OFF", "OFF", false);
+    press(openMenu(), "hotspotMode");
+    WLanHotspot *hotspot = WLanHotspot::instWLanHotspot;
+    ASSERT_NE(hotspot, nullptr);
+    ASSERT_TRUE(waitFor([&] { return child<QToolButton>(hotspot, "setup")->isEnabled(); }));
+    EXPECT_EQ(child<QLabel>(hotspot, "password")->text(), "");
+    press(hotspot, "setup");
+    fakes.clearCalls();
+    press(hotspot, "save");
+    ASSERT_TRUE(toolsDone());
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/uci", "set", "wireless.ap.ssid=Tessaro3-2B3C"}, {"/sbin/uci", "commit"}}));
+    EXPECT_EQ(fakes.uciGet("wireless.ap.key"), "line-one\nline-two");
+    hotspot->close();
+    ASSERT_TRUE(waitFor([] { return WLanHotspot::instWLanHotspot == nullptr; }));
+
+    runNetworkTool({kUciTool, "set", "wireless.ap.ssid=Bad\x1bName"}, kToolTimeoutMs);
+    press(Communicationmode::instCommunication, "hotspotMode");
+    hotspot = WLanHotspot::instWLanHotspot;
+    ASSERT_NE(hotspot, nullptr);
+    ASSERT_TRUE(waitFor([&] { return child<QToolButton>(hotspot, "setup")->isEnabled(); }));
+    press(hotspot, "setup");
+    fakes.clearCalls();
+    press(hotspot, "save");
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    EXPECT_EQ(noticeText(), "Line ends and other control\ncharacters cannot be used");
+    ASSERT_TRUE(toolsDone());
+    EXPECT_TRUE(fakes.calls().empty());
 }
 
 TEST_F(NetworkScreens, HotspotNameAndKeyAndSwitch)
@@ -372,6 +557,8 @@ TEST_F(NetworkScreens, HotspotNameAndKeyAndSwitch)
     press(menu, "hotspotMode");
     WLanHotspot *hotspot = WLanHotspot::instWLanHotspot;
     ASSERT_NE(hotspot, nullptr);
+    // The stored values are read off the GUI thread; set-up waits for them.
+    EXPECT_TRUE(waitFor([&] { return child<QToolButton>(hotspot, "setup")->isEnabled(); }));
     EXPECT_EQ(child<QLabel>(hotspot, "name")->text(), "Tessaro3-2B3C");
     EXPECT_EQ(child<QLabel>(hotspot, "password")->text(), "********");
     EXPECT_EQ(hotspot->hotspotOff, 1);
@@ -398,6 +585,7 @@ TEST_F(NetworkScreens, HotspotNameAndKeyAndSwitch)
 
     fakes.clearCalls();
     press(hotspot, "save");
+    ASSERT_TRUE(toolsDone());
     EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/uci", "set", "wireless.ap.ssid=Printer \"A\"; $(reboot)"},
                                     {"/sbin/uci", "set", "wireless.ap.key=new-key-123"},
                                     {"/sbin/uci", "set", "wireless.ap.encryption=psk2"},
@@ -413,12 +601,14 @@ TEST_F(NetworkScreens, HotspotNameAndKeyAndSwitch)
     EXPECT_EQ(f->getHotspotSwitch(), "ON");
     EXPECT_EQ(f->getWIFISwitch(), "OFF");
     EXPECT_EQ(f->getEthetnetSwitch(), "OFF");
+    ASSERT_TRUE(toolsDone());
     EXPECT_EQ(fakes.calls(), kHotspotLines);
 
     // Saving while it runs restarts it with the new values.
     press(hotspot, "setup");
     fakes.clearCalls();
     press(hotspot, "save");
+    ASSERT_TRUE(toolsDone());
     const Calls calls = fakes.calls();
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[calls.size() - kHotspotLines.size() - 1], (OpenWrtFakes::Call{"/sbin/wifi", "down"}));
@@ -460,6 +650,7 @@ TEST_F(NetworkScreens, EthernetScreenMakesTheWireTheNetwork)
         {"/sbin/uci", "set", "network.wan.proto=dhcp"}, {"/sbin/uci", "set", "network.wan.ifname=eth0"},
         {"/sbin/uci", "commit"}, {"/etc/init.d/network", "restart"},
     };
+    ASSERT_TRUE(toolsDone());
     EXPECT_EQ(fakes.calls(), want);
     tick();
     EXPECT_EQ(window->getEthernetIp(), "192.168.1.77");
