@@ -36,6 +36,7 @@ struct Core {
     std::atomic<bool> opened{false};
 
     void post(std::function<void(Engine &)> work);
+    void sendNow(std::function<void(Engine &)> work);  // at once on the network thread, else posted
     std::vector<SocketPtr> socketList()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -251,6 +252,14 @@ private:
         }
     }
 
+    bool anyWanted()
+    {
+        for (const SocketPtr &s : m_core->socketList())
+            if (s->m_wanted)
+                return true;
+        return false;
+    }
+
     void closeSockets()
     {
         for (const SocketPtr &s : m_core->socketList())
@@ -385,8 +394,13 @@ private:
             }
             break;
         case Packet::Disconnect:
+            // The server sent this socket away: like socket.io's own clients,
+            // it stays away, and without a socket left the connection ends.
+            s->m_wanted = false;
             if (s->m_open)
                 socketClosed(s);
+            if (!anyWanted())
+                shutdown(true);
             break;
         case Packet::Event: {
             if (!s->m_open)
@@ -430,6 +444,21 @@ void Core::post(std::function<void(Engine &)> work)
         return;
     Engine *e = engine;
     QMetaObject::invokeMethod(e, [e, work] { work(*e); }, Qt::QueuedConnection);
+}
+
+void Core::sendNow(std::function<void(Engine &)> work)
+{
+    Engine *e = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        e = engine;
+    }
+    // A handler on the network thread sends at once: a handler that then waits
+    // (a print's 2 s pause) must not hold its own event back.
+    if (e != nullptr && QThread::currentThread() == e->thread())
+        work(*e);
+    else
+        post(std::move(work));
 }
 
 // ---- Socket
@@ -494,7 +523,7 @@ void Socket::emitEvent(const std::string &name, const MessageList &args)
     SocketPtr self = m_core->find(m_nsp);
     if (!self || self.get() != this)
         return;
-    m_core->post([self, packet](Engine &e) { e.emitFrame(self, packet); });
+    m_core->sendNow([self, packet](Engine &e) { e.emitFrame(self, packet); });
 }
 
 void Socket::close()

@@ -494,6 +494,8 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
     service->putJob("cube.gcode", content);
     service->set("filemode", "cut");  // the first request stops half way: resumed
     int percent = -1;
+    // Slow before the print starts: the steps below need it still running.
+    g_board->setCommandTimeUs(5000);
     service->answer("newjob", newJob("J-1", "cube.gcode", "models/cube.gcode"));
     ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
     QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
@@ -535,7 +537,6 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
         EXPECT_NE(parsed(b)["Detail"]["JobID"], "J-busy");
 
     // Pause, resume and cancel from the service reach the page while it streams.
-    g_board->setCommandTimeUs(5000);
     ASSERT_TRUE(pump([&] { return page && page->isStreamStarted() && g_channel->printingPersent() > 0.0f; }));
     service->answer("pause");
     ASSERT_TRUE(pump([&] { return page && page->printStatus() == BuildPrint::Paused && steps.has("paused"); }));

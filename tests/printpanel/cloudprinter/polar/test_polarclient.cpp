@@ -134,8 +134,9 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         // A job named as a user's file goes beside it.
         {"print", R"({"serialNumber":"ZT000001","jobId":"j5","jobName":"keep.gcode","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
         {"cancel", R"({"serialNumber":"ZT000001"})", {6, 0}, "!cancel"},
-        {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {4}, "pause"},
-        {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {4}, "!pause"},
+        // Nothing prints: a pause changes nothing, so no "Paused" stays behind.
+        {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {0}, "!pause"},
+        {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {0}, "!pause"},
         {"resume", R"({"serialNumber":"ZT000001"})", {}, "resume"},
         {"cancel", R"({"serialNumber":"ZT000002"})", {}, "!cancel"},
         {"temperature", R"({"serialNumber":"ZT000001","bed":500,"tool0":-5})", {}, nullptr},
