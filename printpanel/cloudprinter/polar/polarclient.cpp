@@ -1027,7 +1027,6 @@ void PolarClient::handleCmdPrint(const std::string &, const sio::MessagePtr &m, 
         m_downloadProgress = 0;
     }
     emitCloudDownloadProgressShow(q(m_jobName), QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
-    tessaro::scaledSleepMs(kPrintWaitMs);
     {
         std::lock_guard<std::mutex> lock(m_downloadMutex);
         if (m_downloadingPath == arg.path) {
@@ -1057,6 +1056,9 @@ void PolarClient::setDownloadProgress(double totalBytes, double doneBytes)
 
 void PolarClient::downloadJob(ThreadDownloadFileArg arg)
 {
+    // The pause before the download is the download thread's: on the network
+    // thread it would hold back every event queued there ("Preparing" first).
+    tessaro::scaledSleepMs(kPrintWaitMs);
     const std::string local = tessaro::rootPath(arg.path);
     // A partial file left by another job of the same name is not ours to resume.
     ::unlink((local + ".part").c_str());

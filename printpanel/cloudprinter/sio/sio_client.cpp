@@ -36,7 +36,6 @@ struct Core {
     std::atomic<bool> opened{false};
 
     void post(std::function<void(Engine &)> work);
-    void sendNow(std::function<void(Engine &)> work);  // at once on the network thread, else posted
     std::vector<SocketPtr> socketList()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -106,9 +105,10 @@ public:
         shutdown(true);
     }
 
-    // Quiet end for the destructor.
+    // Quiet end for the destructor: no listener hears of it.
     void finish()
     {
+        m_quiet = true;
         if (m_state != State::Closed)
             shutdown(false);
         if (m_ws) {
@@ -270,6 +270,8 @@ private:
     void socketClosed(const SocketPtr &s)
     {
         s->m_open = false;
+        if (m_quiet)
+            return;
         if (auto l = m_core->copy(m_core->socketCloseListener))
             l(s->nsp());
     }
@@ -316,8 +318,9 @@ private:
 
     void send(const std::string &frame)
     {
-        if (m_ws)
-            m_ws->sendTextMessage(QString::fromStdString(frame));
+        if (!m_ws)
+            return;
+        m_ws->sendTextMessage(QString::fromStdString(frame));
     }
     void sendMessage(const std::string &packet) { send(encodeEngine(EnginePacket::Message, packet)); }
 
@@ -431,6 +434,7 @@ private:
     QWebSocket *m_ws = nullptr;
     OpenInfo m_open;
     bool m_defaultSeen = false;
+    bool m_quiet = false;  // the destructor's end
     unsigned m_attempts = 0;
     unsigned m_lastDelay = 0;
     std::mt19937 m_random{std::random_device{}()};
@@ -446,20 +450,6 @@ void Core::post(std::function<void(Engine &)> work)
     QMetaObject::invokeMethod(e, [e, work] { work(*e); }, Qt::QueuedConnection);
 }
 
-void Core::sendNow(std::function<void(Engine &)> work)
-{
-    Engine *e = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        e = engine;
-    }
-    // A handler on the network thread sends at once: a handler that then waits
-    // (a print's 2 s pause) must not hold its own event back.
-    if (e != nullptr && QThread::currentThread() == e->thread())
-        work(*e);
-    else
-        post(std::move(work));
-}
 
 // ---- Socket
 
@@ -523,7 +513,7 @@ void Socket::emitEvent(const std::string &name, const MessageList &args)
     SocketPtr self = m_core->find(m_nsp);
     if (!self || self.get() != this)
         return;
-    m_core->sendNow([self, packet](Engine &e) { e.emitFrame(self, packet); });
+    m_core->post([self, packet](Engine &e) { e.emitFrame(self, packet); });
 }
 
 void Socket::close()
