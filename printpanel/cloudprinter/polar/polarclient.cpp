@@ -836,7 +836,9 @@ void PolarClient::reportLocked()
             m_estimatedTime = p > 0 ? static_cast<int>(host()->printBuildTime() / p) : 0;
         }
     }
-    if (!host()->networkConnected()) {
+    // Without the network, or after the service closed the connection, the
+    // status bar does not claim a link (the report would be dropped anyway).
+    if (!host()->networkConnected() || !m_socketOpen) {
         host()->setCloudConnectState(0);
         return;
     }

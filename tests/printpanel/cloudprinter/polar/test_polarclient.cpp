@@ -220,6 +220,24 @@ TEST_F(PolarFixture, ASupersededDownloadAndACancelLeaveTheServiceIdle)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/second.gcode"))));
 }
 
+// The service sends the printer away: it stays away, as socket.io's own
+// clients do, and the status bar no longer shows the link.
+TEST_F(PolarFixture, AServerDisconnectIsFinal)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    m_peer->clear();
+    ASSERT_TRUE(m_peer->disconnectAll());
+    ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
+    // Several report periods and reconnection delays later.
+    usleep(800 * 1000);
+    EXPECT_EQ(m_peer->clients(), 0);
+    EXPECT_TRUE(m_peer->eventsNamed("connect").empty());
+    EXPECT_EQ(host.cloudConnectState(), 0);
+    EXPECT_EQ(FILESNAMESPACE::PolarConfigSaveFile()->getPolarSerialNo(), "ZT000001");
+}
+
 // "Preparing" leaves when the job arrives, not after the pause before its download.
 TEST_F(PolarFixture, PreparingGoesOutAtOnce)
 {
