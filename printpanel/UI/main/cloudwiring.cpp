@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 
 #include <atomic>
@@ -204,9 +205,11 @@ void connectPolar(MainWindow *window, PolarClient *polar)
     QObject::connect(polar, &PolarClient::sig_start_Register, window, [window, polar](QString text) {
         window->showDynamicWaitingDialog(text);
         if (DynamicWaitingDialog *waiting = DynamicWaitingDialog::instDynamicWaitingDialog)
-            waiting->offerCancel(QCoreApplication::translate("ProgressDialog", "Cancel"), [polar] {
-                QMetaObject::invokeMethod(polar, "cancelRegistration", Qt::QueuedConnection);
-            });
+            waiting->offerCancel(QCoreApplication::translate("ProgressDialog", "Cancel"),
+                                 [client = QPointer<PolarClient>(polar)] {
+                                     if (client)
+                                         QMetaObject::invokeMethod(client, "cancelRegistration", Qt::QueuedConnection);
+                                 });
     });
     QObject::connect(polar, &PolarClient::sig_error_close_polarcloud, window, &MainWindow::hideDynamicWaitingDialog);
     QObject::connect(polar, &PolarClient::sig_conneted_polarcloud, window, &MainWindow::hideDynamicWaitingDialog);
