@@ -1,6 +1,7 @@
 #include "Dialog/dialogwindow.h"
 
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 
 
 namespace {
@@ -16,4 +17,8 @@ void setupDialogWindow(QDialog *dialog, bool onTop)
         flags |= Qt::WindowStaysOnTopHint;
     dialog->setWindowFlags(flags);
     dialog->resize(kScreenWidth, kScreenHeight);
+    // A dialog's texts come from services, file names and networks as often as
+    // from this program: none is read as markup.
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
 }

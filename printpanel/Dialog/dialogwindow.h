@@ -3,5 +3,5 @@
 class QDialog;
 
 // Frameless, deleted on close, as large as the whole 240x320 screen; onTop keeps
-// it above windows opened later.
+// it above windows opened later. Its labels show their texts as plain text.
 void setupDialogWindow(QDialog *dialog, bool onTop);

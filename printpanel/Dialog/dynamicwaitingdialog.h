@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
+#include <functional>
+
 class QMovie;
 namespace Ui {
 class DynamicWaitingDialog;
@@ -15,6 +17,8 @@ public:
     ~DynamicWaitingDialog() override;
     // Replaces the shown text.
     void setLabelText(QString text);
+    // A button under the message: a touch closes the dialog, then runs onCancel.
+    void offerCancel(const QString &label, std::function<void()> onCancel);
 
     // The open dialog of this class, or null.
     static DynamicWaitingDialog *instDynamicWaitingDialog;

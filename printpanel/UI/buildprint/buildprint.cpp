@@ -239,6 +239,7 @@ void BuildPrint::initView() const
     const QString name = QFileInfo(filePathName).fileName().trimmed();
     // The label's own font and width; the middle goes, the suffix stays.
     ui->printFileName->ensurePolished();
+    ui->printFileName->setTextFormat(Qt::PlainText);  // a file name is never markup
     ui->printFileName->setText(
         ui->printFileName->fontMetrics().elidedText(name, Qt::ElideMiddle, ui->printFileName->width()));
 

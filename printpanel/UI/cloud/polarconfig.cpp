@@ -39,6 +39,7 @@ PolarConfig::PolarConfig(QWidget *parent) : QDialog(parent), ui(new Ui::PolarCon
     showSwitch();
     account = config()->getPolarAccount().trimmed();
     pin = config()->getPolarPIN().trimmed();
+    ui->polarAccountInput->setTextFormat(Qt::PlainText);  // typed text is never markup
     ui->polarAccountInput->setText(account);
     ui->polarPINInput->setText(masked());
     ui->polarAccountInput->installEventFilter(this);

@@ -119,6 +119,7 @@ void About::initView()
         QString::fromLatin1(kFirmwareVersionText).split(QLatin1Char(' ')).first().trimmed());
     ui->labelUsageCounter->setText(usageText(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes()));
     const QFontMetrics metrics(QApplication::font());
+    ui->labelPrinterName->setTextFormat(Qt::PlainText);  // named over the LAN
     ui->labelPrinterName->setText(metrics.elidedText(FILESNAMESPACE::SerialNoFile()->getPrintName().trimmed(),
                                                      Qt::ElideRight, ui->labelPrinterName->width()));
     ui->labelMachineType->setText(QStringLiteral("Tessaro 3"));

@@ -2,8 +2,10 @@
 // one, the hooks of the screens, the menus and the factory reset, and the end.
 #include "UI/main/cloudwiring.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "Dialog/dynamicwaitingdialog.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/home.h"
 #include "UI/cloud/cloudselect.h"
@@ -197,7 +200,17 @@ void connectPolar(MainWindow *window, PolarClient *polar)
     QObject::connect(polar, &PolarClient::sig_cloudDownloadProgressShow, window, &MainWindow::cloudProgressShow);
     QObject::connect(polar, &PolarClient::sig_cloudDownloadProgressClose, window, &MainWindow::cloudProgressClose);
     QObject::connect(polar, &PolarClient::sig_cloudDownloadErrorDialogShow, window, &MainWindow::dialogOneButtonShow);
-    QObject::connect(polar, &PolarClient::sig_start_Register, window, &MainWindow::showDynamicWaitingDialog);
+    // The wait for a registration always has a way out: its button gives the
+    // registration up (the client also gives up by itself after its time).
+    QObject::connect(polar, &PolarClient::sig_start_Register, window, [window, polar](QString text) {
+        window->showDynamicWaitingDialog(text);
+        if (DynamicWaitingDialog *waiting = DynamicWaitingDialog::instDynamicWaitingDialog)
+            waiting->offerCancel(QCoreApplication::translate("ProgressDialog", "Cancel"),
+                                 [client = QPointer<PolarClient>(polar)] {
+                                     if (client)
+                                         QMetaObject::invokeMethod(client, "cancelRegistration", Qt::QueuedConnection);
+                                 });
+    });
     QObject::connect(polar, &PolarClient::sig_error_close_polarcloud, window, &MainWindow::hideDynamicWaitingDialog);
     QObject::connect(polar, &PolarClient::sig_conneted_polarcloud, window, &MainWindow::hideDynamicWaitingDialog);
     QObject::connect(polar, &PolarClient::sig_actionOpenCamera, window, [window] { cloudCameraCommand(window, true); });

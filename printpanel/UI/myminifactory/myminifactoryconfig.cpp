@@ -70,6 +70,7 @@ MyminiFactoryConfig::MyminiFactoryConfig(QWidget *parent) : QWidget(parent), ui(
     FILESNAMESPACE::CMyMiniFactoryConfigSaveFile *config = FILESNAMESPACE::MyMiniFactoryConfigSaveFile();
     regCode = config->getMyMiniFactoryRegCode();
     ui->labelSerialNo->setText(tr("Serial No:") + " " + FILESNAMESPACE::SerialNoFile()->getSerialNo());
+    ui->labelRegCode->setTextFormat(Qt::PlainText);  // the code the service gave
     ui->labelRegCode->setText(tr("Code:") + " " + regCode);
     instMyminiFactoryConfig = this;
 

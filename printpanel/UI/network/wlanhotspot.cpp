@@ -155,6 +155,7 @@ void WLanHotspot::showName(const QString &name)
 {
     ui->name->setToolTip(name);
     ui->name->ensurePolished();  // the style sheet's font decides the width
+    ui->name->setTextFormat(Qt::PlainText);  // a network name is never markup
     ui->name->setText(ui->name->fontMetrics().elidedText(name, Qt::ElideRight, ui->name->width() - kElidePadding));
 }
 

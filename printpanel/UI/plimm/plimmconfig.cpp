@@ -154,6 +154,7 @@ void PlimmConfig::on_switch_2_pressed()
 
 void PlimmConfig::printerNameChange()
 {
+    ui->name->setTextFormat(Qt::PlainText);  // the name the service gave
     ui->name->setText(FILESNAMESPACE::CloudAccountSaveFile()->getCloudAccount().trimmed());
     ui->password->setText(FILESNAMESPACE::RegistrationCodeSaveFile()->getRegistrationCode().trimmed());
 }

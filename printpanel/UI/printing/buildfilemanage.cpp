@@ -126,6 +126,7 @@ void BuildFileManage::totalPrintFileTimeShow()
     // own width; the middle goes, so the suffix stays readable.
     QLabel *label = ui->labelPrintFileName;
     label->ensurePolished();
+    label->setTextFormat(Qt::PlainText);  // a file name is never markup
     label->setText(label->fontMetrics().elidedText(name, Qt::ElideMiddle, label->width()));
     ui->showTimeBtn->setVisible(isGxFile);
     ui->showFilamentBtn->setVisible(isGxFile);

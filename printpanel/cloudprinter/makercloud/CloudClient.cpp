@@ -41,9 +41,24 @@ Carried carriedMembers(const std::string &text)
     } catch (const std::exception &) {
         return c;
     }
-    c.token = root["AuthToken"].isString();
+    // An empty token counts only beside an error code: the service saying the
+    // token is invalid. Beside success it is none, and the one in hand stays.
+    const Json::Value &code = root["ErrorCode"];
+    const bool refused = code.isIntegral() && code.asLargestInt() != 200;
+    c.token = root["AuthToken"].isString() && (!root["AuthToken"].asString().empty() || refused);
     c.name = root["PrinterName"].isString();
     return c;
+}
+
+// The printer's name is kept and shown on one line: control characters
+// (a CR LF from the service) are dropped.
+std::string oneLineName(const std::string &name)
+{
+    std::string out;
+    for (unsigned char c : name)
+        if (c >= 0x20 && c != 0x7f)
+            out += static_cast<char>(c);
+    return out;
 }
 
 struct Url {
@@ -313,10 +328,10 @@ int CloudClient::registerPrinter(PrinterInfo &value)
         return -1;
     }
     value.RegistrationCode = rsp.RegistrationCode;
-    if (rsp.hasAuthToken)
+    if (rsp.hasAuthToken && !rsp.AuthToken.empty())
         value.AuthToken = rsp.AuthToken;
     if (rsp.hasPrinterName)
-        value.PrinterName = rsp.PrinterName;
+        value.PrinterName = oneLineName(rsp.PrinterName);
     setPrinterInfo(value);
     setConnectionStatus(true);
     doConnectionStatusNotify();
@@ -362,6 +377,8 @@ void CloudClient::exchange(const PrinterStatus &report, StatusRsp &rsp, bool kee
         rsp.AuthToken = report.AuthToken;
     if (!carried.name)
         rsp.PrinterName = report.Detail.PrinterName;
+    else
+        rsp.PrinterName = oneLineName(rsp.PrinterName);
     rsp.tokenCarried = carried.token;
     rsp.nameCarried = carried.name;
 }

@@ -4,7 +4,24 @@
 #include "cloudprinter/httpcore/ResumableDownload.h"
 #include "platform/timescale.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string readSmallFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
 
 NetworkManager::NetworkManager(long timeout) : timeout(timeout)
 {
@@ -74,10 +91,22 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
     // The partial file outlives a call that gives up: the next call resumes it.
     request.keepPartialOnFailure = true;
     request.retryAfterStop = true;
-    request.progress = [this, progress, data](double dlTotal, double dlNow, double ulTotal, double ulNow, double) {
+    // Progress is what reached the partial file out of the whole file: the body
+    // of an error answer (a 404 page) never reaches the file, so it moves
+    // nothing, and a resumed download counts the bytes it already had.
+    const std::string partial = httpcore::partialPath(destPath);
+    const std::string info = httpcore::partialInfoPath(destPath);
+    request.progress = [this, progress, data, partial, info](double dlTotal, double, double ulTotal, double ulNow,
+                                                              double offset) {
         if (aborting)
             return 1;
-        return progress ? progress(data, dlTotal, dlNow, ulTotal, ulNow) : 0;
+        if (!progress)
+            return 0;
+        const int64_t length = httpcore::parsePartInfo(readSmallFile(info)).length;
+        const double total = length > 0 ? static_cast<double>(length) : dlTotal > 0 ? offset + dlTotal : 0.0;
+        struct stat st;
+        const double written = ::stat(partial.c_str(), &st) == 0 ? static_cast<double>(st.st_size) : 0.0;
+        return progress(data, total, std::min(written, total), ulTotal, ulNow);
     };
     request.messages.writeFailed = [](int streamError) { printf("save download file failed: %d\n", streamError); };
     request.messages.attemptFailed = [](CURLcode code) {

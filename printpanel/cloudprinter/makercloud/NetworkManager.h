@@ -29,6 +29,7 @@ public:
     // The same, given up as soon as *abort turns true (the owner is stopping).
     int post(const std::string &url, const std::vector<std::string> &headers, const std::string &body,
              std::string &text, const std::atomic<bool> *abort);
+    // progress hears the whole file's length and the bytes that reached it.
     int download(const std::string &url, const std::string &destPath, ProgressFunction progress, void *data);
     // The owner is going away: downloads in progress end at once, without
     // further attempts or pauses.

@@ -22,6 +22,8 @@ namespace myminifactory {
 namespace {
 
 constexpr int kKeepAliveSeconds = 10;
+constexpr int kDisconnectTimeoutMs = 1000;  // the broker's goodbye; the socket goes either way
+constexpr int kRequestSeconds = 30;         // a REST request that takes longer has failed
 constexpr const char *kStatusTopic = "/printers";
 constexpr const char *kCommandTopicPrefix = "/printers/";
 
@@ -114,7 +116,8 @@ public:
             std::lock_guard<std::mutex> lock(m_stateMutex);
             m_info = info;
         }
-        m_registerStop = false;
+        // A stop asked for meanwhile holds: a thread that passed its own stop
+        // check must not wake a registration that the caller ended.
         RegisterResponse response;
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -216,6 +219,9 @@ public:
         m_connectThread.join();
         std::lock_guard<std::mutex> lock(m_clientMutex);
         if (m_client != nullptr) {
+            // Destroying alone leaves the connection open until the broker's keep-alive ends it.
+            if (MQTTClient_isConnected(m_client) != 0)
+                MQTTClient_disconnect(m_client, kDisconnectTimeoutMs);
             MQTTClient_destroy(&m_client);
             m_client = nullptr;
         }
@@ -382,6 +388,7 @@ private:
         TransferWatch watch{nullptr, &m_registerStop};
         RequestParam param;
         param.headers = {"X-Api-Key: " + m_env.apiKey, "Content-Type: application/json", "Connection: keep-alive"};
+        param.timeout = kRequestSeconds;
         param.progressCallback = &TransferWatch::callback;
         param.userData = &watch;
         ResponseResult answer;

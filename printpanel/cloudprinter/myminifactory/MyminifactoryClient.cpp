@@ -370,6 +370,11 @@ void MyminifactoryClient::actionCB(const myminifactory::ActionParam &param)
             qCritical() << kSource << "actionCB" << "a job download runs already";
             break;
         }
+        if (m_printActive) {
+            // The running print keeps the printer and its reports.
+            qCritical() << kSource << "actionCB" << "a print runs; the job is not taken";
+            break;
+        }
         setStatus(2);
         {
             std::lock_guard<std::mutex> lock(jobMutex);

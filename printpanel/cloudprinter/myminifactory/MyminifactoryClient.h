@@ -59,6 +59,7 @@ public:
     // Whether a print job runs, from the printing screen's reports: the status
     // loop says "printing" only while one does.
     void setPrintActive(bool active) { m_printActive = active; }
+    bool printActive() const { return m_printActive; }
 
     // Library callbacks (bound to this object).
     void actionCB(const myminifactory::ActionParam &param);

@@ -60,7 +60,9 @@ void linkMyminifactoryClientToPrints(MyminifactoryClient *client)
         if (BuildPrint::instBuildPrint != nullptr || PrintJobHost::instance()->machineStatus() != 0) {
             // Not printed: the service hears so instead of "printing" forever.
             qCritical() << kSource << "sig_cloudstartprint" << "the printer is busy:" << path;
-            client->cancelPrint();
+            // A print that runs is still reported as one; only an idle printer reports "free".
+            if (!client->printActive())
+                client->cancelPrint();
             return;
         }
         // Every remote print enters where the slicer's does: the path check

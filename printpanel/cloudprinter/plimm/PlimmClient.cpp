@@ -11,10 +11,12 @@
 #include "UI/mainwindow/mainwindow.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
+#include "printfile/printfilecheck.h"
 #include "printfile/storage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 
@@ -40,6 +42,28 @@ QString translated(const char *text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// A job is a file that the print-file check reads as G-code with its nozzle
+// target. An error page answered with 200 (text/html) is none, nor is any
+// markup; a file that is G-code but does not fit is the printing page's to refuse.
+bool printableJob(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.read(512).trimmed().startsWith('<'))
+        return false;
+    file.close();
+    const PrintFileCheck check = checkPrintFile(QString::fromStdString(path));
+    switch (check.outcome) {
+    case PrintFileCheck::NoLines:
+    case PrintFileCheck::NoNozzleTarget:
+        return false;
+    case PrintFileCheck::Accepted:
+        return check.nozzleTemp > 0;
+    default:
+        return true;
+    }
+}
 }  // namespace
 
 std::function<bool()> PlimmClient::loadFilamentOpen;
@@ -678,6 +702,16 @@ void PlimmClient::downloadJob(const StatusRsp &job)
         result = m_cloudClient->download(data.GcodePath, target, &PlimmClient::downloadProgress, this);
         if (result == 0)
             std::remove(marker.c_str());
+        if (result == 0 && !printableJob(target)) {
+            printf("the job file is no G-code; not printed\n");
+            fflush(stdout);
+            std::remove(target.c_str());
+            m_downloading = false;
+            handleError(GcodeInvalid);
+            emit sig_cloudDownloadProgressClose();
+            emitCloudDownloadErrorDialogShow(QString(), translated("Fail to download model"));
+            return;
+        }
     }
 
     if (result != 0) {

@@ -83,6 +83,12 @@ int64_t nowMs()
 
 QString q(const std::string &s) { return QString::fromStdString(s); }
 
+// What a registration that does not come through tells the user.
+QString registrationFailedText()
+{
+    return QCoreApplication::translate("QObject", "A server error of some sort\nhas occurred; try again in a bit.");
+}
+
 sio::MessagePtr integer(int64_t v) { return sio::Message::integer(v); }
 sio::MessagePtr floating(double v) { return sio::Message::floating(v); }
 
@@ -191,7 +197,33 @@ PolarClient::PolarClient(QObject *parent) : QObject(parent), m_client(new sio::C
         if (m_closePending.exchange(false))
             delayCheckCloseSocketStatus();
     });
-    connect(this, &PolarClient::sig_Register_success, this, &PolarClient::polarCloudStart);
+    m_registerDeadline = new QTimer;
+    m_registerDeadline->setSingleShot(true);
+    connect(m_registerDeadline, &QTimer::timeout, this, [this] {
+        if (m_registering)
+            abandonRegistration(registrationFailedText());
+    });
+    m_registerRetry = new QTimer;
+    m_registerRetry->setSingleShot(true);
+    connect(m_registerRetry, &QTimer::timeout, this, [this] {
+        if (m_registering)
+            polarCloudStart();
+    });
+    // A stored serial number greets at once; a registration that brought none
+    // waits before the next attempt, and gives up after the last.
+    connect(this, &PolarClient::sig_Register_success, this, [this] {
+        if (!m_registering)
+            return;
+        const int attempts = m_registerAttempts;
+        if (!config()->getPolarSerialNo().trimmed().isEmpty() || attempts <= 0) {
+            polarCloudStart();
+        } else if (attempts >= kRegisterAttempts) {
+            abandonRegistration(registrationFailedText());
+        } else {
+            armTimer(m_registerRetry, static_cast<int>(tessaro::scaledMs(int64_t(kRegisterBackoffMs)
+                                                                         << std::min(attempts - 1, 4))));
+        }
+    });
 }
 
 PolarClient::~PolarClient()
@@ -208,6 +240,8 @@ PolarClient::~PolarClient()
     m_client.reset();
     m_socket.reset();
     delete m_closeTimer;
+    delete m_registerDeadline;
+    delete m_registerRetry;
 }
 
 // ---- connection
@@ -307,11 +341,51 @@ void PolarClient::OnFailed()
 void PolarClient::polarCloudStop()
 {
     qCritical() << kSource << "polarCloudStop";
+    endRegistration();
     cancelUploadImagePthread();
     cancelStatusUpdate();
     host()->setCloudConnectState(0);
     m_client->close();
     armCloseTimer(true);
+}
+
+void PolarClient::armTimer(QTimer *timer, int ms)
+{
+    QMetaObject::invokeMethod(timer, [timer, ms] {
+        if (ms >= 0)
+            timer->start(ms);
+        else
+            timer->stop();
+    }, Qt::AutoConnection);
+}
+
+void PolarClient::endRegistration()
+{
+    m_registering = false;
+    m_registerSent = false;
+    m_registerAttempts = 0;
+    armTimer(m_registerDeadline, -1);
+    armTimer(m_registerRetry, -1);
+}
+
+// The registration did not come through: the service is switched off, as after a refusal.
+void PolarClient::abandonRegistration(const QString &text)
+{
+    qCritical() << kSource << "abandonRegistration" << "the registration did not complete";
+    endRegistration();
+    if (!text.isEmpty())
+        emitCloudErrorDialogShow(QString(), text);
+    emit sig_error_close_polarcloud();
+    config()->setPolarSwitch("OFF");
+    host()->setCloudConnectState(0);
+    m_client->close();
+}
+
+void PolarClient::cancelRegistration()
+{
+    qCritical() << kSource << "cancelRegistration";
+    if (m_registering)
+        abandonRegistration(QString());
 }
 
 // The timer belongs to the thread that made the client; other threads ask it there.
@@ -330,6 +404,7 @@ void PolarClient::armCloseTimer(bool arm)
 void PolarClient::delayCheckCloseSocketStatus()
 {
     qCritical() << kSource << "delayCheckCloseSocketStatus";
+    endRegistration();
     m_closePending = false;
     QTimer *timer = m_closeTimer;
     QMetaObject::invokeMethod(timer, [timer] { timer->stop(); }, Qt::AutoConnection);
@@ -430,6 +505,10 @@ void PolarClient::handleCmdWelcome(const std::string &, const sio::MessagePtr &m
         return;
     }
     emit sig_start_Register(QCoreApplication::translate("QObject", "Waiting for connection"));
+    if (!m_registering)
+        armTimer(m_registerDeadline, static_cast<int>(tessaro::scaledMs(kRegisterWaitMs)));
+    ++m_registerAttempts;
+    m_registerSent = true;
     registerDevice();
     m_registering = true;
 }
@@ -493,6 +572,12 @@ void PolarClient::handleCmdRegisterResponse(const std::string &, const sio::Mess
 {
     const std::string status = m->text("status");
     qCritical() << kSource << "handleCmdRegisterResponse" << "status=" << q(status);
+    // Only the answer to this printer's own "register" counts: another one
+    // would give it a serial number, or switch it off, at the sender's word.
+    if (!m_registerSent.exchange(false)) {
+        qCritical() << kSource << "handleCmdRegisterResponse" << "no registration outstanding; ignored";
+        return;
+    }
     if (status == "SUCCESS") {
         const std::string serial = m->text("serialNumber");
         {
@@ -525,7 +610,7 @@ void PolarClient::handleCmdRegisterResponse(const std::string &, const sio::Mess
     }
     emitCloudErrorDialogShow(QString(), text);
     emit sig_error_close_polarcloud();
-    m_registering = false;
+    endRegistration();
     config()->setPolarSwitch("OFF");
     host()->setCloudConnectState(0);
     m_client->close();
@@ -546,11 +631,12 @@ void PolarClient::handleCmdHelloResponse(const std::string &, const sio::Message
             }
         }
         if (m_registering) {
-            m_registering = false;
+            endRegistration();
             customCommandList();
         }
         emit sig_conneted_polarcloud();
     } else if (status == "DELETED" || status == "FAILED") {
+        endRegistration();
         emit sig_error_close_polarcloud();
         emitCloudErrorDialogShow(
             QString(), status == "DELETED"
@@ -750,7 +836,9 @@ void PolarClient::reportLocked()
             m_estimatedTime = p > 0 ? static_cast<int>(host()->printBuildTime() / p) : 0;
         }
     }
-    if (!host()->networkConnected()) {
+    // Without the network, or after the service closed the connection, the
+    // status bar does not claim a link (the report would be dropped anyway).
+    if (!host()->networkConnected() || !m_socketOpen) {
         host()->setCloudConnectState(0);
         return;
     }
@@ -792,6 +880,8 @@ void PolarClient::endJobLocked()
     m_cloudPrintState = kStateIdle;
     m_jobId.clear();
     m_filamentUsed = 0;
+    // A download still running for the ended job is not handed to the printing page.
+    m_jobPath.clear();
     reportLocked();
 }
 
@@ -939,7 +1029,6 @@ void PolarClient::handleCmdPrint(const std::string &, const sio::MessagePtr &m, 
         m_downloadProgress = 0;
     }
     emitCloudDownloadProgressShow(q(m_jobName), QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
-    tessaro::scaledSleepMs(kPrintWaitMs);
     {
         std::lock_guard<std::mutex> lock(m_downloadMutex);
         if (m_downloadingPath == arg.path) {
@@ -969,6 +1058,9 @@ void PolarClient::setDownloadProgress(double totalBytes, double doneBytes)
 
 void PolarClient::downloadJob(ThreadDownloadFileArg arg)
 {
+    // The pause before the download is the download thread's: on the network
+    // thread it would hold back every event queued there ("Preparing" first).
+    tessaro::scaledSleepMs(kPrintWaitMs);
     const std::string local = tessaro::rootPath(arg.path);
     // A partial file left by another job of the same name is not ours to resume.
     ::unlink((local + ".part").c_str());
@@ -977,16 +1069,41 @@ void PolarClient::downloadJob(ThreadDownloadFileArg arg)
         DownLoadFile download(30, 30);
         result = download.downloadSaveToFile(arg.url, local, downloadProgress, this);
     }
-    emit sig_cloudDownloadProgressClose();
+    // Only the download of the current job moves the state; one that a later
+    // job replaced, or whose job was cancelled, ends quietly.
+    std::string jobPath;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
+        jobPath = m_jobPath;
+    }
+    const bool current = !jobPath.empty() && jobPath == local;
+    if (current || jobPath.empty())
+        emit sig_cloudDownloadProgressClose();  // a newer job's dialog stays
     if (result != 0) {
         // Only the partial download goes; a file of that name already in /data stays.
         ::unlink((local + ".part").c_str());
-        emitCloudErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
-        std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
-        endJobLocked();
+        if (current) {
+            emitCloudErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
+            std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
+            if (m_jobPath == local)
+                endJobLocked();
+        }
     } else {
-        sendPrintingStatus(QString());
-        file_download_completed(q(local));
+        bool handed = false;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
+            if (!m_jobPath.empty() && m_jobPath == local) {
+                sendPrintingStatus(QString());
+                handed = true;
+            }
+        }
+        if (handed) {
+            file_download_completed(q(local));
+        } else {
+            // Its own file (a free name was taken for it) is not left behind.
+            qCritical() << kSource << "downloadJob" << "the job was replaced or cancelled; not printed";
+            ::unlink(local.c_str());
+        }
     }
     std::lock_guard<std::mutex> lock(m_downloadMutex);
     if (m_downloadingPath == arg.path)
@@ -1097,6 +1214,12 @@ void PolarClient::handleCmdPause(const std::string &, const sio::MessagePtr &m, 
     }
     const std::string type = m->text("type");
     qDebug() << kSource << "handleCmdPause" << "type=" << q(type);
+    if (!host()->printPageOpen()) {
+        // Nothing prints: "Paused" would stay until a cancel.
+        qCritical() << kSource << "handleCmdPause" << "no print runs; nothing paused";
+        statusUpdate();
+        return;
+    }
     std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
     if (type == "pause" || type == "cold" || type == "filament")
         emit sig_cloudprintpause();
@@ -1110,6 +1233,12 @@ void PolarClient::handleCmdResume(const std::string &, const sio::MessagePtr &m,
         return;
     if (!forThisPrinter(m, "handleCmdResume"))
         return;
+    if (!host()->printPageOpen()) {
+        // No print to resume: a "Paused" left without one ends here.
+        std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
+        if (m_cloudPrintState == kStatePaused)
+            endJobLocked();
+    }
     emit sig_cloudprintresume();
 }
 

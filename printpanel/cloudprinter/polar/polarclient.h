@@ -49,6 +49,11 @@ public:
     static constexpr int kJobStartWaitMs = 60000;  // a handed-over job that no print page took
     static constexpr int kMaxPlatformTarget = 100;
     static constexpr int kMaxNozzleTarget = 300;  // the board link limits it further to the nozzle's
+    // A registration that does not end in an accepted greeting within this
+    // time, or after this many attempts, is given up (the service switched off).
+    static constexpr int kRegisterWaitMs = 60000;
+    static constexpr int kRegisterAttempts = 5;
+    static constexpr int kRegisterBackoffMs = 2000;  // before the second attempt, doubling after
 
     explicit PolarClient(QObject *parent = nullptr);
     ~PolarClient() override;
@@ -92,6 +97,8 @@ public slots:
     void polarCloudStart();
     void polarCloudStop();
     void polarReconnect();
+    // The user gave up waiting for the registration: the service is switched off.
+    void cancelRegistration();
     void receiveSigOpenCamera();
     void receiveSigCloseCamera();
     void ioSocketSendTimeOut();
@@ -164,6 +171,9 @@ private:
     void statusLoop(std::shared_ptr<StopFlag> flag);
     void uploadLoop(std::shared_ptr<StopFlag> flag);
     void armCloseTimer(bool arm);
+    void armTimer(QTimer *timer, int ms);  // ms < 0 stops it; from any thread
+    void endRegistration();                // no registration outstanding, its timers stopped
+    void abandonRegistration(const QString &text);
 
     std::string m_gcodeFile;
     std::string m_jobId;
@@ -176,6 +186,10 @@ private:
     std::string m_uploadFields[8];
     int m_urlExpires = 0;
     QTimer *m_closeTimer;
+    QTimer *m_registerDeadline;  // the whole registration's time
+    QTimer *m_registerRetry;     // the pause before the next registration attempt
+    std::atomic<bool> m_registerSent{false};  // a "register" went out and awaits its answer
+    std::atomic<int> m_registerAttempts{0};
     std::atomic<bool> m_closePending{false};
     sio::SocketPtr m_socket;  // under m_socketMutex: taken at each connect, used from every thread
     std::mutex m_socketMutex;

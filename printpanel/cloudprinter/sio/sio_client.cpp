@@ -105,9 +105,10 @@ public:
         shutdown(true);
     }
 
-    // Quiet end for the destructor.
+    // Quiet end for the destructor: no listener hears of it.
     void finish()
     {
+        m_quiet = true;
         if (m_state != State::Closed)
             shutdown(false);
         if (m_ws) {
@@ -251,6 +252,14 @@ private:
         }
     }
 
+    bool anyWanted()
+    {
+        for (const SocketPtr &s : m_core->socketList())
+            if (s->m_wanted)
+                return true;
+        return false;
+    }
+
     void closeSockets()
     {
         for (const SocketPtr &s : m_core->socketList())
@@ -261,6 +270,8 @@ private:
     void socketClosed(const SocketPtr &s)
     {
         s->m_open = false;
+        if (m_quiet)
+            return;
         if (auto l = m_core->copy(m_core->socketCloseListener))
             l(s->nsp());
     }
@@ -307,8 +318,9 @@ private:
 
     void send(const std::string &frame)
     {
-        if (m_ws)
-            m_ws->sendTextMessage(QString::fromStdString(frame));
+        if (!m_ws)
+            return;
+        m_ws->sendTextMessage(QString::fromStdString(frame));
     }
     void sendMessage(const std::string &packet) { send(encodeEngine(EnginePacket::Message, packet)); }
 
@@ -385,8 +397,13 @@ private:
             }
             break;
         case Packet::Disconnect:
+            // The server sent this socket away: like socket.io's own clients,
+            // it stays away, and without a socket left the connection ends.
+            s->m_wanted = false;
             if (s->m_open)
                 socketClosed(s);
+            if (!anyWanted())
+                shutdown(true);
             break;
         case Packet::Event: {
             if (!s->m_open)
@@ -417,6 +434,7 @@ private:
     QWebSocket *m_ws = nullptr;
     OpenInfo m_open;
     bool m_defaultSeen = false;
+    bool m_quiet = false;  // the destructor's end
     unsigned m_attempts = 0;
     unsigned m_lastDelay = 0;
     std::mt19937 m_random{std::random_device{}()};
@@ -431,6 +449,7 @@ void Core::post(std::function<void(Engine &)> work)
     Engine *e = engine;
     QMetaObject::invokeMethod(e, [e, work] { work(*e); }, Qt::QueuedConnection);
 }
+
 
 // ---- Socket
 

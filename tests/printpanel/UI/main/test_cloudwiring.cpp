@@ -14,6 +14,8 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -23,6 +25,7 @@
 #include <fstream>
 
 #include "Dialog/clouddownloadprogress.h"
+#include "Dialog/dynamicwaitingdialog.h"
 #include "Dialog/onebuttondialog.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
@@ -91,6 +94,20 @@ private:
 };
 
 bool waitFor(const std::function<bool()> &done, int ms = 30000) { return QTest::qWaitFor(done, ms); }
+
+// The screen as the user sees it: the main window with a dialog over it.
+void shootScreen(QWidget *window, QWidget *top, const QString &name)
+{
+    const char *dir = std::getenv("TESSARO_SCREENSHOT_DIR");
+    if (dir == nullptr)
+        return;
+    QPixmap screen = window->grab();
+    QPainter p(&screen);
+    p.drawPixmap(top->size() == window->size() ? QPoint(0, 0) : top->pos(), top->grab());
+    p.end();
+    fs::create_directories(dir);
+    screen.save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
 
 std::string workDir(const std::string &name)
 {
@@ -474,6 +491,99 @@ TEST_F(CloudWiringTest, ServicePagesMarkTheMakerCloudBusyOnlyWhenTheyMarkedIt)
     MenuHost::instance()->setPrinterBusy();
     Home::printerReady();
     EXPECT_EQ(status(), "busy");
+}
+
+// A Polar Cloud registration that does not come through never holds the
+// screen: its wait has a button that gives it up, and a service that hands out
+// no usable serial number is given up by itself after a few spaced attempts.
+TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
+{
+    auto peer = startPolarPeer("register");
+    ASSERT_TRUE(peer->ok());
+    ::setenv(PolarClient::kUrlEnv, peer->url().c_str(), 1);
+    ASSERT_TRUE(peer->config(R"({"delays":{"registerResponse":-1}})"));
+    auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();
+    cfg->setPolarAccount("maker@example.com");
+    cfg->setPolarPIN("4321");
+    cfg->setPolarSwitch("ON");
+    makeWindow();
+    PolarClient *polarClient = cloudClients().polar;
+    QMetaObject::invokeMethod(polarClient, "polarCloudStart", Qt::QueuedConnection);
+
+    // A silent service: the wait, and the user's way out of it.
+    ASSERT_TRUE(waitFor([&] { return peer->eventsNamed("register").size() == 1; }));
+    // (Start-up's own "Loading..." wait may be the one that shows it.)
+    ASSERT_TRUE(waitFor([] {
+        DynamicWaitingDialog *d = DynamicWaitingDialog::instDynamicWaitingDialog;
+        return d != nullptr && d->findChild<QToolButton *>(QStringLiteral("cancel")) != nullptr;
+    }));
+    QPointer<DynamicWaitingDialog> waiting = DynamicWaitingDialog::instDynamicWaitingDialog;
+    auto *cancel = waiting->findChild<QToolButton *>(QStringLiteral("cancel"));
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "Cancel");
+    shootScreen(window, waiting, QStringLiteral("polar-registration-wait"));
+    QTest::mousePress(cancel, Qt::LeftButton);
+    QTest::mouseRelease(cancel, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return waiting.isNull(); }));
+    EXPECT_EQ(DynamicWaitingDialog::instDynamicWaitingDialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return cfg->getPolarSwitch() == "OFF"; }));
+    ASSERT_TRUE(waitFor([&] { return peer->clients() == 0; }));
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);  // the user's own choice needs no notice
+    EXPECT_EQ(cfg->getPolarSerialNo(), "");
+
+    // No usable serial number, again and again: the wait ends by itself with the notice.
+    ASSERT_TRUE(peer->config(
+        R"({"register":{"status":"SUCCESS","serialNumber":"ZTEVIL"},"delays":{"registerResponse":0}})"));
+    peer->clear();
+    cfg->setPolarSwitch("ON");
+    QMetaObject::invokeMethod(polarClient, "polarCloudStart", Qt::QueuedConnection);
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return DynamicWaitingDialog::instDynamicWaitingDialog == nullptr; }));
+    EXPECT_GE(peer->eventsNamed("register").size(), 2u);
+    EXPECT_LE(peer->eventsNamed("register").size(), size_t(PolarClient::kRegisterAttempts));
+    EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+    ASSERT_TRUE(waitFor([&] { return peer->clients() == 0; }));
+    delete OneButtonDialog::instOneButtonDialog;
+}
+
+// Text from outside is drawn as text: a refusal reason in HTML and a job name
+// in HTML appear as the characters they are.
+TEST_F(CloudWiringTest, OutsideTextIsDrawnAsText)
+{
+    const QString reason = QStringLiteral("<h1 style=\"color:red\">HTML?</h1><a href=\"x\">link</a>");
+    auto peer = startPolarPeer("html");
+    ASSERT_TRUE(peer->ok());
+    ::setenv(PolarClient::kUrlEnv, peer->url().c_str(), 1);
+    Json::Value refusal;
+    refusal["register"]["status"] = "FAILED";
+    refusal["register"]["reason"] = reason.toStdString();
+    ASSERT_TRUE(peer->config(Json::FastWriter().write(refusal)));
+    FILESNAMESPACE::PolarConfigSaveFile()->setPolarSwitch("ON");
+    makeWindow();
+    QMetaObject::invokeMethod(cloudClients().polar, "polarCloudStart", Qt::QueuedConnection);
+    ASSERT_TRUE(waitFor([] { return OneButtonDialog::instOneButtonDialog != nullptr; }));
+    QPointer<OneButtonDialog> notice = OneButtonDialog::instOneButtonDialog;
+    ASSERT_TRUE(waitFor([&] { return notice->findChild<QLabel *>(QStringLiteral("label"))->text() == reason; }));
+    for (QLabel *label : notice->findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    QTest::qWait(10);
+    shootScreen(window, notice, QStringLiteral("polar-html-reason"));
+    delete notice.data();
+
+    window->setCloudConnectState(CLOUD_POLAR);
+    const QString jobName = QStringLiteral("<h2 style=\"color:red\">BIG</h2>.gcode");
+    emit cloudClients().polar->sig_cloudDownloadProgressShow(
+        jobName, QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
+    ASSERT_TRUE(waitFor([] { return CloudDownLoadProgress::instCloudDownLoadProgress != nullptr; }));
+    CloudDownLoadProgress *progress = CloudDownLoadProgress::instCloudDownLoadProgress;
+    EXPECT_TRUE(jobName.startsWith(progress->shownTitle().left(10)));
+    for (QLabel *label : progress->findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    QTest::qWait(10);
+    shootScreen(window, progress, QStringLiteral("clouddownload-html-name"));
+    emit cloudClients().polar->sig_cloudDownloadProgressClose();
+    ASSERT_TRUE(waitFor([] { return CloudDownLoadProgress::instCloudDownLoadProgress == nullptr; }));
+    window->setCloudConnectState(CLOUD_NONE);
 }
 
 // The selection and the download dialog as the main window shows them, in

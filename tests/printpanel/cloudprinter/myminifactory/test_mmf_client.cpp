@@ -333,6 +333,75 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");
 }
 
+// A second print command while a print runs is refused and changes nothing:
+// the service keeps hearing "printing", and the second file is never fetched.
+TEST_F(MmfClient, ASecondPrintDuringAPrintKeepsThePrintReported)
+{
+    registerNow();
+    ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
+    api->putJob("60", jobText(1500));
+    api->putJob("61", jobText(5));
+    g_board->setCommandTimeUs(5000);  // before the print starts: it must still run below
+    ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"60","object_name":"long"})"));
+    ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
+    QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+    ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "printing"); }));
+    api->clearRequests();
+    service->clear();
+    ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"61","object_name":"other"})"));
+    ASSERT_TRUE(pump([] { return service->reports().size() >= 4; }));
+    ASSERT_FALSE(page.isNull()) << "the print ended before the reports were seen";
+    for (const auto &r : service->reports())
+        EXPECT_EQ(parsed(r)["status"].asString(), "printing") << r;
+    EXPECT_TRUE(api->requests().empty());
+    EXPECT_EQ(BuildPrint::instBuildPrint, page.data());
+    ASSERT_TRUE(service->sendCommand(R"({"action_code":"103","task_id":"60"})"));
+    ASSERT_TRUE(pump([&] { return page.isNull(); }));
+    g_board->setCommandTimeUs(100);
+}
+
+// Each stop ends the broker connection: starting and stopping three times
+// leaves the process with the descriptors it had.
+TEST_F(MmfClient, StopsLeaveNoConnectionBehind)
+{
+    auto descriptors = [] {
+        size_t n = 0;
+        for (const auto &e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            (void)e;
+            ++n;
+        }
+        return n;
+    };
+    registerNow();
+    // A first run makes what the library keeps for the process.
+    ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
+    client->stopRunMyminifactoryClient();
+    const size_t before = descriptors();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
+        ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "free"); }));
+        service->clear();
+        client->stopRunMyminifactoryClient();
+    }
+    EXPECT_TRUE(pump([&] { return descriptors() <= before; }, 5000)) << descriptors() << " > " << before;
+}
+
+// A service that takes the registration and never answers holds up neither
+// the registration's end nor the client's.
+TEST_F(MmfClient, ASilentServiceNeverHoldsUpTheEnd)
+{
+    api->setMode("stall");
+    api->clearRequests();
+    auto silent = std::make_unique<MyminifactoryClient>();
+    ASSERT_EQ(silent->registerPrinter(), 0);
+    ASSERT_TRUE(pump([] { return !api->requests().empty(); }));
+    QElapsedTimer timer;
+    timer.start();
+    silent.reset();
+    EXPECT_LT(timer.elapsed(), 10000);
+    api->setMode("201");
+}
+
 TEST_F(MmfClient, ReportsResumeAfterTheBrokerRestarts)
 {
     registerNow();

@@ -10,7 +10,8 @@ from files in the served folder:
              answers text that is no JSON, "slow" answers after 3 s; when none is left the answer is
              {"ErrorCode":200,"AuthToken":token,"PrinterName":name,"Command":""};
   "filemode" job files: "200" (default), "404", "slow" (a trickle), "cut"
-             (the first request of a file stops half way).
+             (the first request of a file stops half way), "html" (an error
+             page answered with 200 and text/html).
 Job files are served from the folder "jobs" under the path "/jobs/<name>".
 Every request is logged as one JSON line."""
 import argparse
@@ -126,6 +127,9 @@ class Handler(BaseHTTPRequestHandler):
         mode = setting("filemode", "200")
         if mode == "404":
             return self.send(404, b"<html>No such job</html>", "text/html")
+        if mode == "html":
+            return self.send(200, b"<!DOCTYPE html>\n<html><body><h1>Service error</h1>"
+                             b"<p>Try again later.</p></body></html>\n", "text/html")
         name = urllib.parse.unquote(path[len("/jobs/"):]).replace("/", "_")
         try:
             with open(os.path.join(ARGS.root, "jobs", name), "rb") as f:

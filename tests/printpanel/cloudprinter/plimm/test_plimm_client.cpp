@@ -23,6 +23,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -497,6 +498,8 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
     // through the refused job, the pause, the resume and the cancel below.
     g_board->setCommandTimeAt("G1 X0 Y0 F3000", 20000);
     int percent = -1;
+    // Slow before the print starts: the steps below need it still running.
+    g_board->setCommandTimeUs(5000);
     service->answer("newjob", newJob("J-1", "cube.gcode", "models/cube.gcode"));
     ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
     QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
@@ -750,6 +753,73 @@ TEST_F(Plimm, HostileJobNamesNeverLeaveData)
     for (const auto &r : service->requests())
         if (r.path == "/jobs/mine.gcode")
             EXPECT_EQ(r.header("range"), "") << "nothing of another job is resumed";
+    ASSERT_TRUE(client->waitReportsSent(20000));
+    EXPECT_EQ(client->statusCopy().Status, "ready");
+}
+
+// An empty token beside success is no token: the one in hand stays, and a
+// name with a line break from the service is kept on one line.
+TEST_F(Plimm, AnEmptyTokenAndABrokenNameFromTheServiceChangeNothingUnsafe)
+{
+    runClient();
+    QSignalSpy renamed(client.get(), &PlimmClient::sig_printernameorauthtokenchange);
+    service->queueLine(R"({"ErrorCode":200,"AuthToken":"","PrinterName":"Bench Printer","Command":""})");
+    service->set("name", "Evil\r\nSECOND=1");  // every answer after it
+    ASSERT_TRUE(pump([] { return service->answersTaken(); }));
+    const size_t seen = service->statusBodies().size();
+    ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= seen + 2; }));
+    for (const auto &b : service->statusBodies())
+        EXPECT_EQ(parsed(b)["AuthToken"].asString(), kToken);
+    EXPECT_EQ(client->statusCopy().AuthToken, kToken);
+    ASSERT_TRUE(pump([&] { return client->statusCopy().Detail.PrinterName == "EvilSECOND=1"; }));
+    EXPECT_EQ(FILESNAMESPACE::CloudAccountSaveFile()->getCloudAccount(), "EvilSECOND=1");
+    // The one-line file holds the one line.
+    const std::string stored = readFile((TOP_DIR + "/cloud-account").toStdString());
+    EXPECT_EQ(stored, "EvilSECOND=1");
+    EXPECT_EQ(renamed.count(), 1);
+}
+
+// A job file answered 200 with an HTML error page is never a job: nothing is
+// heated or printed, the service hears "gcode invalid", and the file is gone.
+// While every attempt gets a 404, the download shows no progress.
+TEST_F(Plimm, ErrorPagesAreNeitherJobsNorProgress)
+{
+    runClient();
+    int errors = 0, maxPercent = 0;
+    QObject::connect(client.get(), &PlimmClient::sig_cloudDownloadErrorDialogShow, client.get(),
+                     [&](QString, QString text) {
+                         ++errors;
+                         EXPECT_EQ(text, "Fail to download model");
+                     });
+    const std::string data = tessaro::rootPath("/data") + "/";
+    service->putJob("page.gcode", jobText(5));
+    service->set("filemode", "html");
+    service->answer("newjob", newJob("J-html", "page.gcode", "page.gcode"));
+    ASSERT_TRUE(pump([&] { return errors == 1; }));
+    ASSERT_TRUE(client->waitReportsSent(20000));
+    EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
+    EXPECT_FALSE(steps.has("started"));
+    EXPECT_FALSE(std::filesystem::exists(data + "page.gcode"));
+    EXPECT_TRUE(inOrder(service->states(), {"busy/downloading", "busy/error", "ready/"})) << joined(service->states());
+    bool invalid = false;
+    for (const auto &b : service->statusBodies())
+        invalid = invalid || parsed(b)["Message"] == "gcode invalid";
+    EXPECT_TRUE(invalid);
+
+    service->set("filemode", "404");
+    const size_t before = service->downloads("page.gcode");
+    service->answer("newjob", newJob("J-404", "page.gcode", "page.gcode"));
+    ASSERT_TRUE(pump([&] {
+        // From the first refused attempt on (the job before it left its own figure).
+        if (service->downloads("page.gcode") > before) {
+            int percent = 0;
+            client->getCurrentDownloadProgress(percent);
+            maxPercent = std::max(maxPercent, percent);
+        }
+        return errors == 2;
+    }, 60000));
+    EXPECT_GE(service->downloads("page.gcode"), before + 2);
+    EXPECT_EQ(maxPercent, 0);
     ASSERT_TRUE(client->waitReportsSent(20000));
     EXPECT_EQ(client->statusCopy().Status, "ready");
 }

@@ -172,6 +172,10 @@ bool PolarPeer::emitEvent(const std::string &event, const std::string &jsonData)
     return !control("/ctl/emit", "{\"event\":\"" + event + "\",\"data\":" + jsonData + "}", true).empty();
 }
 
+bool PolarPeer::disconnectAll() { return !control("/ctl/disconnect", "{}", true).empty(); }
+
+bool PolarPeer::release() { return !control("/ctl/release", "{}", true).empty(); }
+
 void PolarPeer::clear() { control("/ctl/clear", "{}", true); }
 
 Json::Value PolarPeer::events() { return parse(control("/ctl/events", "", false)); }

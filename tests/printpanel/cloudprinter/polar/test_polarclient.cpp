@@ -110,6 +110,156 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
     }
 }
 
+// A registration that never comes through is given up: the service answers
+// "SUCCESS" with no usable serial number again and again, or never answers.
+// Attempts are spaced ever wider and bounded, the wait is bounded, and the end
+// is the refusal's: a dialog, the switch "OFF", the connection closed.
+TEST_F(PolarFixture, RegistrationsThatNeverCompleteAreGivenUp)
+{
+    startPeer();
+    makeClient();
+    auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();
+    struct Case {
+        const char *name;
+        const char *config;
+    } cases[] = {
+        {"loop", R"({"register":{"status":"SUCCESS","serialNumber":"ZTEVIL"},"delays":{"registerResponse":0}})"},
+        {"silent", R"({"delays":{"registerResponse":-1}})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        signals_.clear();
+        m_peer->clear();
+        ASSERT_TRUE(m_peer->config(c.config));
+        cfg->setPolarSwitch("ON");
+        cfg->setPolarSerialNo("");
+        client->polarCloudStart();
+        ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; }));
+        EXPECT_EQ(signals_.lastText("dialog"), "A server error of some sort\nhas occurred; try again in a bit.");
+        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
+        EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+        EXPECT_EQ(cfg->getPolarSerialNo(), "");
+        EXPECT_EQ(signals_.count("connected"), 0);
+        const auto registers = m_peer->eventsNamed("register");
+        ASSERT_GE(registers.size(), 1u);
+        EXPECT_LE(registers.size(), size_t(PolarClient::kRegisterAttempts));
+        // Each attempt waits longer than the one before it.
+        for (size_t i = 1; i < registers.size(); ++i)
+            EXPECT_GE(registers[i]["t"].asInt64() - registers[i - 1]["t"].asInt64(),
+                      tessaro::scaledMs(int64_t(PolarClient::kRegisterBackoffMs) << (i - 1)) - 2)
+                << "attempt " << i;
+        // Nothing follows the end.
+        usleep(300 * 1000);
+        EXPECT_EQ(m_peer->eventsNamed("register").size(), registers.size());
+        EXPECT_EQ(m_peer->clients(), 0);
+        if (std::string(c.name) == "loop")
+            EXPECT_GE(registers.size(), 2u);
+    }
+    ASSERT_TRUE(m_peer->config(R"({"register":{"status":"SUCCESS","serialNumber":"ZT000001"},"delays":{"registerResponse":0}})"));
+}
+
+// A registration answer that nobody asked for changes nothing: not the serial
+// number, not the switch, not the connection.
+TEST_F(PolarFixture, AnUnsolicitedRegistrationAnswerChangesNothing)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    signals_.clear();
+    for (const char *answer : {R"({"status":"SUCCESS","serialNumber":"ZTEVIL01"})",
+                               R"({"status":"FAILED","reason":"EMAIL_PIN_ERROR"})"})
+        ASSERT_TRUE(m_peer->emitEvent("registerResponse", answer));
+    m_peer->clear();
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 3; }));
+    auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();
+    EXPECT_EQ(cfg->getPolarSerialNo(), "ZT000001");
+    EXPECT_EQ(cfg->getPolarSwitch(), "ON");
+    EXPECT_EQ(client->serialNumber(), "ZT000001");
+    EXPECT_EQ(lastStatus()["serialNumber"].asString(), "ZT000001");
+    EXPECT_EQ(signals_.count("errorClose"), 0);
+    EXPECT_EQ(signals_.count("dialog"), 0);
+    EXPECT_TRUE(client->m_socketOpen);
+    EXPECT_EQ(host.cloudConnectState(), 2);
+    EXPECT_EQ(m_peer->clients(), 1);
+}
+
+// A job replaced by a second one, then cancelled: neither download, when it
+// ends, reports "Printing" or hands a file over; the service sees Idle.
+TEST_F(PolarFixture, ASupersededDownloadAndACancelLeaveTheServiceIdle)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    std::ofstream(m_peer->filesDir() + "/first.gcode") << "M104 S200\nG28\nG1 X1 E1\n";
+    std::ofstream(m_peer->filesDir() + "/second.gcode") << "M104 S200\nG28\nG1 X2 E2\n";
+    // The files are held until both jobs came and the second was cancelled.
+    ASSERT_TRUE(m_peer->config(R"({"holdFiles":true})"));
+    auto print = [&](const char *id, const char *name) {
+        return R"({"serialNumber":"ZT000001","jobId":")" + std::string(id) + R"(","jobName":")" + name +
+               R"(","gcodeFile":")" + m_peer->url(std::string("/files/") + name) + "\"}";
+    };
+    ASSERT_TRUE(m_peer->emitEvent("print", print("job-1", "first.gcode")));
+    ASSERT_TRUE(waitFor([&] { return signals_.count("progressShow") == 1; }));
+    ASSERT_TRUE(m_peer->emitEvent("print", print("job-2", "second.gcode")));
+    ASSERT_TRUE(waitFor([&] { return signals_.count("progressShow") == 2; }));
+    ASSERT_TRUE(m_peer->emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
+    ASSERT_TRUE(waitFor([&] { return sawStates({2, 2, 6, 0}); }));
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("held").size() >= 2; }));
+    m_peer->clear();
+    ASSERT_TRUE(m_peer->release());
+    // Both downloads end (each closes the dialog, their job being gone).
+    ASSERT_TRUE(waitFor([&] { return signals_.count("progressClose") == 2; }));
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 3; }));
+    for (int s : states())
+        EXPECT_EQ(s, 0);
+    EXPECT_EQ(lastStatus()["jobId"].asString(), "");
+    EXPECT_EQ(signals_.count("startprint"), 0);
+    EXPECT_EQ(signals_.count("dialog"), 0);
+    EXPECT_EQ(client->cloudPrintState(), 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/first.gcode"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/second.gcode"))));
+}
+
+// The service sends the printer away: it stays away, as socket.io's own
+// clients do, and the status bar no longer shows the link.
+TEST_F(PolarFixture, AServerDisconnectIsFinal)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    m_peer->clear();
+    ASSERT_TRUE(m_peer->disconnectAll());
+    ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
+    // Several report periods and reconnection delays later.
+    usleep(800 * 1000);
+    EXPECT_EQ(m_peer->clients(), 0);
+    EXPECT_TRUE(m_peer->eventsNamed("connect").empty());
+    EXPECT_EQ(host.cloudConnectState(), 0);
+    EXPECT_EQ(FILESNAMESPACE::PolarConfigSaveFile()->getPolarSerialNo(), "ZT000001");
+}
+
+// "Preparing" leaves when the job arrives, not after the pause before its download.
+TEST_F(PolarFixture, PreparingGoesOutAtOnce)
+{
+    startPeer();
+    makeClient();
+    connectRegistered();
+    std::ofstream(m_peer->filesDir() + "/quick.gcode") << "M104 S200\nG28\n";
+    tessaro::ScopedTimeScale real{1.0};
+    m_peer->clear();
+    ASSERT_TRUE(m_peer->emitEvent("print", R"({"serialNumber":"ZT000001","jobId":"q","jobName":"quick.gcode","gcodeFile":")" +
+                                               m_peer->url("/files/quick.gcode") + "\"}"));
+    ASSERT_TRUE(waitFor([&] { return sawStates({2}); }));
+    const auto emitted = m_peer->eventsNamed("emitted");
+    ASSERT_EQ(emitted.size(), 1u);
+    int64_t preparing = -1;
+    for (const Json::Value &e : m_peer->eventsNamed("status"))
+        if (preparing < 0 && e["data"]["status"].asInt() == 2)
+            preparing = e["t"].asInt64();
+    EXPECT_LT(preparing - emitted[0]["t"].asInt64(), PolarClient::kPrintWaitMs / 2);
+    ASSERT_TRUE(waitFor([&] { return signals_.count("startprint") == 1; }));
+}
+
 // One service event after another, each with what the service then hears.
 TEST_F(PolarFixture, ServiceEventsAndTheirReports)
 {
@@ -134,8 +284,9 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         // A job named as a user's file goes beside it.
         {"print", R"({"serialNumber":"ZT000001","jobId":"j5","jobName":"keep.gcode","gcodeFile":"@lone"})", {2, 3, 0}, "startprint"},
         {"cancel", R"({"serialNumber":"ZT000001"})", {6, 0}, "!cancel"},
-        {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {4}, "pause"},
-        {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {4}, "!pause"},
+        // Nothing prints: a pause changes nothing, so no "Paused" stays behind.
+        {"pause", R"({"serialNumber":"ZT000001","type":"cold"})", {0}, "!pause"},
+        {"pause", R"({"serialNumber":"ZT000001","type":"sideways"})", {0}, "!pause"},
         {"resume", R"({"serialNumber":"ZT000001"})", {}, "resume"},
         {"cancel", R"({"serialNumber":"ZT000002"})", {}, "!cancel"},
         {"temperature", R"({"serialNumber":"ZT000001","bed":500,"tool0":-5})", {}, nullptr},

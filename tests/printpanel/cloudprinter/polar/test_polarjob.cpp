@@ -55,6 +55,8 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
 
     // A longer job, paused, resumed, re-targeted and cancelled from the service.
     m_peer->clear();
+    // Slow before the print starts: pause, resume and cancel need it still running.
+    g_board->setCommandTimeUs(2000);
     std::ofstream(m_peer->filesDir() + "/tower.gcode", std::ios::binary) << gcode(20000);
     ASSERT_TRUE(m_peer->emitEvent("print", printEvent("job-2", "jobs/tower.gcode", m_peer->url("/files/tower.gcode"))));
     ASSERT_TRUE(waitFor([] { return BuildPrint::instBuildPrint != nullptr; }, 30000));
@@ -90,6 +92,7 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
     ASSERT_TRUE(waitFor([&] { return sawStates({6, 0}); }));
     ASSERT_TRUE(waitFor([&] { return lastStatus()["jobId"].asString().empty(); }));
     EXPECT_EQ(lastStatus()["status"].asInt(), 0);
+    g_board->setCommandTimeUs(100);
     PrintJobReports::install(nullptr);
 }
 

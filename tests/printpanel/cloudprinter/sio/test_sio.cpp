@@ -219,6 +219,30 @@ TEST_P(SioServers, ReconnectsAfterTheServerRestarts)
     ASSERT_TRUE(waitFor([&] { return seen.closes == 1; }));
 }
 
+// A server that sends the client away is not called again, as socket.io's
+// own clients do.
+TEST_P(SioServers, AServerDisconnectIsFinal)
+{
+    PolarPeer::Options po;
+    po.version = GetParam();
+    PolarPeer peer(workDir("away" + std::to_string(GetParam())), po);
+    ASSERT_TRUE(peer.start()) << peer.error();
+    Seen seen;  // outlives the client
+    Client client(options());
+    listen(client, seen);
+    client.connect(peer.url());
+    ASSERT_TRUE(waitFor([&] { return seen.count("welcome") == 1; }));
+    ASSERT_TRUE(peer.disconnectAll());
+    ASSERT_TRUE(waitFor([&] { return seen.closes == 1; }));
+    EXPECT_EQ(seen.socketCloses, 1);
+    // Many back-off periods later (1 s, scaled) nobody came back.
+    usleep(1500 * 1000);
+    EXPECT_EQ(seen.reconnects, 0);
+    EXPECT_EQ(peer.clients(), 0);
+    EXPECT_EQ(peer.eventsNamed("connect").size(), 1u);
+    EXPECT_FALSE(client.opened());
+}
+
 TEST_P(SioServers, RefusesACertificateForAnotherName)
 {
     PolarPeer::Options po;

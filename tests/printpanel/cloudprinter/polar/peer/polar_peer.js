@@ -23,6 +23,7 @@ const state = {
     expires: 3600,
     unregister: 'SUCCESS',
     delays: {},             // per answer event name: ms before it goes out; -1: never
+    holdFiles: false,       // job file answers wait for /ctl/release
     keys: {},               // serialNumber -> PEM public key known beforehand
   },
   events: [],
@@ -109,6 +110,7 @@ function json(res, code, value) {
 }
 
 let io;
+const held = [];  // job file answers waiting for /ctl/release
 function emitAll(event, data) {
   if (version === '2') Object.values(io.sockets.connected).forEach((s) => s.emit(event, data));
   else io.emit(event, data);
@@ -121,6 +123,11 @@ function handle(req, res) {
   const url = new URL(req.url, 'https://127.0.0.1');
   if (url.pathname.startsWith('/files/') && req.method === 'GET') {
     const name = path.basename(decodeURIComponent(url.pathname.slice(7)));
+    if (state.config.holdFiles) {
+      record('held', { name });
+      held.push(() => handle(req, res));
+      return undefined;
+    }
     const file = path.join(filesDir, name);
     if (!fs.existsSync(file)) return json(res, 404, { error: 'no file' });
     const data = fs.readFileSync(file);
@@ -156,8 +163,20 @@ function handle(req, res) {
         return json(res, 200, state.config);
       }
       if (url.pathname === '/ctl/emit') {
+        record('emitted', { event: v.event });
         emitAll(v.event, v.data);
         return json(res, 200, { sent: connectedCount() });
+      }
+      if (url.pathname === '/ctl/release') {
+        state.config.holdFiles = false;
+        held.splice(0).forEach((answerLater) => answerLater());
+        return json(res, 200, {});
+      }
+      if (url.pathname === '/ctl/disconnect') {
+        // The server sends every client away (socket.io's disconnect(true)).
+        const all = version === '2' ? Object.values(io.sockets.connected) : Array.from(io.sockets.sockets.values());
+        all.forEach((sk) => sk.disconnect(true));
+        return json(res, 200, { sent: all.length });
       }
       if (url.pathname === '/ctl/clear') {
         state.events = [];
