@@ -498,8 +498,6 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
     // through the refused job, the pause, the resume and the cancel below.
     g_board->setCommandTimeAt("G1 X0 Y0 F3000", 20000);
     int percent = -1;
-    // Slow before the print starts: the steps below need it still running.
-    g_board->setCommandTimeUs(5000);
     service->answer("newjob", newJob("J-1", "cube.gcode", "models/cube.gcode"));
     ASSERT_TRUE(pump([] { return BuildPrint::instBuildPrint != nullptr; }));
     QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
