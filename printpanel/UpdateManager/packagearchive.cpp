@@ -5,6 +5,7 @@
 #include <QtCore/QCryptographicHash>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -470,6 +471,11 @@ bool removeTree(const std::string &path)
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     return !ec;
+}
+
+bool exchangeFolders(const std::string &a, const std::string &b)
+{
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 }  // namespace updatepkg
