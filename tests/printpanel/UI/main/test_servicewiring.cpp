@@ -25,7 +25,11 @@
 #include "Files/cameraswitchfile.h"
 #include "Files/settingsfiles.h"
 #include "TestHttpsServer.h"
+#include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/printing/printinghost.h"
+#include "hotPlug/HotPlug.h"
+#include "moniters/Monitor.h"
 #include "UI/camera/camerastatus.h"
 #include "UI/filament/unloadfilament.h"
 #include "UI/main/cloudwiring.h"
@@ -305,6 +309,64 @@ TEST_F(ServiceWiringTest, FactoryResetShowsAFailureWhenTheKeyScriptFails)
         delete page.data();
     }
     fs::remove(script);
+}
+
+// The mount layer at the edge: mount(2) and umount(2) as a flag.
+struct FlagMounter : UsbMounter {
+    std::atomic<bool> mounted{false};
+    int mountVfat(const std::string &, const std::string &) override
+    {
+        mounted = true;
+        return 0;
+    }
+    int unmount(const std::string &) override
+    {
+        mounted = false;
+        return 0;
+    }
+    std::string listDisks() override { return std::string(); }
+    bool isMounted(const std::string &) override { return mounted; }
+};
+
+TEST_F(ServiceWiringTest, AStickPulledOrPutInDuringAPrintIsRightAfterIt)
+{
+    FlagMounter mounter;
+    HotPlug::setMounter(&mounter);
+    FILESNAMESPACE::cameraSwitchFile()->setCameraMode("AUTO");
+    makeOnlineWindow();
+    HotPlug *hotPlug = Monitor::instMonitor->hotPlug;
+    const std::string path = tessaro::rootPath("/data/usbwhileprinting.gcode");
+    {
+        // Heating that never ends on this board keeps the print running.
+        std::ofstream g(path);
+        g << "M104 S200\nM109 S200\nG28\nG1 X10 Y10 F3000\n";
+    }
+    const char *add = "add@/devices/x/block/sda/sda1";
+    const char *remove = "remove@/devices/x/block/sda/sda1";
+    auto usbInserted = [] { return PrintingHost::instance()->isUsbInserted(); };
+    hotPlug->handleUevent(add);
+    ASSERT_TRUE(waitFor([&] { return window->usbInserted.load() && usbInserted(); }));
+
+    struct Case {
+        const char *what;
+        const char *event;
+        bool after;
+    } cases[] = {{"pulled", remove, false}, {"put in", add, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<BuildPrint> page = BuildPrint::open(QString::fromStdString(path));
+        ASSERT_FALSE(page.isNull());
+        hotPlug->handleUevent(c.event);
+        EXPECT_EQ(mounter.mounted.load(), c.after);
+        // Nothing copies into a "/media" that holds no disk, even before the screens are told.
+        QTest::qWait(100);
+        EXPECT_EQ(usbInserted(), c.after && window->usbInserted.load());
+        page->close();
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        EXPECT_TRUE(waitFor([&] { return window->usbInserted.load() == c.after && usbInserted() == c.after; }));
+    }
+    exitAsStartUpDoes();
+    HotPlug::setMounter(nullptr);
 }
 
 }  // namespace
