@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
@@ -13,10 +14,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifndef TESSARO_MAKER_VID
-#define TESSARO_MAKER_VID "7A54"
-#endif
 
 namespace {
 
@@ -126,7 +123,7 @@ void UpdateManager::versionDetail(QString const &text, int &major, int &minor, i
 void UpdateManager::checkUpdate(current_version &version)
 {
     checkParam.sn = version.sn;
-    checkParam.vid = TESSARO_MAKER_VID;
+    checkParam.vid = tessaro::vendorIdText();
     checkParam.pid = kPid;
     checkParam.name = kMachineName;
     checkParam.oemName.clear();
@@ -312,7 +309,7 @@ int UpdateManager::downloadLatestVersion()
     ztupserver::PackageUpdateInfo info;
     getPackageUpdateInfo(info);
     ztupserver::DownloadParam param;
-    param.vid = TESSARO_MAKER_VID;
+    param.vid = tessaro::vendorIdText();
     param.pid = kPid;
     param.sessionId = info.sessionId;
     downloadPackets.clear();

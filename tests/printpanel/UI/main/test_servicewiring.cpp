@@ -43,6 +43,7 @@
 #include "platform/rootpath.h"
 #include "platform/systempaths.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
 #include "polarpeer.h"
 
 namespace {
@@ -188,6 +189,11 @@ TEST_F(ServiceWiringTest, MakerCloudReportsCarryASnapshotTakenAfterTheCameraOpen
     };
     ASSERT_TRUE(waitFor([&] { return !snapshots().empty(); }));
     EXPECT_EQ(snapshots().back(), "");  // the camera is closed
+    for (const testhttps::RecordedRequest &r : service.requests()) {
+        Json::Value v;
+        if (r.path == "/printer/register" && Json::Reader().parse(r.body, v))
+            EXPECT_EQ(v["Vid"].asString(), tessaro::vendorIdText());  // the one vendor id of the build
+    }
 
     const fs::file_time_type opened = openCameraFromItsScreen();
     EXPECT_TRUE(PrintJobHost::instance()->getCameraOpenStatus());

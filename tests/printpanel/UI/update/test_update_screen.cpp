@@ -25,6 +25,7 @@
 #include "UpdateManager/UpdateManager.h"
 #include "boardchannel.h"
 #include "platform/rootpath.h"
+#include "platform/vendor.h"
 #include "resources/resources.h"
 #include "update_fixture.h"
 
@@ -337,6 +338,7 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
     Json::Reader().parse(checks[0].body, body);
     EXPECT_EQ(body["LibraryVersion"]["Version"].asString(), "1.10.0");  // compared number by number
     EXPECT_EQ(body["SoftwareVersion"]["Version"].asString(), "1.3.7");
+    EXPECT_EQ(body["VID"].asString(), tessaro::vendorIdText());  // the one vendor id of the build
     const auto feedback = Peers::requestsTo(Peers::get().server(), "/download/feedback");
     ASSERT_EQ(feedback.size(), 1u);
     Json::Value fb;
