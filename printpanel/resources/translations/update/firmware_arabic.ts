@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التثبيت.
+لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>فشل التثبيت.
+تم تثبيت: %1
+لم يتم تثبيت: %2</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,14 @@ Nothing was changed.</source>
 未做任何更改。</translation>
     </message>
     <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>安装失败。
+已安装：%1
+未安装：%2</translation>
+    </message>
+    <message>
         <source>Update Error</source>
         <translation>更新出错</translation>
     </message>

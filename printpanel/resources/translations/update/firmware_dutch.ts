@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatie mislukt.
+Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Installatie mislukt.
+Geïnstalleerd: %1
+Niet geïnstalleerd: %2</translation>
     </message>
 </context>
 <context>

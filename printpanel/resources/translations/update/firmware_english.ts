@@ -63,6 +63,12 @@ to use the new version.</source>
 Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation fehlgeschlagen.
+Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Installation fehlgeschlagen.
+Installiert: %1
+Nicht installiert: %2</translation>
     </message>
 </context>
 <context>

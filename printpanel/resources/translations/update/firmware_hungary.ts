@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A telepítés sikertelen.
+Semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>A telepítés sikertelen.
+Telepítve: %1
+Nincs telepítve: %2</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールに失敗しました。
+何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>インストールに失敗しました。
+インストール済み：%1
+未インストール：%2</translation>
     </message>
 </context>
 <context>

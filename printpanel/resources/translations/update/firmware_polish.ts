@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja nie powiodła się.
+Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Instalacja nie powiodła się.
+Zainstalowano: %1
+Nie zainstalowano: %2</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na instalação.
+Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Falha na instalação.
+Instalado: %1
+Não instalado: %2</translation>
     </message>
 </context>
 <context>

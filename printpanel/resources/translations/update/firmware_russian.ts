@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка установки.
+Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Ошибка установки.
+Установлено: %1
+Не установлено: %2</translation>
     </message>
 </context>
 <context>

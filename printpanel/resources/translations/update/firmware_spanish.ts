@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación falló.
+No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>La instalación falló.
+Instalado: %1
+No instalado: %2</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การติดตั้งล้มเหลว
+ไม่มีการเปลี่ยนแปลงใดๆ</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>การติดตั้งล้มเหลว
+ติดตั้งแล้ว: %1
+ยังไม่ได้ติดตั้ง: %2</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,16 @@ to use the new version.</source>
     <message>
         <source>Installation failed.
 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum başarısız.
+Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Kurulum başarısız.
+Kuruldu: %1
+Kurulmadı: %2</translation>
     </message>
 </context>
 <context>
