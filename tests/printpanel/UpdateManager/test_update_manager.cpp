@@ -410,4 +410,20 @@ TEST_F(Installation, ACutAtEachRenameLeavesAStartableVersion)
     }
 }
 
+TEST_F(Installation, ACutWhileAnInstallScriptRunsLeavesAStartableVersion)
+{
+    // The script itself ends the installing process, as a power cut would.
+    EXPECT_EXIT(
+        {
+            UpdateManager m(std::vector<std::string>{});
+            add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "kill -9 $PPID; sleep 1");
+            m.startInstallUpdatePackets();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(launch(), "ran new 1.4.0\n");
+    // The replaced files wait in "temp", which the launcher clears when it is told to.
+    EXPECT_EQ(readFile(programRoot + "/software/temp/bin/printpanel"), app("old 1.4.0"));
+}
+
 }  // namespace
