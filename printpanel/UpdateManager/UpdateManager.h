@@ -124,7 +124,7 @@ signals:
     void sig_upgradeCompleted();
 
 protected:
-    // Called before each rename of a version folder (tests cut the power there).
+    // Called before each change of a version folder (tests cut the power there).
     virtual void beforeRename(const std::string &from, const std::string &to);
 
 private:

@@ -220,7 +220,11 @@ bool writeEntryData(gzFile f, int fd, uint64_t size, std::string &error)
         }
         left -= want;
     }
-    return skipBytes(f, padded(size) - size);
+    if (!skipBytes(f, padded(size) - size)) {
+        error = "archive ends inside a file";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -343,7 +347,8 @@ bool extractTarGz(const std::string &archive, const std::string &targetDir, std:
             Fd dir = openFolders(top.get(), parts, parts.size(), true, error);
             if (dir.get() < 0)
                 return false;
-            ::fchmod(dir.get(), static_cast<mode_t>(mode & 0775));
+            // The owner keeps the right to fill and remove every folder it unpacked.
+            ::fchmod(dir.get(), static_cast<mode_t>((mode & 0775) | 0700));
             if (!skipBytes(f.get(), padded(size)))
                 return (error = "archive ends inside an entry", false);
             continue;
