@@ -260,6 +260,11 @@ TEST_F(ServiceWiringTest, PolarSeesTheOpenCameraAndDropsAResumeWhileTheChangePag
     delete change.data();
     ASSERT_TRUE(peer.emitEvent("resume", R"({"serialNumber":"ZT000001"})"));
     EXPECT_TRUE(waitFor([&] { return resumes.load() == 1; }));
+
+    // The service's "closeCamera" closes the open camera, as the user's choice.
+    ASSERT_TRUE(peer.emitEvent("customCommand", R"({"serialNumber":"ZT000001","command":"closeCamera"})"));
+    EXPECT_TRUE(waitFor([this] { return !window->cameraControl->getCameraOpenStatus(); }));
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
     exitAsStartUpDoes();
 }
 
