@@ -135,17 +135,18 @@ protected:
         delete window;
         window = nullptr;
     }
-    // The user opens the camera on its settings screen; the time it was open.
+    // The user opens the camera on its settings screen; a time before it opened
+    // (the power-up wait lies between, longer than the file system's clock step).
     fs::file_time_type openCameraFromItsScreen()
     {
         auto *page = new CameraStatus();
         CameraStatus::instCameraStatus = page;
         page->show();
+        const fs::file_time_type asked = fs::file_time_type::clock::now();
         press(page, "manualShowImageCamera");
         EXPECT_TRUE(waitFor([this] { return window->cameraControl->getCameraOpenStatus(); }));
-        const fs::file_time_type opened = fs::file_time_type::clock::now();
         page->close();
-        return opened;
+        return asked;
     }
     static bool snapshotNewerThan(fs::file_time_type t)
     {
@@ -255,16 +256,22 @@ TEST_F(ServiceWiringTest, PolarSeesTheOpenCameraAndDropsAResumeWhileTheChangePag
     change->show();
     peer.clear();
     ASSERT_TRUE(peer.emitEvent("resume", R"({"serialNumber":"ZT000001"})"));
-    ASSERT_TRUE(waitFor([&] { return peer.eventsNamed("status").size() >= 3; }));
+    // The service's events are handled in order: once its "closeCamera" has
+    // closed the camera, the resume before it has been handled too.
+    ASSERT_TRUE(peer.emitEvent("customCommand", R"({"serialNumber":"ZT000001","command":"closeCamera"})"));
+    ASSERT_TRUE(waitFor([this] { return !window->cameraControl->getCameraOpenStatus(); }));
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
     EXPECT_EQ(resumes.load(), 0);
+    // The closed camera is announced with a new hello; the next event goes to that connection.
+    ASSERT_TRUE(waitFor([&] {
+        const auto hellos = peer.eventsNamed("hello");
+        return !hellos.empty() && hellos.back()["data"]["camOff"].asInt() == 1 && client->m_socketOpen;
+    }));
+    peer.clear();
+    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("status").empty(); }));
     delete change.data();
     ASSERT_TRUE(peer.emitEvent("resume", R"({"serialNumber":"ZT000001"})"));
     EXPECT_TRUE(waitFor([&] { return resumes.load() == 1; }));
-
-    // The service's "closeCamera" closes the open camera, as the user's choice.
-    ASSERT_TRUE(peer.emitEvent("customCommand", R"({"serialNumber":"ZT000001","command":"closeCamera"})"));
-    EXPECT_TRUE(waitFor([this] { return !window->cameraControl->getCameraOpenStatus(); }));
-    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
     exitAsStartUpDoes();
 }
 
