@@ -114,7 +114,11 @@ bool AppPolarHost::askGuiThread(const std::function<bool()> &question)
         qCritical() << "cloudprinter/polar/polarhost" << "no answer from the GUI thread: the page counts as open";
         return true;
     }
-    return result.get();
+    try {
+        return result.get();
+    } catch (const std::future_error &) {
+        return true;  // the request was dropped unanswered (the application is ending)
+    }
 }
 
 // Homing, jog, filament load, change (unload), manual feed and Z offset.
