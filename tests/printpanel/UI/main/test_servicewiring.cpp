@@ -88,7 +88,6 @@ protected:
         // The capture looks for a video node; the fake driver answers on it.
         fs::create_directories(*g_root / "/dev");
         std::ofstream(*g_root / "/dev/video0").flush();
-        fs::create_directories(tessaro::systemPath(tessaro::SystemPath::SnapshotDir));
         static FakeCameraDevice device(cameratest::testFrames(), 30);
         static FakeCameraDevice *camera = &device;
         MainWindow::cameraMaker = [] { return new CameraControl(*camera, 0); };
@@ -106,7 +105,8 @@ protected:
         WIFISwitchFile()->setEthetnetSwitch("ON");
         cameraSwitchFile()->setCameraMode("MANUAL");
         cameraSwitchFile()->setCameraSwitch("OFF");
-        fs::remove(snapshotFile());
+        // The snapshot folder too: the product makes it.
+        fs::remove_all(tessaro::systemPath(tessaro::SystemPath::SnapshotDir));
     }
     void TearDown() override
     {
