@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -480,7 +481,13 @@ bool removeTree(const std::string &path)
 
 bool exchangeFolders(const std::string &a, const std::string &b)
 {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+    // The system call itself: not every C library of the printer's images wraps it.
+#ifndef RENAME_EXCHANGE
+    constexpr unsigned kRenameExchange = 1u << 1;
+#else
+    constexpr unsigned kRenameExchange = RENAME_EXCHANGE;
+#endif
+    return ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0;
 }
 
 }  // namespace updatepkg
