@@ -8,5 +8,6 @@
 int main(int argc, char **argv)
 {
     tessaro::applyProcessUmask();
+    core::forwardStopSignals();
     return core::runEntrySequence(argc, argv, core::Startup);
 }

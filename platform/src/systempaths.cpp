@@ -29,6 +29,7 @@ const char *devicePath(SystemPath path)
     case SystemPath::ScrewFlagFile: return "/opt/screwflag";
     case SystemPath::PanelFont: return "/opt/qt4.8.6-mipsel-openwrt/lib/fonts/code2000.ttf";
     case SystemPath::FlashMarkerDir: return "/root";
+    case SystemPath::KeyScript: return "/usr/bin/create-rsa.sh";
     }
     return "/";
 }

@@ -2,7 +2,6 @@
 
 #include "Camera/CameraLog.h"
 #include "Camera/InputCamera.h"
-#include "gpio/gpio.h"
 #include "platform/timescale.h"
 
 #include <atomic>
@@ -231,24 +230,4 @@ void snapshotGenerate(void *userData, std::string &path)
     path = file;
     if (control->syncCreateSnapShot() != 0)
         path.clear();  // the cloud client takes an empty path as "no snapshot"
-}
-
-int powerOnAndOpenCamera(CameraControl *control)
-{
-    gpio_control_usb_camera(kCameraPowerGpio, kCameraPowerOn);
-    tessaro::scaledSleepMs(kCameraPowerUpMs);
-    int ret = control != nullptr ? control->openCamera() : -1;
-    if (ret < 0)
-        gpio_control_usb_camera(kCameraPowerGpio, kCameraPowerOff);
-    return ret;
-}
-
-void closeAndPowerOffCamera(CameraControl *control, const std::function<void()> &closed)
-{
-    if (control != nullptr)
-        control->closeCamera();
-    if (closed)
-        closed();
-    tessaro::scaledSleepMs(kCameraPowerDownDelayMs);
-    gpio_control_usb_camera(kCameraPowerGpio, kCameraPowerOff);
 }

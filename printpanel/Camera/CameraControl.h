@@ -73,18 +73,3 @@ void snapshotGenerate(void *userData, std::string &path);
 // The owner that snapshotGenerate asks: the main window registers its
 // cameraControl here (null unregisters).
 void setSnapshotCameraControl(CameraControl *control);
-
-// The camera's power line: low switches the camera on, high off.
-constexpr unsigned int kCameraPowerGpio = 14;
-constexpr unsigned int kCameraPowerOn = 0;
-constexpr unsigned int kCameraPowerOff = 1;
-// How long the camera needs after power-on before it can be opened, and how
-// long it stays powered after a closing (time scale applies).
-constexpr int64_t kCameraPowerUpMs = 2000;
-constexpr int64_t kCameraPowerDownDelayMs = 1000;
-
-// The main window's camera worker steps. Powers the camera on, waits, opens
-// it, and powers it off again when the opening fails; returns openCamera's result.
-int powerOnAndOpenCamera(CameraControl *control);
-// Closes the camera, runs closed(), waits, and powers the camera off.
-void closeAndPowerOffCamera(CameraControl *control, const std::function<void()> &closed = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
@@ -13,10 +14,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifndef TESSARO_MAKER_VID
-#define TESSARO_MAKER_VID "7A54"
-#endif
 
 namespace {
 
@@ -126,7 +123,7 @@ void UpdateManager::versionDetail(QString const &text, int &major, int &minor, i
 void UpdateManager::checkUpdate(current_version &version)
 {
     checkParam.sn = version.sn;
-    checkParam.vid = TESSARO_MAKER_VID;
+    checkParam.vid = tessaro::vendorIdText();
     checkParam.pid = kPid;
     checkParam.name = kMachineName;
     checkParam.oemName.clear();
@@ -312,7 +309,7 @@ int UpdateManager::downloadLatestVersion()
     ztupserver::PackageUpdateInfo info;
     getPackageUpdateInfo(info);
     ztupserver::DownloadParam param;
-    param.vid = TESSARO_MAKER_VID;
+    param.vid = tessaro::vendorIdText();
     param.pid = kPid;
     param.sessionId = info.sessionId;
     downloadPackets.clear();
@@ -431,9 +428,20 @@ int UpdateManager::stopDownloadVersion()
 }
 
 // Installation.
+//
+// An installed version is never removed before its replacement is whole and in
+// place: the new files are unpacked into "temp", and step 3 swaps "temp" with an
+// existing folder of the same version in one rename, so a power cut at any point
+// leaves either the old or the new folder under the version's name. The old files
+// stay in "temp" until the package's script has run; a failing script swaps them
+// back (or removes a version that was not installed before).
 
 int UpdateManager::startInstallUpdatePackets()
 {
+    {
+        std::lock_guard<std::mutex> l(failureMutex);
+        installResults.clear();
+    }
     // Every folder name is checked before any folder is touched.
     for (const download_packet_info &d : downloadPackets) {
         if (!validType(d.type) || !validVersionName(d.version)) {
@@ -447,9 +455,14 @@ int UpdateManager::startInstallUpdatePackets()
         ::sync();
         return -1;  // fail() has set process_error
     }
-    renameTempDirToVersionDir();
+    if (renameTempDirToVersionDir() != 0) {
+        ::sync();
+        return -1;
+    }
     return upgradeFirewareToPrinter();
 }
+
+void UpdateManager::beforeRename(const std::string &, const std::string &) {}
 
 int UpdateManager::decompressPacketToTempDir()
 {
@@ -496,43 +509,102 @@ int UpdateManager::renameTempDirToVersionDir()
 {
     for (download_packet_info &d : downloadPackets) {
         const std::string folder = parentFolder(d.path);
+        const std::string temp = folder + "/temp";
         const std::string version = folder + "/" + d.version;
-        updatepkg::removeTree(version);
-        ::rename((folder + "/temp").c_str(), version.c_str());
+        struct stat st {};
+        d.replaced = ::lstat(version.c_str(), &st) == 0;
+        beforeRename(temp, version);
+        const bool moved =
+            d.replaced ? updatepkg::exchangeFolders(temp, version) : ::rename(temp.c_str(), version.c_str()) == 0;
+        const int error = errno;
         ::sync();
+        if (!moved) {
+            // The packages before this one are whole and in place; put them back
+            // as they were, so that nothing half-done stays.
+            const QString reason = QStringLiteral("version folder %1 could not be put in place: %2")
+                                       .arg(QString::fromStdString(version), QString::fromLocal8Bit(strerror(error)));
+            for (download_packet_info &done : downloadPackets) {
+                if (&done == &d)
+                    break;
+                restorePackage(done);
+            }
+            for (const download_packet_info &any : downloadPackets)
+                updatepkg::removeTree(parentFolder(any.path) + "/temp");
+            fail(reason);
+            return -1;
+        }
     }
     return 0;
+}
+
+void UpdateManager::restorePackage(const download_packet_info &d)
+{
+    const std::string folder = parentFolder(d.path);
+    const std::string temp = folder + "/temp";
+    const std::string version = folder + "/" + d.version;
+    beforeRename(version, temp);
+    if (d.replaced)
+        updatepkg::exchangeFolders(temp, version);  // the old files back under the version's name
+    else
+        updatepkg::removeTree(version);  // the older versions stay for the launcher
+    ::sync();
 }
 
 int UpdateManager::upgradeFirewareToPrinter()
 {
     setCurrentFirmwareUpdateProcess(process_installing);
+    QStringList failures;
+    std::vector<install_result> results;
     for (download_packet_info &d : downloadPackets) {
         if (!validType(d.type))
             continue;
-        const std::string version = parentFolder(d.path) + "/" + d.version;
+        const std::string folder = parentFolder(d.path);
+        const std::string version = folder + "/" + d.version;
         const std::string script = version + "/run.sh";
         printf("%s\n", script.c_str());
         fflush(stdout);
-        if (!isRegularFile(script))
-            continue;
-        tessaro::ProcessOptions options;
-        options.searchPath = false;
-        options.newProcessGroup = true;
-        const tessaro::ProcessResult r =
-            tessaro::runProcess({script}, static_cast<int>(tessaro::scaledMs(kInstallScriptLimitMs)), options);
-        if (!r.ok()) {
-            // A package whose script failed is not left for the launcher to start.
-            updatepkg::removeTree(version);
-            ::sync();
-            fail(QStringLiteral("install script of %1 failed: %2")
-                     .arg(QString::fromLatin1(kTypeNames[d.type]))
-                     .arg(r.started ? (r.timedOut ? QStringLiteral("time limit") : QString::number(r.exitCode))
-                                    : QString::fromStdString(r.errorText)));
-            return -1;
+        bool installed = true;
+        if (isRegularFile(script)) {
+            tessaro::ProcessOptions options;
+            options.searchPath = false;
+            options.newProcessGroup = true;
+            const tessaro::ProcessResult r =
+                tessaro::runProcess({script}, static_cast<int>(tessaro::scaledMs(kInstallScriptLimitMs)), options);
+            if (!r.ok()) {
+                // A package whose script failed goes back to what was installed before.
+                restorePackage(d);
+                installed = false;
+                failures << QStringLiteral("install script of %1 failed: %2")
+                                .arg(QString::fromLatin1(kTypeNames[d.type]))
+                                .arg(r.started ? (r.timedOut ? QStringLiteral("time limit") : QString::number(r.exitCode))
+                                               : QString::fromStdString(r.errorText));
+            }
         }
+        // The files the new version replaced are no longer needed.
+        updatepkg::removeTree(folder + "/temp");
+        ::sync();
+        results.push_back({d.type, d.version, installed});
+    }
+    {
+        std::lock_guard<std::mutex> l(failureMutex);
+        installResults = results;
+    }
+    if (!failures.isEmpty()) {
+        fail(failures.join(QStringLiteral("; ")));
+        return -1;
     }
     emit sig_upgradeCompleted();
     setCurrentFirmwareUpdateProcess(process_completed);
     return 0;
+}
+
+std::vector<UpdateManager::install_result> UpdateManager::lastInstallResults()
+{
+    std::lock_guard<std::mutex> l(failureMutex);
+    return installResults;
+}
+
+const char *UpdateManager::typeName(ztupserver::PackageType type)
+{
+    return validType(type) ? kTypeNames[type] : "";
 }

@@ -44,6 +44,13 @@ public:
         std::string path;
         std::string version;
         std::string md5;
+        bool replaced = false;  // step 3 swapped it with an installed folder of the same version
+    };
+    // What an installation did with one package.
+    struct install_result {
+        ztupserver::PackageType type = ztupserver::kernel;
+        std::string version;
+        bool installed = false;
     };
 
     static constexpr int kRequestTimeoutS = 30;
@@ -88,13 +95,18 @@ public:
     void errorOccured(int code, const std::string &message);
     int stopDownloadVersion();
 
-    // Installation; 0 when every package was installed, -1 when it stopped
-    // with the installed versions as they were (state process_error).
+    // Installation; 0 when every package was installed, -1 when one or more
+    // were not (state process_error): each of those is left as it was
+    // installed before, and lastInstallResults() tells which.
     int startInstallUpdatePackets();
     int decompressPacketToTempDir();
     int checkDecompressedPacketDamage();
     int renameTempDirToVersionDir();
     int upgradeFirewareToPrinter();
+    // Per package of the last installation that reached its scripts; empty
+    // when it stopped before any folder was touched.
+    std::vector<install_result> lastInstallResults();
+    static const char *typeName(ztupserver::PackageType type);
 
     // The folder of a package type below the root ("<root>/opt/PROGRAM/software").
     static std::string packageFolder(ztupserver::PackageType type);
@@ -111,8 +123,13 @@ signals:
     void sig_isTheLatestVersion();
     void sig_upgradeCompleted();
 
+protected:
+    // Called before each change of a version folder (tests cut the power there).
+    virtual void beforeRename(const std::string &from, const std::string &to);
+
 private:
     void init();
+    void restorePackage(const download_packet_info &d);
     void fail(const QString &reason);
     friend void *checkUpdatePthread(void *arg);
     void checkLoop();
@@ -128,6 +145,7 @@ private:
     bool checkThreadStarted = false;
     std::atomic<int> checkIntervalTicks{kCheckIntervalTicks};
     QString failure;
+    std::vector<install_result> installResults;
     std::mutex processMutex, progressMutex, checkStatusMutex, updateInfoMutex, failureMutex;
 };
 

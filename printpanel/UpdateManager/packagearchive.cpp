@@ -5,12 +5,14 @@
 #include <QtCore/QCryptographicHash>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -219,7 +221,11 @@ bool writeEntryData(gzFile f, int fd, uint64_t size, std::string &error)
         }
         left -= want;
     }
-    return skipBytes(f, padded(size) - size);
+    if (!skipBytes(f, padded(size) - size)) {
+        error = "archive ends inside a file";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -342,7 +348,8 @@ bool extractTarGz(const std::string &archive, const std::string &targetDir, std:
             Fd dir = openFolders(top.get(), parts, parts.size(), true, error);
             if (dir.get() < 0)
                 return false;
-            ::fchmod(dir.get(), static_cast<mode_t>(mode & 0775));
+            // The owner keeps the right to fill and remove every folder it unpacked.
+            ::fchmod(dir.get(), static_cast<mode_t>((mode & 0775) | 0700));
             if (!skipBytes(f.get(), padded(size)))
                 return (error = "archive ends inside an entry", false);
             continue;
@@ -470,6 +477,17 @@ bool removeTree(const std::string &path)
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     return !ec;
+}
+
+bool exchangeFolders(const std::string &a, const std::string &b)
+{
+    // The system call itself: not every C library of the printer's images wraps it.
+#ifndef RENAME_EXCHANGE
+    constexpr unsigned kRenameExchange = 1u << 1;
+#else
+    constexpr unsigned kRenameExchange = RENAME_EXCHANGE;
+#endif
+    return ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0;
 }
 
 }  // namespace updatepkg

@@ -38,4 +38,8 @@ std::string fileMd5Text(const std::string &path);
 // gone (or was never there).
 bool removeTree(const std::string &path);
 
+// Swaps two folders in one rename, so that each name always names a whole
+// folder. False (errno set) when the file system cannot.
+bool exchangeFolders(const std::string &a, const std::string &b);
+
 }  // namespace updatepkg

@@ -213,10 +213,30 @@ void HotPlug::emitUsbNotifyEvent(const QString &dev, dev_action_t action, const 
     Q_UNUSED(dev);
     Q_UNUSED(path);
     if (!checkUseUsb()) {
-        qDebug() << kSource << "emitUsbNotifyEvent" << "the port serves the camera; not delivered";
+        // Kept until the port serves the disk again: a stick pulled or put in
+        // during a print must still reach the screens afterwards.
+        qDebug() << kSource << "emitUsbNotifyEvent" << "the port serves the camera; delivered when it returns";
+        m_pendingEvent = true;
         return;
     }
+    m_pendingEvent = false;
     if (action == DEV_ADD)
+        doNotify(m_USBUPNoticeList, m_USBUPNoticeMutex);
+    else
+        doNotify(m_USBDownNoticeList, m_USBDownNoticeMutex);
+}
+
+bool HotPlug::usbDiskMounted() { return mounter().isMounted(mediaPath()); }
+
+void HotPlug::deliverPendingEvent()
+{
+    if (!m_pendingEvent || !checkUseUsb())
+        return;
+    m_pendingEvent = false;
+    // The disk's state now, whatever happened meanwhile.
+    const bool mounted = usbDiskMounted();
+    qDebug() << kSource << "deliverPendingEvent" << (mounted ? "disk present" : "no disk");
+    if (mounted)
         doNotify(m_USBUPNoticeList, m_USBUPNoticeMutex);
     else
         doNotify(m_USBDownNoticeList, m_USBDownNoticeMutex);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <pthread.h>
@@ -61,6 +62,12 @@ public:
     // only then.
     static bool checkUseUsb();
     static bool portServesDisk(const QString &mode, const QString &camera, bool printing);
+    // True while a disk is mounted on "/media" (the copy target).
+    static bool usbDiskMounted();
+    // Delivers the disk's present state when an event came while the port
+    // served the camera and the port serves the disk again; the monitor's
+    // owner calls it every second.
+    void deliverPendingEvent();
     // True while a print screen is open; the main window installs it.
     static std::function<bool()> printScreenOpen;
 
@@ -81,6 +88,7 @@ private:
     pthread_t m_scanThread{};
     bool m_scanRunning = false;
     int m_wakeFd = -1;
+    std::atomic<bool> m_pendingEvent{false};
     QList<CallBackInfo> m_USBUPNoticeList;
     QList<CallBackInfo> m_USBDownNoticeList;
     std::mutex m_USBUPNoticeMutex;

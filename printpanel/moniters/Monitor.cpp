@@ -1,7 +1,10 @@
 // The owner of the HotPlug.
 #include "moniters/Monitor.h"
 
+#include "platform/timescale.h"
+
 #include <QDebug>
+#include <QTimer>
 
 Monitor *Monitor::instMonitor = nullptr;
 
@@ -25,6 +28,10 @@ void Monitor::start()
 {
     qCritical() << "moniters/Monitor.cpp" << "start";
     hotPlug->start();
+    // Disk events held back during a print are delivered once the port is the disk's again.
+    auto *portCheck = new QTimer(this);
+    connect(portCheck, &QTimer::timeout, this, [this] { hotPlug->deliverPendingEvent(); });
+    portCheck->start(static_cast<int>(tessaro::scaledMs(kPortCheckMs)));
 }
 
 void Monitor::ethNotifyEvent(QString dev, dev_action_t status)

@@ -10,6 +10,8 @@ public:
     explicit Monitor(QObject *parent = nullptr);
     ~Monitor() override;
     void start();
+    // How often held-back disk events are looked at (ms, time-scaled).
+    static constexpr int kPortCheckMs = 1000;
     HotPlug *hotPlug;
     // The one Monitor, made by the main window; null before. Screens reach the
     // HotPlug through it to register their callbacks.

@@ -2,12 +2,13 @@
 #include "wifiDevice/serverlistener.h"
 
 #include "Files/settingsfiles.h"
-#include "UI/main/startup.h"
+#include "firmwareversion.h"
 #include "log/pathmanager.h"
 #include "log/singleton.h"
 #include "platform/process.h"
 #include "platform/systempaths.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
 #include "resources/resources.h"
 #include "serial/serialobject.h"
 #include "src/FileManager.h"
@@ -65,7 +66,7 @@ ServerListener::ServerListener()
     m_heartBeatTimer->setInterval(static_cast<int>(tessaro::scaledMs(kWatchMs)));
     connect(m_heartBeatTimer, &QTimer::timeout, this, &ServerListener::slot_checkHeartBeat);
     m_printerName = toStd(FILESNAMESPACE::SerialNoFile()->getPrintName());
-    m_multicast = std::make_unique<ztsdk::Multicast>(m_printerName, kVendorId, kProductId, kTcpPort, kUdpPort);
+    m_multicast = std::make_unique<ztsdk::Multicast>(m_printerName, tessaro::vendorId(), kProductId, kTcpPort, kUdpPort);
     m_multicast->setStatus(ztsdk::Multicast::StatusNone);
 }
 

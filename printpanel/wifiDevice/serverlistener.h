@@ -52,8 +52,6 @@ public:
     static constexpr int kTcpPort = 8899;
     static constexpr int kUdpPort = 19000;
     static constexpr uint16_t kProductId = 0x0008;
-    // The maker's USB vendor id in the discovery reply.
-    static constexpr uint16_t kVendorId = 0x2E8A;
     static constexpr int kWatchMs = 1000;
     static constexpr int kHeartBeatTimeoutTicks = 15;
     static constexpr int kUploadStallTicks = 10;

@@ -199,6 +199,35 @@ TEST_F(LauncherRun, AHangingApplicationIsProvedAndWaitedFor)
     EXPECT_EQ(findLine(all, "ztstartup end"), -1);
 }
 
+TEST_F(LauncherRun, StoppingTheLauncherStopsTheApplicationAndStartsNoOther)
+{
+    basePackages();
+    app("software", "1.0.0", "exit 0");
+    // The application writes its process id, then waits; a SIGTERM ends it.
+    app("software", "1.1.0", "echo $$ > " + tree.path("app.pid") + "\nexec sleep 60");
+    writeIni("");
+
+    tessaro::Process launcher;
+    tessaro::ProcessOptions options;
+    options.workingDir = tree.path("cwd");
+    options.extraEnv = {kScale};
+    ASSERT_TRUE(launcher.start({ZTSTARTUP_PATH, "-f", tree.path("startup.ini")}, options));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (tree.read("app.pid").empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const pid_t app = static_cast<pid_t>(std::stol("0" + tree.read("app.pid")));
+    ASSERT_GT(app, 0);
+    launcher.kill(SIGTERM);
+    ASSERT_TRUE(launcher.wait(10000));
+    EXPECT_EQ(launcher.result().exitCode, 0);
+    // The application went with the launcher; the kept version was not started instead.
+    EXPECT_NE(::kill(app, 0), 0);
+    EXPECT_EQ(record(), (std::vector<std::string>{"ran 1.1.0 A= C= LIB="}));
+    const auto all = log();
+    EXPECT_GE(findLine(all, "no other version tried"), 0) << tree.read("log/ztstartup.log");
+    EXPECT_EQ(findLine(all, "try secondary version"), -1);
+}
+
 TEST_F(LauncherRun, BothVersionsFailingEndsTheLaunchWithStatusZero)
 {
     basePackages();

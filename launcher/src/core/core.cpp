@@ -120,7 +120,31 @@ void testApplication(pid_t pid, int duration, std::string root, bool secondaryRu
     logger::Info("testApplication thread end");
 }
 
+// The stop signal that reached the launcher, and the application it passes it on to.
+volatile sig_atomic_t g_stopSignal = 0;
+volatile sig_atomic_t g_childPid = 0;
+
+extern "C" void passStopSignal(int sig)
+{
+    g_stopSignal = sig;
+    const pid_t child = g_childPid;
+    if (child > 0)
+        ::kill(child, sig);
+}
+
 }  // namespace
+
+void forwardStopSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = passStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+}
+
+bool stopRequested() { return g_stopSignal != 0; }
 
 VersionMap versionMapSnapshot()
 {
@@ -461,18 +485,28 @@ bool runApplication(const std::string &root, const std::string &appName, const s
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), appArgs.begin(), appArgs.end());
+    if (stopRequested()) {
+        logger::Info("stop signal (%d) received: application not started", static_cast<int>(g_stopSignal));
+        return false;
+    }
     tessaro::Process process;
     if (!process.start(argv)) {
         logger::Error("application (%s) start error, %s", program, process.result().errorText);
         return false;
     }
     const pid_t pid = process.pid();
+    // A stop of the launcher stops the application too; one that came while it
+    // was being started is passed on now.
+    g_childPid = pid;
+    if (const int sig = g_stopSignal)
+        ::kill(pid, sig);
     logger::Info("application (%s) start success, PID (%d)", program, pid);
     const auto started = Clock::now();
     Liveness liveness;
     std::thread supervisor(testApplication, pid, duration, root, !latest, removeFlag, std::ref(liveness));
 
     process.wait(-1);
+    g_childPid = 0;
     const auto ended = Clock::now();
     {
         std::lock_guard<std::mutex> guard(liveness.lock);
@@ -619,6 +653,10 @@ bool Startup(StartupConfig startup, EnvConfig env)
         return true;
     }
     logger::Error("run latest version error");
+    if (stopRequested()) {
+        logger::Info("stop signal (%d) received: no other version tried", static_cast<int>(g_stopSignal));
+        return false;
+    }
     if (!hasSecondary(startup.Software) && !hasSecondary(startup.Library))
         return false;
     logger::Info("try secondary version");

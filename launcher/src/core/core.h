@@ -78,4 +78,9 @@ bool tryVersion(StartupConfig &startup, EnvConfig &env, bool latest);
 // The whole launch; true when a version ran well. Waits for the application.
 bool Startup(StartupConfig startup, EnvConfig env);
 
+// SIGTERM, SIGINT and SIGHUP of the launcher go on to the running application,
+// and no further version is started after one.
+void forwardStopSignals();
+bool stopRequested();
+
 }  // namespace core

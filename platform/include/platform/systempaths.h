@@ -29,6 +29,7 @@ enum class SystemPath {
     ScrewFlagFile,       // present on machines with a lead-screw Z axis
     PanelFont,           // the font start-up loads
     FlashMarkerDir,      // the flashers' success markers
+    KeyScript,           // the system image's Polar Cloud key-pair script
 };
 
 // The path on the printer ("/dev/ttyS1").

@@ -1,6 +1,7 @@
 // The main window as the print job's host.
 #include "UI/buildprint/mainwindowhost.h"
 
+#include "Camera/CameraControl.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/mainwindow/mainwindow.h"
@@ -29,6 +30,15 @@ public:
     void setPrintTimeUsed(int seconds) override { m_window->setPrintTimeUsed(seconds); }
     void setPrintFilamentUsed(int millimetres) override { m_window->setPrintFilamentUsed(millimetres); }
     void setprintFileIsGxFile(bool gx) override { m_window->setprintFileIsGxFile(gx); }
+    // The window's camera owner: the services read its state from their threads.
+    bool getCameraOpenStatus() override
+    {
+        CameraControl *camera = m_window->cameraControl;
+        return camera != nullptr && camera->getCameraOpenStatus();
+    }
+    // The printing page's AUTO mode switches the camera through the window (GUI thread).
+    void openCamera() override { m_window->openCamera(); }
+    void closeCamera() override { m_window->closeCamera(); }
 
 private:
     MainWindow *m_window;

@@ -33,12 +33,10 @@
 #include "cloudprinter/polar/polarclient.h"
 #include "cloudprinter/polar/polarwiring.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
 
 #ifndef TESSARO_PLIMM_URL
 #define TESSARO_PLIMM_URL "https://cloud.plimm.example"
-#endif
-#ifndef TESSARO_PRINTER_VID
-#define TESSARO_PRINTER_VID "3D3D"
 #endif
 
 namespace {
@@ -66,7 +64,7 @@ std::string softwareVersion()
 PrinterInfo makePrinterInfo(MainWindow *window)
 {
     PrinterInfo info;
-    info.Vid = TESSARO_PRINTER_VID;
+    info.Vid = tessaro::vendorIdText();
     info.Pid = "0008";
     info.SN = cloudSerialNumber(FILESNAMESPACE::SerialNoFile()->getSerialNo());
     info.MAC = window->getMacAdderss().toStdString();

@@ -4,13 +4,12 @@
 // check, translation, levelling defaults, then the main window.
 #include <QtCore/QString>
 
+#include "firmwareversion.h"
 #include "platform/systempaths.h"
 
 class MainWindow;
 class QApplication;
 
-// The application's own version, written to the log at start.
-constexpr const char *kFirmwareVersionText = "1.3.7 20230725";
 // Fixed paths of the device (formed through tessaro::rootPath).
 constexpr auto kToolkitPluginDir = tessaro::SystemPath::ToolkitPluginDir;
 constexpr auto kSerialDevice = tessaro::SystemPath::SerialPort;

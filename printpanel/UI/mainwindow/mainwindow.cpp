@@ -152,7 +152,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     initUpdateManager();
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
-        return instMainWindow != nullptr && instMainWindow->usbInserted.load();
+        // Never a copy into the bare "/media" folder of the internal storage.
+        return instMainWindow != nullptr && instMainWindow->usbInserted.load() && HotPlug::usbDiskMounted();
     };
 
     const bool ledOn = isOn(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus());

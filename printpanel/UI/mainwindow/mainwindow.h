@@ -106,7 +106,6 @@ public:
     // closing it before powering it off (ms, time-scaled).
     static constexpr int kCameraPowerOnMs = 2000;
     static constexpr int kCameraPowerOffMs = 1000;
-    static constexpr int kCameraAutoCheckMs = 1000;
     // The internet-reachability probe's ordered targets: two HTTP documents and
     // the ICMP targets (label, address). Build settings, which the environment
     // may override; an empty target is skipped.
@@ -276,12 +275,8 @@ private:
     ReachWorker *reachWorker = nullptr;
     QTimer *downloadPollTimer = nullptr;
     int downloadShownMax = 0;
-    void checkAutoCamera();
 
     CameraSwitcher *cameraSwitcher = nullptr;  // made and joined with the camera owner
-    QTimer *cameraAutoTimer = nullptr;
-    // The print page for which AUTO mode switched the camera on.
-    QPointer<QObject> autoCameraPage;
 
     Ui::MainWindow *ui;
     QPointer<SendFileDialog> sendFileDialog;  // the upload dialog, deleted when closed

@@ -1,6 +1,6 @@
 // The main window's camera: the one camera owner, its power on GPIO 14, the
-// opening and closing on a worker of the window, the notices, and AUTO mode,
-// which switches the camera on while a print page runs with the network up.
+// opening and closing on a worker of the window and the notices. AUTO mode is
+// the printing page's: it asks the window through the print job's host.
 #include "UI/mainwindow/mainwindow.h"
 
 #include "Camera/CameraControl.h"
@@ -12,7 +12,6 @@
 #include "platform/timescale.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QTimer>
 
 #include <condition_variable>
 #include <deque>
@@ -119,23 +118,21 @@ private:
 void MainWindow::initCamera()
 {
     cameraControl = cameraMaker ? cameraMaker() : new CameraControl();
+    // The clouds' snapshots come from this owner.
+    setSnapshotCameraControl(cameraControl);
     usbCameraIconState = 2;
     cameraSwitcher = new CameraSwitcher(this);
     connect(this, &MainWindow::sig_noticeNoFindCamera, this, &MainWindow::noFindCamera, Qt::QueuedConnection);
     // Disk events follow the port: the hot-plug monitor asks whether a print page is open.
     HotPlug::printScreenOpen = [] { return BuildPrint::instBuildPrint != nullptr; };
-    cameraAutoTimer = new QTimer(this);
-    connect(cameraAutoTimer, &QTimer::timeout, this, &MainWindow::checkAutoCamera);
-    cameraAutoTimer->start(static_cast<int>(tessaro::scaledMs(kCameraAutoCheckMs)));
 }
 
 void MainWindow::stopCamera()
 {
-    if (cameraAutoTimer != nullptr)
-        cameraAutoTimer->stop();
     delete cameraSwitcher;  // finishes the request under way, then joins
     cameraSwitcher = nullptr;
     HotPlug::printScreenOpen = nullptr;
+    setSnapshotCameraControl(nullptr);
     delete cameraControl;
     cameraControl = nullptr;
 }
@@ -161,24 +158,4 @@ void MainWindow::noFindCamera()
     usbCameraIconState = 2;
     // One notice: an open one takes the text instead of a second one appearing.
     dialogOneButtonShow(QString(), tr("No camera found"));
-}
-
-// AUTO mode: the first time a print page sees the network up and the camera
-// closed, the camera goes on; when that page goes, it goes off again.
-void MainWindow::checkAutoCamera()
-{
-    BuildPrint *page = BuildPrint::instBuildPrint;
-    if (page == nullptr || cameraControl == nullptr || autoCameraPage == page)
-        return;
-    if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() != QLatin1String("AUTO"))
-        return;
-    if (!getNetworkConnectedStatus() || cameraControl->getCameraOpenStatus() || cameraSwitcher->busy())
-        return;
-    autoCameraPage = page;
-    openCamera();
-    connect(page, &QObject::destroyed, this, [this] {
-        if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && cameraControl != nullptr &&
-            (cameraControl->getCameraOpenStatus() || cameraSwitcher->busy()))
-            closeCamera();
-    });
 }

@@ -11,16 +11,20 @@
 #include "UI/menus/tools.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
+#include "platform/systempaths.h"
+#include "platform/timescale.h"
 #include "resources/resources.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -141,10 +145,10 @@ void FactorySetting::resetSequence()
     CloudAccountSaveFile()->removeCloudAccount();
 
     // A new key pair for Polar Cloud, made by the system image's script.
-    const tessaro::ProcessResult keys =
-        tessaro::runProcess({kKeyScript, tessaro::rootPath("/opt/")}, kKeyScriptTimeoutMs);
-    if (!keys.started)
-        qWarning() << kSource << "key script:" << keys.errorText.c_str();
+    QPointer<FactorySetting> self(this);
+    const bool keysMade = makeKeyPair();
+    if (self.isNull())
+        return;
     ::sync();
     LangConfFile()->removeLangConfFile();
     LangConfFile()->setLangConf(QStringLiteral("english"));
@@ -157,8 +161,38 @@ void FactorySetting::resetSequence()
         QCoreApplication::installTranslator(Language::translator);
     emit translatorChanged();
 
-    title->setText(tr("Completed"));
-    label->setText(tr("Restored to factory setting"));
+    if (keysMade) {
+        title->setText(tr("Completed"));
+        label->setText(tr("Restored to factory setting"));
+    } else {
+        title->setText(tr("Failed"));
+        label->setText(tr("Settings restored, but no new\nPolar Cloud key could be made."));
+    }
     back->hide();
     start_stop->setText(tr("OK"));
+}
+
+bool FactorySetting::makeKeyPair()
+{
+    const std::string script = tessaro::systemPath(tessaro::SystemPath::KeyScript);
+    tessaro::ProcessResult result;
+    QEventLoop wait;
+    std::thread worker([&] {
+        tessaro::ProcessOptions options;
+        options.searchPath = false;
+        options.newProcessGroup = true;
+        result = tessaro::runProcess({script, tessaro::rootPath("/opt/")},
+                                     static_cast<int>(tessaro::scaledMs(kKeyScriptTimeoutMs)), options);
+        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    wait.exec();
+    worker.join();
+    if (result.ok())
+        return true;
+    qCritical() << kSource << "makeKeyPair" << "key script" << script.c_str() << "failed:"
+                << (!result.started  ? QString::fromStdString(result.errorText)
+                    : result.timedOut ? QStringLiteral("time limit")
+                    : result.signal   ? QStringLiteral("signal %1").arg(result.signal)
+                                      : QStringLiteral("exit status %1").arg(result.exitCode));
+    return false;
 }

@@ -17,8 +17,7 @@ public:
     static FactorySetting *instFactorySetting;
     // Polar Cloud gets this long to answer the unregistration (s, time-scaled).
     static constexpr int kPolarWaitSeconds = 10;
-    // The system image's key-pair script and how long it may take.
-    static constexpr const char *kKeyScript = "create-rsa.sh";
+    // How long the system image's key-pair script may take (ms, time-scaled).
     static constexpr int kKeyScriptTimeoutMs = 120000;
 
     int resetStep = 0;
@@ -32,6 +31,8 @@ private slots:
 
 private:
     void resetSequence();
+    // Runs the key-pair script off the GUI thread; true when it ended well.
+    bool makeKeyPair();
 
     QWidget *widgetBack;
     QToolButton *back;

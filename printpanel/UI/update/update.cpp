@@ -158,7 +158,7 @@ int Update::updateProcess()
             progressShown = false;
             emit sig_hideProgressBar();
         }
-        setMessage(installFailed ? tr("Installation failed.\nNothing was changed.") : tr("Update Error"));
+        setMessage(installFailed ? installFailureText(manager) : tr("Update Error"));
         return -1;
     case process_decompressing:
     case process_installing:
@@ -253,8 +253,24 @@ void Update::install()
             serialObject->serialReopen();
         if (host.resumeStatusPoll)
             host.resumeStatusPoll();
-        ui->labelMessage->setText(tr("Installation failed.\nNothing was changed."));
+        ui->labelMessage->setText(installFailureText(manager));
     }
+}
+
+QString Update::installFailureText(UpdateManager *manager)
+{
+    // Says which packages are new and which were left as they were: a failed
+    // script of one package does not undo the others.
+    QStringList installed, notInstalled;
+    for (const UpdateManager::install_result &r : manager->lastInstallResults()) {
+        const QString what = QStringLiteral("%1 %2").arg(QString::fromLatin1(UpdateManager::typeName(r.type)),
+                                                         QString::fromStdString(r.version));
+        (r.installed ? installed : notInstalled) << what;
+    }
+    if (installed.isEmpty())
+        return tr("Installation failed.\nNothing was changed.");
+    return tr("Installation failed.\nInstalled: %1\nNot installed: %2")
+        .arg(installed.join(QStringLiteral(", ")), notInstalled.join(QStringLiteral(", ")));
 }
 
 void Update::on_back_pressed()

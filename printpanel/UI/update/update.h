@@ -15,6 +15,7 @@ class SerialObject;
 namespace Ui {
 class Update;
 }
+class UpdateManager;
 
 class Update : public QDialog {
     Q_OBJECT
@@ -51,6 +52,8 @@ private:
     void pollLoop();
     void install();
     void setMessage(const QString &text);  // any thread
+    // What a failed installation changed, for the message (any thread).
+    static QString installFailureText(UpdateManager *manager);
     // Sleeps unless the screen is going; false when it is.
     bool pause(int ms);
 

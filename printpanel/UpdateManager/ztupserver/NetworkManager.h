@@ -1,13 +1,12 @@
 #pragma once
-// The update-server client transfers through the one request-record class; these
-// names make it its own without a second copy.
-#include "cloudprinter/myminifactory/NetworkManager.h"
+// The update-server client's names for the one request-record transfer class.
+#include "cloudprinter/httpcore/NetworkManager.h"
 
 namespace ztupserver {
 
-using ProgressCallback = myminifactory::ProgressCallback;
-using RequestParam = myminifactory::RequestParam;
-using ResponseResult = myminifactory::ResponseResult;
-using NetworkManager = myminifactory::NetworkManager;
+using ProgressCallback = httpcore::ProgressCallback;
+using RequestParam = httpcore::RequestParam;
+using ResponseResult = httpcore::ResponseResult;
+using NetworkManager = httpcore::NetworkManager;
 
 }  // namespace ztupserver

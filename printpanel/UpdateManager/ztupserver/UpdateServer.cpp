@@ -469,6 +469,7 @@ int UpdateServerImpl::downloadSync(const DownloadParam &param, DownloadProgressC
     request.headers = httpHeaders;
     request.cookie = "SessionID=" + downloadParam.sessionId;
     request.userData = this;
+    request.stop = &stopFlag;
     static const ProgressCallback hooks[] = {kernelDownloadCB, controlDownloadCB, libraryDownloadCB,
                                              softwareDownloadCB};
     int outcome = 0;

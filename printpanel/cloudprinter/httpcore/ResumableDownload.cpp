@@ -447,6 +447,7 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
             // An error status: the answer is the caller's to read, not the file's.
             rc = CURLE_HTTP_RETURNED_ERROR;
             result.errorBody = a.errorBody;
+            lastAttempt = request.errorStatusIsFinal;
         } else if (rc == CURLE_ABORTED_BY_CALLBACK && watch.stalled()) {
             rc = CURLE_OPERATION_TIMEDOUT;
         } else if (rc == CURLE_ABORTED_BY_CALLBACK && watch.stoppedByHook() && !request.retryAfterStop) {

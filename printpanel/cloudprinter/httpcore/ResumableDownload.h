@@ -57,6 +57,7 @@ struct DownloadRequest {
     std::string cookie;                // Cookie header value, empty: none
     bool keepPartialOnFailure = false;
     bool retryAfterStop = false;       // a stop by the hook fails only the attempt
+    bool errorStatusIsFinal = false;   // a whole error answer ends the download, no further attempt
     // Every progress tick: libcurl's numbers of this transfer and the bytes the
     // partial file held when it began; non-zero stops the transfer.
     std::function<int(double dlTotal, double dlNow, double ulTotal, double ulNow, double offset)> progress;

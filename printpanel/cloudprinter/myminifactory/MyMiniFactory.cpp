@@ -284,6 +284,7 @@ public:
         const int err = m_downloadThread.start([this, url, path, progress, done, tries] {
             TransferWatch watch{progress, &m_downloadStop};
             RequestParam param;
+            param.stop = &m_downloadStop;
             param.tries = tries;
             param.progressCallback = &TransferWatch::callback;
             param.userData = &watch;
@@ -326,6 +327,7 @@ public:
         const int err = m_gcodeThread.start([this, url, path, progress, done, tries] {
             TransferWatch watch{progress, &m_gcodeStop};
             RequestParam param;
+            param.stop = &m_gcodeStop;
             param.headers = {"X-Api-Key: " + m_env.apiKey, "Connection: keep-alive"};
             param.tries = tries;
             param.progressCallback = &TransferWatch::callback;
@@ -387,6 +389,7 @@ private:
 
         TransferWatch watch{nullptr, &m_registerStop};
         RequestParam param;
+        param.stop = &m_registerStop;
         param.headers = {"X-Api-Key: " + m_env.apiKey, "Content-Type: application/json", "Connection: keep-alive"};
         param.timeout = kRequestSeconds;
         param.progressCallback = &TransferWatch::callback;

@@ -1365,12 +1365,13 @@ void PolarClient::uploadImageToPolarCloud()
         for (int i = 0; i < 8; ++i)
             f[i] = m_uploadFields[i];
     }
+    // A fresh picture first: the upload sends the snapshot file as it is on disk.
+    host()->takeSnapshot();
     if (!url.empty()) {
         DownLoadFile post(DownLoadFile::kFormTimeoutSeconds, DownLoadFile::kFormConnectSeconds);
         // key, acl, bucket ... as held; the form wants key, bucket, acl first.
         post.postFormData(f[0], f[2], f[1], f[3], f[4], f[5], f[6], f[7], url);
     }
-    host()->takeSnapshot();
 }
 
 void PolarClient::cancelUploadImagePthread()

@@ -1,6 +1,12 @@
 #include "cloudprinter/polar/polarhost.h"
 
+#include "Camera/CameraControl.h"
 #include "Dialog/twobuttondialog.h"
+#include "UI/calibration/extrudercalibration.h"
+#include "UI/calibration/manual.h"
+#include "UI/filament/loadfilament.h"
+#include "UI/filament/manualloadfilament.h"
+#include "UI/filament/unloadfilament.h"
 #include "Execute/executegetserialobject.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/home.h"
@@ -8,6 +14,15 @@
 #include "UI/mainwindow/mainwindow.h"
 #include "serial/serialobject.h"
 
+#include "platform/timescale.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QThread>
+
+#include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -81,12 +96,54 @@ QString AppPolarHost::printFilePath()
     return page ? page->filePathName : QString();
 }
 
-// The filament, jog and calibration pages join with their screens.
-bool AppPolarHost::machinePageOpen() { return Home::instHome != nullptr; }
-bool AppPolarHost::unloadPageOpen() { return false; }
+// The pages live on the GUI thread; the socket thread asks there and waits for
+// the answer. When none comes in time (the GUI thread is waiting on this
+// client), the page counts as open, so the event is dropped, never run
+// beside a machine page.
+bool AppPolarHost::askGuiThread(const std::function<bool()> &question)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr)
+        return true;
+    if (QThread::currentThread() == app->thread())
+        return question();
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answer->get_future();
+    QMetaObject::invokeMethod(app, [answer, question] { answer->set_value(question()); }, Qt::QueuedConnection);
+    if (result.wait_for(std::chrono::milliseconds(tessaro::scaledMs(kGuiAnswerMs))) != std::future_status::ready) {
+        qCritical() << "cloudprinter/polar/polarhost" << "no answer from the GUI thread: the page counts as open";
+        return true;
+    }
+    try {
+        return result.get();
+    } catch (const std::future_error &) {
+        return true;  // the request was dropped unanswered (the application is ending)
+    }
+}
+
+// Homing, jog, filament load, change (unload), manual feed and Z offset.
+bool AppPolarHost::machinePageOpen()
+{
+    return askGuiThread([] {
+        return Home::instHome != nullptr || Manual::instManual != nullptr || LoadFilament::instLoadFilament != nullptr ||
+               UnloadFilament::instUnloadFilament != nullptr ||
+               ManualLoadFilament::instManualLoadFilament != nullptr ||
+               ExtruderCalibration::instExtruderCalibration != nullptr;
+    });
+}
+
+bool AppPolarHost::unloadPageOpen()
+{
+    return askGuiThread([] { return UnloadFilament::instUnloadFilament != nullptr; });
+}
 bool AppPolarHost::confirmationOpen() { return TwoButtonDialog::instTwoButtonDialog != nullptr; }
 bool AppPolarHost::cameraOpen() { return job()->getCameraOpenStatus(); }
-void AppPolarHost::takeSnapshot() {}
+void AppPolarHost::takeSnapshot()
+{
+    // A fresh picture from the open camera, written where the uploads read it.
+    std::string path;
+    snapshotGenerate(nullptr, path);
+}
 
 void AppPolarHost::adjustNozzleTarget(int celsius)
 {

@@ -4,6 +4,7 @@
 // the board. The application's host reads the main window, the printing page
 // and the print job's host; tests install their own over the same pieces.
 #include <QtCore/QString>
+#include <functional>
 #include <string>
 
 class PolarHost {
@@ -30,8 +31,8 @@ public:
 
     virtual bool printPageOpen() = 0;
     virtual QString printFilePath() = 0;  // of the open printing page
-    virtual bool machinePageOpen() = 0;   // homing, filament, jog or calibration page
-    virtual bool unloadPageOpen() = 0;
+    virtual bool machinePageOpen() = 0;   // homing, jog, filament load, change, manual feed or Z-offset page
+    virtual bool unloadPageOpen() = 0;    // the filament change page
     virtual bool confirmationOpen() = 0;  // a two-button dialog
 
     virtual bool cameraOpen() = 0;
@@ -75,6 +76,10 @@ public:
     void adjustNozzleTarget(int celsius) override;
     void adjustPlatformTarget(int celsius) override;
 
+    // How long the socket thread waits for the GUI thread's answer (time-scaled).
+    static constexpr int kGuiAnswerMs = 2000;
+
 private:
+    static bool askGuiThread(const std::function<bool()> &question);
     int m_cloudState = 0;  // kept here while no main window exists
 };

@@ -199,27 +199,6 @@ TEST_F(CameraControlTest, SettingsLastUntilTheCameraCloses)
     EXPECT_EQ(path, snapshotPath);
 }
 
-TEST_F(CameraControlTest, PowerSequenceSwitchesTheCameraLine)
-{
-    tessaro::ScopedTimeScale fast(0.01);
-    simcore::SysfsGpio gpio(root.path());
-    gpio.createLine(kCameraPowerGpio, "out", 1);
-
-    ASSERT_EQ(powerOnAndOpenCamera(&control), 0);
-    EXPECT_EQ(gpio.value(kCameraPowerGpio), 0);
-    EXPECT_TRUE(control.getCameraOpenStatus());
-
-    int powerWhenClosed = -1;
-    closeAndPowerOffCamera(&control, [&] { powerWhenClosed = gpio.value(kCameraPowerGpio); });
-    EXPECT_EQ(powerWhenClosed, 0);  // the notice comes before the power goes
-    EXPECT_EQ(gpio.value(kCameraPowerGpio), 1);
-    EXPECT_FALSE(control.getCameraOpenStatus());
-
-    device.failRequest(VIDIOC_QUERYCAP);
-    EXPECT_LT(powerOnAndOpenCamera(&control), 0);
-    EXPECT_EQ(gpio.value(kCameraPowerGpio), 1);  // a camera that fails to open is powered off again
-}
-
 TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot)
 {
     // Frames far larger than a stalled viewer's socket buffers hold (bytes

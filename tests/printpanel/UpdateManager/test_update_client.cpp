@@ -261,6 +261,8 @@ TEST_F(UpdateClient, MissingPackageFailsAndStopsTheRequest)
     EXPECT_FALSE(fs::exists(work + "/c.tgz"));
     EXPECT_FALSE(fs::exists(work + "/c.tgz.part"));
     EXPECT_FALSE(fs::exists(work + "/s.tgz"));  // the second package is not fetched
+    // The 404 is the answer: asked for once, not once per attempt.
+    EXPECT_EQ(Peers::requestsTo(peers().server(), "/files/missing.tgz").size(), 1u);
     ASSERT_FALSE(errors.calls.empty());
     EXPECT_EQ(errors.calls[0].first, -1);
     const auto feedback = Peers::requestsTo(peers().server(), "/download/feedback");

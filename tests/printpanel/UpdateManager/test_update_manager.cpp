@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -275,6 +277,153 @@ TEST(UpdateManagerHelpers, VersionsNamesAndProgress)
     update_firmware_process s;
     m.getCurrentFirmwareUpdateProcess(s);
     EXPECT_EQ(s, process_completed);
+}
+
+}  // namespace
+
+namespace {
+
+// Installation on its own (the packages as a finished download leaves them),
+// with the real launcher started on what is left afterwards.
+class Installation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work = freshDir("update-install");
+        programRoot = tessaro::rootPath("/opt/PROGRAM");
+        for (const char *p : {"kernel/1.0.0", "control/1.0.0", "library/1.0.0"})
+            fs::create_directories(programRoot + "/" + p);
+        writeFile(programRoot + "/software/1.4.0/bin/printpanel", app("old 1.4.0"), 0755);
+    }
+    void TearDown() override { fs::remove_all(work); }
+
+    static std::string app(const std::string &name) { return "#!/bin/sh\necho \"ran " + name + "\" >> \"$RECORD\"\n"; }
+
+    // Adds a package whose archive lies where the download puts it.
+    void add(UpdateManager &m, ztupserver::PackageType type, const std::string &version,
+             const std::map<std::string, std::string> &files, const std::string &script)
+    {
+        const std::string name = std::string(UpdateManager::typeName(type)) + "-" + version + ".tgz";
+        const Package p = makePackage(work, name, files, script);
+        UpdateManager::download_packet_info d;
+        d.type = type;
+        d.version = version;
+        d.md5 = p.md5;
+        d.path = UpdateManager::packageFolder(type) + "/" + name;
+        fs::copy_file(p.path, d.path, fs::copy_options::overwrite_existing);
+        m.downloadPackets.push_back(d);
+    }
+    // The launcher as the printer starts it; what the started program recorded.
+    std::string launch()
+    {
+        fs::remove(work + "/record");
+        writeFile(work + "/startup.ini", "[common]\nLogDir = " + work + "/log\nLogLevel = 0\n[startup]\nRootPath = " +
+                                             programRoot + "\nAppName = software/%VERSION%/bin/printpanel\n"
+                                             "RemoveFlag = false\nDuration = 30\n");
+        fs::create_directories(work + "/log");
+        tessaro::ProcessOptions o;
+        o.captureOutput = true;
+        o.extraEnv = {"TESSARO_TIME_SCALE=0.05", "RECORD=" + work + "/record"};
+        const tessaro::ProcessResult r = tessaro::runProcess({ZTSTARTUP_PATH, "-f", work + "/startup.ini"}, 60000, o);
+        EXPECT_TRUE(r.started && !r.timedOut) << r.output;
+        return readFile(work + "/record");
+    }
+
+    TestRoot root;
+    std::string work;
+    std::string programRoot;
+};
+
+TEST_F(Installation, ReinstallWithAFailingScriptKeepsTheInstalledFolder)
+{
+    UpdateManager m(std::vector<std::string>{});
+    add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "exit 1");
+    EXPECT_EQ(m.startInstallUpdatePackets(), -1);
+    EXPECT_EQ(stateOf(m), process_error);
+    EXPECT_NE(m.lastError().indexOf("install script of software failed: 1"), -1) << m.lastError().toStdString();
+    ASSERT_EQ(m.lastInstallResults().size(), 1u);
+    EXPECT_FALSE(m.lastInstallResults()[0].installed);
+    EXPECT_EQ(readFile(programRoot + "/software/1.4.0/bin/printpanel"), app("old 1.4.0"));
+    EXPECT_FALSE(fs::exists(programRoot + "/software/temp"));
+    EXPECT_EQ(launch(), "ran old 1.4.0\n");
+}
+
+TEST_F(Installation, TwoPackagesWithTheSecondFailingSayWhatWasInstalled)
+{
+    UpdateManager m(std::vector<std::string>{});
+    add(m, ztupserver::library, "1.1.0", {{"lib/libx.so", "x"}}, "exit 0");
+    add(m, ztupserver::software, "1.5.0", {{"bin/printpanel", app("new 1.5.0")}}, "exit 2");
+    EXPECT_EQ(m.startInstallUpdatePackets(), -1);
+    EXPECT_EQ(stateOf(m), process_error);
+    const auto results = m.lastInstallResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].type, ztupserver::library);
+    EXPECT_TRUE(results[0].installed);
+    EXPECT_EQ(results[1].type, ztupserver::software);
+    EXPECT_EQ(results[1].version, "1.5.0");
+    EXPECT_FALSE(results[1].installed);
+    EXPECT_TRUE(fs::exists(programRoot + "/library/1.1.0/lib/libx.so"));
+    EXPECT_FALSE(fs::exists(programRoot + "/software/1.5.0"));
+    EXPECT_EQ(launch(), "ran old 1.4.0\n");
+}
+
+// Cuts the power (SIGKILL) at the n-th rename of a version folder.
+class CutInstall : public UpdateManager {
+public:
+    explicit CutInstall(int at) : UpdateManager(std::vector<std::string>{}), cutAt(at) {}
+
+protected:
+    void beforeRename(const std::string &, const std::string &) override
+    {
+        if (++renames == cutAt)
+            ::raise(SIGKILL);
+    }
+
+private:
+    int cutAt;
+    int renames = 0;
+};
+
+TEST_F(Installation, ACutAtEachRenameLeavesAStartableVersion)
+{
+    // library 1.1.0 is new, software 1.4.0 is installed again and its script
+    // fails: renames 1 and 2 put both in place, rename 3 puts the old software back.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (int cut = 1; cut <= 3; ++cut) {
+        SCOPED_TRACE("cut at rename " + std::to_string(cut));
+        fs::remove_all(programRoot + "/library/1.1.0");
+        fs::remove_all(programRoot + "/software");
+        writeFile(programRoot + "/software/1.4.0/bin/printpanel", app("old 1.4.0"), 0755);
+        EXPECT_EXIT(
+            {
+                CutInstall m(cut);
+                add(m, ztupserver::library, "1.1.0", {{"lib/libx.so", "x"}}, "exit 0");
+                add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "exit 1");
+                m.startInstallUpdatePackets();
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        const std::string ran = launch();
+        EXPECT_TRUE(ran == "ran old 1.4.0\n" || ran == "ran new 1.4.0\n") << ran;
+        // Never a half-unpacked or missing folder under the version's name.
+        EXPECT_TRUE(fs::exists(programRoot + "/software/1.4.0/bin/printpanel"));
+    }
+}
+
+TEST_F(Installation, ACutWhileAnInstallScriptRunsLeavesAStartableVersion)
+{
+    // The script itself ends the installing process, as a power cut would.
+    EXPECT_EXIT(
+        {
+            UpdateManager m(std::vector<std::string>{});
+            add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "kill -9 $PPID; sleep 1");
+            m.startInstallUpdatePackets();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(launch(), "ran new 1.4.0\n");
+    // The replaced files wait in "temp", which the launcher clears when it is told to.
+    EXPECT_EQ(readFile(programRoot + "/software/temp/bin/printpanel"), app("old 1.4.0"));
 }
 
 }  // namespace

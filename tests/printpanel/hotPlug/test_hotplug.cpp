@@ -121,6 +121,38 @@ TEST_F(HotPlugTest, UeventsMountAndNotify)
         "mount " + dev("sda1") + " " + media(), "umount " + media(), "umount " + media()}));
 }
 
+TEST_F(HotPlugTest, EventsDuringAPrintAreDeliveredWhenThePortReturns)
+{
+    // The camera setting as made (AUTO): the port serves the camera while a print screen is open.
+    bool printing = true;
+    HotPlug::printScreenOpen = [&printing] { return printing; };
+    struct Case {
+        const char *what;
+        std::vector<const char *> events;  // during the print
+        int up, down;                      // delivered after it
+    } cases[] = {
+        {"pulled", {"remove@/devices/x/block/sda/sda1"}, 0, 1},
+        {"put in", {"add@/devices/x/block/sda/sda1"}, 1, 0},
+        {"put in and pulled", {"add@/devices/x/block/sda/sda1", "remove@/devices/x/block/sda/sda1"}, 0, 1},
+        {"nothing", {}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        printing = true;
+        g_up = g_down = 0;
+        for (const char *e : c.events)
+            monitor.hotPlug->handleUevent(e);
+        monitor.hotPlug->deliverPendingEvent();  // still printing: nothing yet
+        EXPECT_EQ(g_up + g_down, 0) << c.what;
+        printing = false;
+        monitor.hotPlug->deliverPendingEvent();
+        monitor.hotPlug->deliverPendingEvent();  // once only
+        EXPECT_EQ(g_up, c.up) << c.what;
+        EXPECT_EQ(g_down, c.down) << c.what;
+        EXPECT_EQ(HotPlug::usbDiskMounted(), c.up == 1) << c.what;
+    }
+    HotPlug::printScreenOpen = nullptr;
+}
+
 TEST_F(HotPlugTest, UnmountablePartitionReportsAMountError)
 {
     mounter.failing = {"/sdb1"};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -16,6 +17,8 @@
 #include "boardchannel.h"
 #include "lan_client.h"
 #include "platform/timescale.h"
+#include "platform/vendor.h"
+#include "src/Multicast.h"
 #include "src/NetworkServer.h"
 #include "wifiDevice/lanhost.h"
 #include "wifiDevice/serverlistener.h"
@@ -134,6 +137,20 @@ TEST_F(ListenerTest, RepliesAndWhatReachesTheBoard)
     g_board->clearTrace();
     EXPECT_EQ(ask(client, "~G1 X10\r\n"), head("G1") + "ok\r\n");
     EXPECT_TRUE(g_board->receivedCodes().empty());
+}
+
+TEST_F(ListenerTest, DiscoveryRepliesWithTheOneVendorId)
+{
+    start();
+    ASSERT_NE(listener->multicast(), nullptr);
+    ztsdk::MulticastReply reply;
+    listener->multicast()->fillReply(reply);
+    const unsigned vid = (reply.bytes[ztsdk::MulticastReply::kVidOffset] << 8) | reply.bytes[ztsdk::MulticastReply::kVidOffset + 1];
+    EXPECT_EQ(vid, tessaro::vendorId());
+    // The same value as the text the maker cloud and the update check send.
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", vid);
+    EXPECT_STREQ(text, tessaro::vendorIdText());
 }
 
 TEST_F(ListenerTest, TargetsFromTheLanAreClamped)

@@ -1,5 +1,5 @@
-// The camera settings screen and the main window's camera through the real
-// main window on the simulated board, with the fake camera driver: GPIO 14,
+// The camera settings screen and the main window's camera through the main
+// window as start-up wires it, on the simulated board, with the fake camera driver: GPIO 14,
 // the stream, "camera-switch", AUTO mode over one short print, the order of
 // an open followed at once by a close, and the USB port rule.
 #include <QtCore/QDir>
@@ -24,6 +24,9 @@
 #include "Files/cameraswitchfile.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/main/cloudwiring.h"
+#include "UI/main/startup.h"
 #include "UI/camera/camerastatus.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
@@ -103,11 +106,14 @@ protected:
         static FakeCameraDevice device(cameratest::testFrames(), 30);
         g_device = &device;
         MainWindow::cameraMaker = [] { return new CameraControl(*g_device, 0); };
-        g_window = new MainWindow(nullptr);
-        g_window->show();
+        // The main window with the hosts start-up installs: the printing
+        // page's AUTO mode reaches the camera through them.
+        g_window = showWiredMainWindow();
     }
     static void TearDownTestSuite()
     {
+        deleteCloudClients();
+        PrintJobHost::install(nullptr);
         delete g_window;
         g_window = nullptr;
         MainWindow::cameraMaker = nullptr;

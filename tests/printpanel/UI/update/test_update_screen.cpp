@@ -1,4 +1,4 @@
-// The update screen and its confirmation through the main window's wiring:
+// The update screen and its confirmation through the main window as start-up wires it:
 // every state of the screen (with PNG pictures in two scripts), Back where it
 // may close the screen, and the whole road from the first connection to the
 // launcher starting the new version.
@@ -18,6 +18,9 @@
 #include <functional>
 
 #include "Dialog/onebuttondialog.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/main/cloudwiring.h"
+#include "UI/main/startup.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/update/update.h"
 #include "UI/update/updatefirmwaredialog.h"
@@ -25,6 +28,7 @@
 #include "UpdateManager/UpdateManager.h"
 #include "boardchannel.h"
 #include "platform/rootpath.h"
+#include "platform/vendor.h"
 #include "resources/resources.h"
 #include "update_fixture.h"
 
@@ -97,14 +101,16 @@ class UpdateScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        window = new MainWindow(nullptr);
-        window->show();
+        // The main window with the hosts start-up installs.
+        window = showWiredMainWindow();
         MainWindow::printPageOpen = [] { return false; };
         // Until the networking wiring reports reachability, the test says whether the network is up.
         UpdateHost::instance().networkConnected = [] { return g_networkUp.load(); };
     }
     static void TearDownTestSuite()
     {
+        deleteCloudClients();
+        PrintJobHost::install(nullptr);
         delete window;
         window = nullptr;
     }
@@ -337,6 +343,7 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
     Json::Reader().parse(checks[0].body, body);
     EXPECT_EQ(body["LibraryVersion"]["Version"].asString(), "1.10.0");  // compared number by number
     EXPECT_EQ(body["SoftwareVersion"]["Version"].asString(), "1.3.7");
+    EXPECT_EQ(body["VID"].asString(), tessaro::vendorIdText());  // the one vendor id of the build
     const auto feedback = Peers::requestsTo(Peers::get().server(), "/download/feedback");
     ASSERT_EQ(feedback.size(), 1u);
     Json::Value fb;
@@ -430,6 +437,43 @@ TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
 }  // namespace
 
 namespace {
+
+// Runs after the failed installation above: the error state lets the next check run.
+TEST_F(UpdateScreen, TwoPackagesWithTheSecondFailingSayWhatWasInstalled)
+{
+    const std::string work = freshDir("update-two");
+    const std::string programRoot = tessaro::rootPath("/opt/PROGRAM");
+    const std::string before = readFile(programRoot + "/software/1.4.0/bin/printpanel");
+    const Package library = makePackage(work, "library-1.11.0.tgz", {{"lib/libx.so", "x"}}, "exit 0");
+    const Package software = makePackage(work, "software-1.7.0.tgz", {{"bin/printpanel", "#!/bin/sh\nexit 0\n"}},
+                                         "exit 4");
+    Json::Value a(Json::objectValue);
+    a["ErrorCode"] = 200;
+    a["SessionID"] = "two";
+    a["LibraryPackage"] = offer("1.11.0", library.md5, Peers::serve(Peers::get().server(), library));
+    a["SoftwarePackage"] = offer("1.7.0", software.md5, Peers::serve(Peers::get().server(), software));
+    Peers::answer(Peers::get().server(), text(a));
+    Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}");
+
+    DialogPresser yes("ok");
+    manager()->setCheckUpdateStatus(true);
+    ASSERT_TRUE(waitUntil([] { return Update::instUpdate != nullptr; }, 60000));
+    QPointer<Update> screen = Update::instUpdate;
+    const QString honest = Update::tr("Installation failed.\nInstalled: %1\nNot installed: %2")
+                               .arg(QStringLiteral("library 1.11.0"), QStringLiteral("software 1.7.0"));
+    ASSERT_TRUE(waitUntil([&] { return screen->message() == honest; }, 60000)) << screen->message().toStdString();
+    shoot(screen, "install_partly");
+    // What the screen says is what is on disk, and the kept software still starts.
+    EXPECT_TRUE(fs::exists(programRoot + "/library/1.11.0/lib/libx.so"));
+    EXPECT_FALSE(fs::exists(programRoot + "/software/1.7.0"));
+    EXPECT_EQ(readFile(programRoot + "/software/1.4.0/bin/printpanel"), before);
+    EXPECT_EQ(launch(work, programRoot), "ran 1.4.0\n");
+    EXPECT_TRUE(g_channel->port()->isOpen());
+    QTest::qWait(120);
+    screen->findChild<QToolButton *>("back")->click();
+    EXPECT_TRUE(waitUntil([&] { return screen.isNull(); }));
+    fs::remove_all(work);
+}
 
 TEST_F(UpdateScreen, FoundVersionDuringAPrintIsOnlyANotice)
 {

@@ -27,6 +27,7 @@ constexpr size_t kFileSize = 10000;
 struct Flavour {
     const char *name;
     bool keepsPartial;  // the maker cloud's object keeps its partial file for the next call
+    bool errorStatusFinal;  // the request-record class: a whole error answer is not asked again
     std::function<int(const std::string &url, const std::string &dest)> download;
 };
 
@@ -34,12 +35,12 @@ struct Flavour {
 const std::vector<Flavour> &allFlavours()
 {
     static const std::vector<Flavour> list = {
-        {"makercloud", true,
+        {"makercloud", true, false,
          [](const std::string &url, const std::string &dest) {
              ::NetworkManager manager(kAttemptTimeout);
              return manager.download(url, dest, nullptr, nullptr);
          }},
-        {"requestrecord", false,
+        {"requestrecord", false, true,
          [](const std::string &url, const std::string &dest) {
              myminifactory::NetworkManager manager;
              myminifactory::RequestParam param;
@@ -48,7 +49,7 @@ const std::vector<Flavour> &allFlavours()
              myminifactory::ResponseResult result;
              return manager.download(url, dest, param, result);
          }},
-        {"downloadfile", false,
+        {"downloadfile", false, false,
          [](const std::string &url, const std::string &dest) {
              DownLoadFile helper(kAttemptTimeout, kAttemptTimeout);
              return helper.downloadSaveToFile(url, dest, nullptr, nullptr);
@@ -119,7 +120,12 @@ TEST_F(DownloadBehaviours, TableOfServerBehaviours)
             const int rc = flavour.download(server().url(path), dest);
 
             const auto requests = server().requests();
-            if (b.succeeds) {
+            if (flavour.errorStatusFinal && std::string(b.query).find("failfirst") != std::string::npos) {
+                // The first answer, a 503, is the result.
+                EXPECT_EQ(rc, -1);
+                EXPECT_EQ(readFile(dest), "previous file");
+                EXPECT_EQ(requests.size(), 1u);
+            } else if (b.succeeds) {
                 EXPECT_EQ(rc, 0);
                 EXPECT_TRUE(readFile(dest) == content) << "the file differs from the served one";
                 ASSERT_EQ(requests.size(), b.ranges.size());
@@ -128,7 +134,10 @@ TEST_F(DownloadBehaviours, TableOfServerBehaviours)
             } else {
                 EXPECT_NE(rc, 0);
                 EXPECT_EQ(readFile(dest), "previous file") << "a failed download must leave the old file";
-                EXPECT_GT(requests.size(), 1u) << "an error status is a failed attempt and is tried again";
+                if (flavour.errorStatusFinal)
+                    EXPECT_EQ(requests.size(), 1u) << "a whole error answer is final";
+                else
+                    EXPECT_GT(requests.size(), 1u) << "an error status is a failed attempt and is tried again";
             }
             const std::string partial = dest + ".part";
             if (!b.succeeds && flavour.keepsPartial)

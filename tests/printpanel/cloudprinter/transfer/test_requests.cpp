@@ -3,6 +3,7 @@
 #include "TransferTestSupport.h"
 
 #include "UpdateManager/ztupserver/NetworkManager.h"
+#include "cloudprinter/myminifactory/NetworkManager.h"
 #include "cloudprinter/httpcore/HttpCore.h"
 #include "cloudprinter/httpcore/ResumableDownload.h"
 #include "cloudprinter/makercloud/NetworkManager.h"
@@ -119,18 +120,27 @@ TEST_F(Requests, RecordAnswersTable)
 TEST_F(Requests, RecordDownloadErrorStatusLeavesNoFileAndReportsTheAnswer)
 {
     tessaro::ScopedTimeScale scale(kTestTimeScale);
-    myminifactory::NetworkManager manager;
-    myminifactory::RequestParam param;
-    param.tries = 0;  // counts as one
-    myminifactory::ResponseResult result;
     const std::string dest = dir + "/job.gcode";
-    EXPECT_EQ(manager.download(server().url("/status?code=404&body=NotFound%20no%20such%20task"), dest, param, result),
-              -1);
-    EXPECT_EQ(result.code, 404);
-    EXPECT_EQ(result.text, "NotFound no such task");
-    EXPECT_FALSE(exists(dest));
-    EXPECT_FALSE(exists(dest + ".part"));
-    EXPECT_EQ(server().requests().size(), 1u);
+    struct Case {
+        int tries;
+        int code;
+    } cases[] = {{0, 404}, {50, 404}, {50, 403}, {50, 500}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " with " + std::to_string(c.tries) + " tries");
+        server().clearRequests();
+        myminifactory::NetworkManager manager;
+        myminifactory::RequestParam param;
+        param.tries = c.tries;  // 0 counts as one
+        myminifactory::ResponseResult result;
+        const std::string url = server().url("/status?code=" + std::to_string(c.code) + "&body=NotFound%20no%20such%20task");
+        EXPECT_EQ(manager.download(url, dest, param, result), -1);
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.text, "NotFound no such task");
+        EXPECT_FALSE(exists(dest));
+        EXPECT_FALSE(exists(dest + ".part"));
+        // A whole answer is final: the attempts are for transfers that broke off.
+        EXPECT_EQ(server().requests().size(), 1u);
+    }
 }
 
 struct Progress {
@@ -174,7 +184,7 @@ TEST_F(Requests, RecordDownloadProgressCountsTheWholeFileAcrossAResume)
     ASSERT_FALSE(progress.calls.empty());
     double lastNow = 0, lastTotal = 0;
     for (const auto &call : progress.calls) {
-        EXPECT_GE(call.second, lastNow) << "received bytes never go down";
+        EXPECT_GT(call.second, lastNow) << "each received count once, rising, never zero";
         EXPECT_GE(call.first, lastTotal);
         EXPECT_LE(call.first, 300000);
         lastNow = call.second;
@@ -190,14 +200,24 @@ TEST_F(Requests, RecordDownloadStopIsSeenWhileTheServerSendsNothing)
     myminifactory::RequestParam param;
     param.tries = 5;
     Progress progress;
-    progress.stopAt = 2000;
-    progress.stopDelayMs = 200;
     param.progressCallback = &Progress::callback;
     param.userData = &progress;
+    // The stop comes while the server holds back everything after 2000 bytes.
+    std::atomic<bool> stop{false};
+    param.stop = &stop;
+    std::thread stopper([this, &stop] {
+        while (server().requests().empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
     myminifactory::ResponseResult result;
     const std::string dest = dir + "/stall.bin";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(manager.download(server().url("/files/stall.bin?stall=2000"), dest, param, result), 1);
+    stopper.join();
+    ASSERT_FALSE(progress.calls.empty());
+    EXPECT_EQ(progress.calls.back().second, 2000);  // the silence passed on nothing
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(result.text, "download aborted by callback");
     EXPECT_FALSE(exists(dest));

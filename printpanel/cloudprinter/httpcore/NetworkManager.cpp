@@ -1,4 +1,4 @@
-#include "cloudprinter/myminifactory/NetworkManager.h"
+#include "cloudprinter/httpcore/NetworkManager.h"
 
 #include "cloudprinter/httpcore/HttpCore.h"
 #include "cloudprinter/httpcore/ResumableDownload.h"
@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace myminifactory {
+namespace httpcore {
 
 namespace {
 
@@ -47,23 +47,26 @@ void NetworkManager::beginProgress(const RequestParam &param)
 {
     downloadOffset = 0;
     lastProgress = 0;
-    lastTotal = 0;
     progressCallback = param.progressCallback;
     progressUserData = param.userData;
+    stopFlag = param.stop;
 }
 
 int NetworkManager::progressCB(double dlTotal, double dlNow)
 {
-    // Called on every tick, moving or not: the callback is also how a caller
-    // stops a transfer that has gone quiet.
-    const double now = downloadOffset + dlNow;
-    if (now > lastProgress)
-        lastProgress = now;
-    if (dlTotal > 0 && downloadOffset + dlTotal > lastTotal)
-        lastTotal = downloadOffset + dlTotal;
+    if (stopAsked())
+        return 1;
+    // Zeros and repeats tell the caller nothing; the count of this attempt is
+    // compared with the largest passed on, so a retry stays silent until it
+    // has brought more than the attempts before it.
+    if (dlTotal <= 0 && dlNow <= 0)
+        return 0;
+    if (dlNow <= lastProgress)
+        return 0;
+    lastProgress = dlNow;
     if (!progressCallback)
         return 0;
-    return progressCallback(progressUserData, lastTotal, lastProgress);
+    return progressCallback(progressUserData, downloadOffset + dlTotal, downloadOffset + dlNow);
 }
 
 int NetworkManager::get(const std::string &url, const RequestParam &param, ResponseResult &result)
@@ -72,11 +75,15 @@ int NetworkManager::get(const std::string &url, const RequestParam &param, Respo
     result.text.clear();
     httpcore::TextRequest request;
     commonRequest(param, request);
-    if (param.progressCallback) {
+    if (param.progressCallback || param.stop) {
+        // Every report unfiltered, zeros and repeats included.
         const ProgressCallback callback = param.progressCallback;
         void *userData = param.userData;
-        request.progress = [callback, userData](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
-            return callback(userData, static_cast<double>(dlTotal), static_cast<double>(dlNow));
+        const std::atomic<bool> *stop = param.stop;
+        request.progress = [callback, userData, stop](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+            if (stop != nullptr && stop->load())
+                return 1;
+            return callback ? callback(userData, static_cast<double>(dlTotal), static_cast<double>(dlNow)) : 0;
         };
     }
     return takeAnswer(httpcore::runTextTransfer(url, request), result, "curl_easy_init fail", false);
@@ -91,7 +98,7 @@ int NetworkManager::post(const std::string &url, const std::string &body, const 
     commonRequest(param, request);
     request.method = param.isPut ? httpcore::TextRequest::Method::Put : httpcore::TextRequest::Method::Post;
     request.body = body;
-    if (param.progressCallback) {
+    if (param.progressCallback || param.stop) {
         beginProgress(param);
         request.progress = [this](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
             return progressCB(static_cast<double>(dlTotal), static_cast<double>(dlNow));
@@ -112,9 +119,11 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
     request.limits.timeoutSeconds = param.timeout;
     request.attempts = param.tries;
     request.pause = [] { tessaro::scaledSleepUs(kRetryPauseUs); };
+    // A transfer that completed ends with its status; only one that broke off is tried again.
+    request.errorStatusIsFinal = true;
     request.headers = param.headers;
     request.cookie = param.cookie;
-    if (progressCallback) {
+    if (progressCallback || stopFlag) {
         request.progress = [this](double dlTotal, double dlNow, double, double, double offset) {
             downloadOffset = offset;
             return progressCB(dlTotal, dlNow);
@@ -151,4 +160,4 @@ int NetworkManager::download(const std::string &url, const std::string &destPath
     return -1;
 }
 
-}  // namespace myminifactory
+}  // namespace httpcore

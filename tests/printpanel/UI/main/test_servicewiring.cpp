@@ -1,0 +1,390 @@
+// The services through the main window as start-up wires it, with stand-ins
+// only at the outer edge (the fake camera driver, the scripted Polar Cloud
+// service, the maker-cloud service, a key script): the camera opened from its
+// screen reaches both clouds with a snapshot taken after it opened; a Polar
+// resume while the filament change page is open is dropped; the factory
+// reset shows a failure when its key script fails.
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "Camera/CameraControl.h"
+#include "Camera/FakeCameraDevice.h"
+#include "Dialog/twobuttondialog.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/cameraswitchfile.h"
+#include "Files/settingsfiles.h"
+#include "TestHttpsServer.h"
+#include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/printing/printinghost.h"
+#include "hotPlug/HotPlug.h"
+#include "moniters/Monitor.h"
+#include "UI/camera/camerastatus.h"
+#include "UI/filament/unloadfilament.h"
+#include "UI/main/cloudwiring.h"
+#include "UI/main/startup.h"
+#include "UI/mainwindow/mainwindow.h"
+#include "UI/menus/factorysetting.h"
+#include "boardchannel.h"
+#include "camera_test_support.h"
+#include "cloudprinter/plimm/PlimmClient.h"
+#include "cloudprinter/polar/polarclient.h"
+#include "platform/rootpath.h"
+#include "platform/systempaths.h"
+#include "platform/timescale.h"
+#include "platform/vendor.h"
+#include "polarpeer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
+{
+    return QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return done();
+    }, ms);
+}
+
+std::string workDir(const std::string &name)
+{
+    return fs::current_path().string() + "/servicewiring-" + std::to_string(::getpid()) + "-" + name;
+}
+
+void press(QWidget *page, const char *name)
+{
+    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    auto *b = page->findChild<QToolButton *>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mousePress(b, Qt::LeftButton);
+    QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+std::string snapshotFile() { return tessaro::systemPath(tessaro::SystemPath::SnapshotFile); }
+
+class ServiceWiringTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        polartest::testAuthority(workDir("ca"));
+        const std::string opt = tessaro::rootPath("/opt");
+        if (::access((opt + "/key.priv").c_str(), R_OK) != 0) {
+            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
+            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
+                                60000);
+        }
+        // The capture looks for a video node; the fake driver answers on it.
+        fs::create_directories(*g_root / "/dev");
+        std::ofstream(*g_root / "/dev/video0").flush();
+        static FakeCameraDevice device(cameratest::testFrames(), 30);
+        static FakeCameraDevice *camera = &device;
+        MainWindow::cameraMaker = [] { return new CameraControl(*camera, 0); };
+    }
+    static void TearDownTestSuite() { MainWindow::cameraMaker = nullptr; }
+
+    void SetUp() override
+    {
+        using namespace FILESNAMESPACE;
+        CloudSwitchFile()->setCloudSwitch("OFF");
+        PolarConfigSaveFile()->setPolarSwitch("OFF");
+        MyMiniFactoryConfigSaveFile()->setMyMiniFactorySwitch("OFF");
+        WIFISwitchFile()->setWIFISwitch("OFF");
+        WIFISwitchFile()->setHotsPotSwitch("OFF");
+        WIFISwitchFile()->setEthetnetSwitch("ON");
+        cameraSwitchFile()->setCameraMode("MANUAL");
+        cameraSwitchFile()->setCameraSwitch("OFF");
+        // The snapshot folder too: the product makes it.
+        fs::remove_all(tessaro::systemPath(tessaro::SystemPath::SnapshotDir));
+    }
+    void TearDown() override
+    {
+        if (window != nullptr)
+            exitAsStartUpDoes();
+    }
+
+    bool makeOnlineWindow()
+    {
+        window = showWiredMainWindow();
+        window->networkMode = NETWORK_ETHERNET;
+        window->setInternetReachable(true);
+        QMetaObject::invokeMethod(window, "updateStatus");
+        return window->getNetworkConnectedStatus();
+    }
+    void exitAsStartUpDoes()
+    {
+        QList<QPointer<QWidget>> screens;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != window)
+                screens.append(w);
+        for (const QPointer<QWidget> &w : screens)
+            delete w.data();
+        deleteCloudClients();
+        PrintJobHost::install(nullptr);
+        delete window;
+        window = nullptr;
+    }
+    // The user opens the camera on its settings screen; a time before it opened
+    // (the power-up wait lies between, longer than the file system's clock step).
+    fs::file_time_type openCameraFromItsScreen()
+    {
+        auto *page = new CameraStatus();
+        CameraStatus::instCameraStatus = page;
+        page->show();
+        const fs::file_time_type asked = fs::file_time_type::clock::now();
+        press(page, "manualShowImageCamera");
+        EXPECT_TRUE(waitFor([this] { return window->cameraControl->getCameraOpenStatus(); }));
+        page->close();
+        return asked;
+    }
+    static bool snapshotNewerThan(fs::file_time_type t)
+    {
+        std::error_code ec;
+        const auto written = fs::last_write_time(snapshotFile(), ec);
+        return !ec && written >= t;
+    }
+
+    tessaro::ScopedTimeScale fast{0.02};
+    MainWindow *window = nullptr;
+};
+
+TEST_F(ServiceWiringTest, MakerCloudReportsCarryASnapshotTakenAfterTheCameraOpened)
+{
+    testhttps::TestHttpsServer service(workDir("maker"), PLIMM_SERVICE_SCRIPT);
+    ASSERT_TRUE(service.ok()) << service.error();
+    const std::string polarCa = std::getenv("TESSARO_CA_BUNDLE");
+    const std::string bundle = workDir("bundle.pem");
+    {
+        std::ofstream out(bundle, std::ios::binary);
+        for (const std::string &ca : {polarCa, service.caPath()})
+            out << std::ifstream(ca, std::ios::binary).rdbuf();
+    }
+    ::setenv("TESSARO_CA_BUNDLE", bundle.c_str(), 1);
+    ::setenv("TESSARO_PLIMM_URL", service.url("").c_str(), 1);
+    FILESNAMESPACE::CloudSwitchFile()->setCloudSwitch("ON");
+    if (!makeOnlineWindow()) {
+        ::setenv("TESSARO_CA_BUNDLE", polarCa.c_str(), 1);
+        GTEST_SKIP() << "no eth0 with an address here";
+    }
+    PlimmClient *client = cloudClients().plimm;
+    ASSERT_TRUE(waitFor([&] { return client->isRunning(); }));
+    auto snapshots = [&service] {
+        std::vector<std::string> found;
+        for (const testhttps::RecordedRequest &r : service.requests()) {
+            Json::Value v;
+            if (r.path == "/printer/status" && Json::Reader().parse(r.body, v))
+                found.push_back(v["Snapshot"].asString());
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitFor([&] { return !snapshots().empty(); }));
+    EXPECT_EQ(snapshots().back(), "");  // the camera is closed
+    for (const testhttps::RecordedRequest &r : service.requests()) {
+        Json::Value v;
+        if (r.path == "/printer/register" && Json::Reader().parse(r.body, v))
+            EXPECT_EQ(v["Vid"].asString(), tessaro::vendorIdText());  // the one vendor id of the build
+    }
+
+    const fs::file_time_type opened = openCameraFromItsScreen();
+    EXPECT_TRUE(PrintJobHost::instance()->getCameraOpenStatus());
+    service.clearRequests();
+    ASSERT_TRUE(waitFor([&] {
+        const auto s = snapshots();
+        return !s.empty() && !s.back().empty();
+    }));
+    EXPECT_TRUE(snapshotNewerThan(opened));
+
+    // The service's "closecamera" closes it, and the reports carry no picture again.
+    service.clearRequests();
+    client->emitSigCloseCamera();
+    ASSERT_TRUE(waitFor([this] { return !window->cameraControl->getCameraOpenStatus(); }));
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
+    ASSERT_TRUE(waitFor([&] {
+        const auto s = snapshots();
+        return !s.empty() && s.back().empty();
+    }));
+    exitAsStartUpDoes();
+    ::setenv("TESSARO_CA_BUNDLE", polarCa.c_str(), 1);
+}
+
+TEST_F(ServiceWiringTest, PolarSeesTheOpenCameraAndDropsAResumeWhileTheChangePageIsOpen)
+{
+    polartest::PolarPeer peer(workDir("polar"), polartest::PolarPeer::Options());
+    ASSERT_TRUE(peer.start()) << peer.error();
+    FILESNAMESPACE::PolarConfigSaveFile()->setPolarSerialNo("ZT000001");
+    Json::Value keys;
+    std::ifstream in(tessaro::rootPath("/opt/key.pub"));
+    keys["keys"]["ZT000001"] = std::string(std::istreambuf_iterator<char>(in), {});
+    ASSERT_TRUE(peer.config(Json::FastWriter().write(keys)));
+    ::setenv(PolarClient::kUrlEnv, peer.url().c_str(), 1);
+    ::setenv(PolarClient::kProtocolEnv, "4", 1);
+    FILESNAMESPACE::PolarConfigSaveFile()->setPolarSwitch("ON");
+    if (!makeOnlineWindow())
+        GTEST_SKIP() << "no eth0 with an address here";
+    PolarClient *client = cloudClients().polar;
+    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("status").empty(); }));
+    ASSERT_FALSE(peer.eventsNamed("hello").empty());
+    EXPECT_EQ(peer.eventsNamed("hello").back()["data"]["camOff"].asInt(), 1);
+
+    // The camera opened: a new hello names its stream, and a fresh picture is posted.
+    peer.clear();
+    const fs::file_time_type opened = openCameraFromItsScreen();
+    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("hello").empty(); }));
+    const Json::Value hello = peer.eventsNamed("hello").back()["data"];
+    EXPECT_EQ(hello["camOff"].asInt(), 0);
+    EXPECT_NE(hello["camUrl"].asString(), "");
+    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("getUrl").empty() && !peer.uploads().empty(); }));
+    EXPECT_NE(peer.uploads()[0]["body"].asString().find("image/jpeg"), std::string::npos);
+    EXPECT_TRUE(snapshotNewerThan(opened));
+
+    // A resume while the change page feeds is dropped; with the page gone it passes.
+    std::atomic<int> resumes{0};
+    QObject::connect(client, &PolarClient::sig_cloudprintresume, window, [&resumes] { ++resumes; },
+                     Qt::DirectConnection);
+    QPointer<UnloadFilament> change = new UnloadFilament();
+    change->show();
+    peer.clear();
+    ASSERT_TRUE(peer.emitEvent("resume", R"({"serialNumber":"ZT000001"})"));
+    // The service's events are handled in order: once its "closeCamera" has
+    // closed the camera, the resume before it has been handled too.
+    ASSERT_TRUE(peer.emitEvent("customCommand", R"({"serialNumber":"ZT000001","command":"closeCamera"})"));
+    ASSERT_TRUE(waitFor([this] { return !window->cameraControl->getCameraOpenStatus(); }));
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
+    EXPECT_EQ(resumes.load(), 0);
+    // The closed camera is announced with a new hello; the next event goes to that connection.
+    ASSERT_TRUE(waitFor([&] {
+        const auto hellos = peer.eventsNamed("hello");
+        return !hellos.empty() && hellos.back()["data"]["camOff"].asInt() == 1 && client->m_socketOpen;
+    }));
+    peer.clear();
+    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("status").empty(); }));
+    delete change.data();
+    ASSERT_TRUE(peer.emitEvent("resume", R"({"serialNumber":"ZT000001"})"));
+    EXPECT_TRUE(waitFor([&] { return resumes.load() == 1; }));
+    exitAsStartUpDoes();
+}
+
+TEST_F(ServiceWiringTest, FactoryResetShowsAFailureWhenTheKeyScriptFails)
+{
+    makeOnlineWindow();
+    const std::string script = tessaro::systemPath(tessaro::SystemPath::KeyScript);
+    const std::string made = tessaro::rootPath("/opt/made-by-key-script");
+    struct Case {
+        const char *name;
+        const char *body;  // null: no script at all
+        const char *title;
+    } cases[] = {
+        {"missing", nullptr, "Failed"},
+        {"failing", "#!/bin/sh\nexit 3\n", "Failed"},
+        {"working", "#!/bin/sh\necho \"$1\" > \"$1/made-by-key-script\"\n", "Completed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(script);
+        fs::remove(made);
+        if (c.body != nullptr) {
+            fs::create_directories(fs::path(script).parent_path());
+            std::ofstream(script) << c.body;
+            fs::permissions(script, fs::perms::owner_all);
+        }
+        QPointer<FactorySetting> page = new FactorySetting();
+        FactorySetting::instFactorySetting = page;
+        page->show();
+        QTimer yes;
+        QObject::connect(&yes, &QTimer::timeout, [&yes] {
+            TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+            if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+                return;
+            yes.stop();
+            if (auto *b = d->findChild<QToolButton *>(QStringLiteral("ok"))) {
+                QTest::mousePress(b, Qt::LeftButton);
+                QTest::mouseRelease(b, Qt::LeftButton);
+            }
+        });
+        yes.start(20);
+        press(page, "start_stop");
+        ASSERT_TRUE(waitFor([&] {
+            return !page.isNull() && page->findChild<QLabel *>("title")->text() != FactorySetting::tr(" Factory Setting");
+        }));
+        EXPECT_EQ(page->findChild<QLabel *>("title")->text(), FactorySetting::tr(c.title));
+        EXPECT_EQ(fs::exists(made), std::string(c.title) == "Completed");
+        if (std::string(c.name) == "missing" && std::getenv("TESSARO_SCREENSHOT_DIR") != nullptr) {
+            fs::create_directories(std::getenv("TESSARO_SCREENSHOT_DIR"));
+            page->grab().save(QString::fromLocal8Bit(std::getenv("TESSARO_SCREENSHOT_DIR")) +
+                              "/factory-reset-key-failed.png");
+        }
+        delete page.data();
+    }
+    fs::remove(script);
+}
+
+// The mount layer at the edge: mount(2) and umount(2) as a flag.
+struct FlagMounter : UsbMounter {
+    std::atomic<bool> mounted{false};
+    int mountVfat(const std::string &, const std::string &) override
+    {
+        mounted = true;
+        return 0;
+    }
+    int unmount(const std::string &) override
+    {
+        mounted = false;
+        return 0;
+    }
+    std::string listDisks() override { return std::string(); }
+    bool isMounted(const std::string &) override { return mounted; }
+};
+
+TEST_F(ServiceWiringTest, AStickPulledOrPutInDuringAPrintIsRightAfterIt)
+{
+    FlagMounter mounter;
+    HotPlug::setMounter(&mounter);
+    FILESNAMESPACE::cameraSwitchFile()->setCameraMode("AUTO");
+    makeOnlineWindow();
+    HotPlug *hotPlug = Monitor::instMonitor->hotPlug;
+    const std::string path = tessaro::rootPath("/data/usbwhileprinting.gcode");
+    {
+        // Heating that never ends on this board keeps the print running.
+        std::ofstream g(path);
+        g << "M104 S200\nM109 S200\nG28\nG1 X10 Y10 F3000\n";
+    }
+    const char *add = "add@/devices/x/block/sda/sda1";
+    const char *remove = "remove@/devices/x/block/sda/sda1";
+    auto usbInserted = [] { return PrintingHost::instance()->isUsbInserted(); };
+    hotPlug->handleUevent(add);
+    ASSERT_TRUE(waitFor([&] { return window->usbInserted.load() && usbInserted(); }));
+
+    struct Case {
+        const char *what;
+        const char *event;
+        bool after;
+    } cases[] = {{"pulled", remove, false}, {"put in", add, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<BuildPrint> page = BuildPrint::open(QString::fromStdString(path));
+        ASSERT_FALSE(page.isNull());
+        hotPlug->handleUevent(c.event);
+        EXPECT_EQ(mounter.mounted.load(), c.after);
+        // Nothing copies into a "/media" that holds no disk, even before the screens are told.
+        QTest::qWait(100);
+        EXPECT_EQ(usbInserted(), c.after && window->usbInserted.load());
+        page->close();
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+        EXPECT_TRUE(waitFor([&] { return window->usbInserted.load() == c.after && usbInserted() == c.after; }));
+    }
+    exitAsStartUpDoes();
+    HotPlug::setMounter(nullptr);
+}
+
+}  // namespace
