@@ -220,6 +220,7 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
     for (const bool streaming : {true, false}) {
         SCOPED_TRACE(streaming ? "streaming" : "homing");
         g_board->clearTrace();
+        g_board->setCommandTimeUs(100);
         reports.steps.clear();
         closeNotices();
         // Long enough that the print outlasts a loaded machine's stop.
@@ -236,19 +237,17 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
         }
-        // Once the stop's confirmation is open, the nozzle runs away.
-        OnConfirmation runaway([] {
-            g_board->setCommandTimeUs(100);
-            g_channel->serialCheckCode("M104 S300");
-        });
+        // Once the stop's confirmation is open, the nozzle runs away. The board
+        // stays slow: the file must outlast the status tick that sees it.
+        OnConfirmation runaway([] { g_channel->serialCheckCode("M104 S300"); });
         press(page, "stop");
         ASSERT_TRUE(waitFor([&] { return closed(page); }));
         g_board->setFault(boardsim::Fault::EndstopStuck, false);
         EXPECT_TRUE(runaway.seen);
         EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
         EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
-        EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
-        EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
+        // The heaters-off codes were sent; a slow board carries them out in turn.
+        EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0.0 && g_board->bedTarget() == 0.0; }));
         const std::vector<std::string> stop =
             streaming ? std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M107", "G1 X70 Y-70 F2000"}
                       : std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M112"};
