@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
@@ -86,14 +87,25 @@ tessaro::ProcessResult runTool(const std::vector<std::string> &argv, int timeout
     options.searchPath = false;
     tessaro::ProcessResult r = tessaro::runProcess(argv, timeoutMs, options);
     // A missing tool is reported once, not on every tick.
+    static std::mutex reportedMutex;
     static QSet<QString> reported;
     const QString tool = QString::fromStdString(argv.front());
+    Locked l(reportedMutex);
     if (!r.started && !reported.contains(tool)) {
         reported.insert(tool);
         qCritical() << kSource << "runTool" << QString::fromStdString(argv.front())
                     << QString::fromStdString(r.errorText);
     }
     return r;
+}
+
+// The limit of a network restart or radio switch, time-scaled; never so short
+// that a slow start of the tool counts as a hang.
+int networkRestartLimitMs()
+{
+    using namespace std::chrono;
+    return static_cast<int>(duration_cast<milliseconds>(
+        tessaro::scaled(milliseconds(MainWindow::kNetworkRestartLimitMs), seconds(3))).count());
 }
 
 }  // namespace
@@ -127,6 +139,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     instMainWindow = this;
+    networkTools = std::make_unique<QThreadPool>();
+    networkTools->setMaxThreadCount(1);
     ui->test->hide();
     initViewWindow();
     initCamera();
@@ -170,6 +184,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
+    // Tools not yet started are dropped; one under way ends within its limit.
+    networkTools->clear();
+    networkTools->waitForDone();
     if (m_pollThread != nullptr) {
         // A poll under way ends after its current exchange.
         m_poller->requestStop();
@@ -281,7 +298,7 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
+        runNetworkTool({tessaro::systemPath(kNetworkInitScript), "restart"}, networkRestartLimitMs());
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -291,7 +308,13 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runTool({tessaro::systemPath(kWifiTool), "down"}, -1);
+    runNetworkTool({tessaro::systemPath(kWifiTool), "down"}, networkRestartLimitMs());
+}
+
+void MainWindow::runNetworkTool(std::vector<std::string> argv, int timeoutMs)
+{
+    // The tool runs on the window's tool thread; nothing of the window is read there.
+    networkTools->start([argv = std::move(argv), timeoutMs] { runTool(argv, timeoutMs); });
 }
 
 void MainWindow::usbMonitorInit()
@@ -713,17 +736,24 @@ void MainWindow::updateNetworkStatus()
 
 void MainWindow::checkEthernetPort()
 {
-    // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
-    const tessaro::ProcessResult r =
-        runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
-    if (!r.started || r.timedOut)
+    // One check at a time on the tool thread; a tick that finds one under way leaves it be.
+    if (portCheckRunning->exchange(true))
         return;
-    for (const QString &line : QString::fromStdString(r.output).split('\n')) {
-        if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
-            runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
-            return;
+    std::shared_ptr<std::atomic<bool>> running = portCheckRunning;
+    networkTools->start([running] {
+        // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
+        const tessaro::ProcessResult r =
+            runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+        if (r.started && !r.timedOut) {
+            for (const QString &line : QString::fromStdString(r.output).split('\n')) {
+                if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
+                    runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, networkRestartLimitMs());
+                    break;
+                }
+            }
         }
-    }
+        running->store(false);
+    });
 }
 
 void MainWindow::updateAddress()

@@ -26,6 +26,7 @@ namespace ztsdk {
 class NetworkServer;
 }
 class QThread;
+class QThreadPool;
 class UpdateManager;
 class QTimer;
 class StatusPoller;
@@ -74,6 +75,7 @@ public:
     static constexpr int kLoadingDialogMs = 6000;
     static constexpr int kRadioOffMs = 10000;
     static constexpr int kPortCheckTimeoutMs = 30000;
+    static constexpr int kNetworkRestartLimitMs = 60000;
 
     // Machine-wide state (see the getters for the locked ones).
     std::atomic<int> machineStatus{0};
@@ -254,6 +256,11 @@ private:
     void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
+    // Runs a network tool on the tool thread, after those asked before it.
+    void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
+    // The network tools' one thread: start-up's restart, the radio off, the port check.
+    std::unique_ptr<QThreadPool> networkTools;
+    std::shared_ptr<std::atomic<bool>> portCheckRunning = std::make_shared<std::atomic<bool>>(false);
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
     void installNetworkHost();
