@@ -29,6 +29,7 @@
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/networkhost.h"
 #include "UI/printing/build.h"
@@ -147,7 +148,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     serialObject = ExecuteGetSerialObject()->serial();
     if (serialObject != nullptr)
-        endstopText = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+        publishEndstopText(readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119"))));
 
     wifi = new WIFINAMESPACE::Wifi(kScanTool, kWifiInterface, nullptr);
     installNetworkHost();
@@ -580,6 +581,12 @@ void MainWindow::updateStatus()
     updateLocalStatus();
 }
 
+void MainWindow::publishEndstopText(const QString &text)
+{
+    endstopText = text;
+    screenstate::publish([&text](ScreenState &s) { s.endstopText = text; });
+}
+
 void MainWindow::applyReadings(const StatusReadings &r)
 {
     m_pollInFlight = false;
@@ -615,7 +622,7 @@ void MainWindow::applyReadings(const StatusReadings &r)
     if (r.endstopsAsked) {
         const QString text = readEndstopText(r.endstopReply);
         if (!text.isEmpty())
-            endstopText = text;
+            publishEndstopText(text);
     }
 
     // 4. Preheat icon.

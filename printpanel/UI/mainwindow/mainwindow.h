@@ -83,7 +83,7 @@ public:
     int cloudPrintState = 0;
     int lastFilamentAbsent = 0;
     std::atomic<int> usbCameraIconState{2};
-    QString endstopText;
+    QString endstopText;  // GUI thread only; the LAN link reads the published copy (screenstate.h)
     std::atomic<bool> usbInserted{false};
     std::atomic<bool> printFileIsGx{false};
     std::atomic<int> printFilamentUsed{0};
@@ -256,6 +256,7 @@ private:
     void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
+    void publishEndstopText(const QString &text);
     // Runs a network tool on the tool thread, after those asked before it.
     void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
     // The network tools' one thread: start-up's restart, the radio off, the port check.

@@ -4,6 +4,7 @@
 // the board. The application's host reads the main window, the printing page
 // and the print job's host; tests install their own over the same pieces.
 #include <QtCore/QString>
+#include <atomic>
 #include <string>
 
 class PolarHost {
@@ -76,5 +77,7 @@ public:
     void adjustPlatformTarget(int celsius) override;
 
 private:
-    int m_cloudState = 0;  // kept here while no main window exists
+    // Kept here while no main window exists; written from the GUI thread (stop)
+    // and the socket thread (closed).
+    std::atomic<int> m_cloudState{0};
 };
