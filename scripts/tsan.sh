@@ -23,7 +23,7 @@ echo "tsan.sh: build took $((SECONDS - start)) s"
 
 tests='^(test_buildprint|test_print_stream|test_returnhome'
 tests+='|test_serialobject|test_serial_port|test_boardprotocol|test_gpio'
-tests+='|test_serverlistener|test_lancommands|test_ztsdk_server|test_ztsdk_discovery'
+tests+='|test_serverlistener|test_lancommands|test_ztsdk_server|test_ztsdk_discovery|lan_slicer_session'
 tests+='|test_polarclient|test_sio|test_plimm_client|test_makercloud_records|test_mmf_client|test_mmf_library'
 tests+='|test_update_client|test_update_manager|test_update_packages)$'
 
