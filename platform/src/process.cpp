@@ -17,6 +17,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// After the child ended: how long its output is still collected, at most, and
+// how long a quiet pipe is waited on before it counts as drained.
+constexpr int kDrainLimitMs = 1000;
+constexpr int kDrainIdleMs = 20;
+
 std::vector<std::string> mergedEnvironment(const std::vector<std::string> &extra)
 {
     std::vector<std::string> env;
@@ -149,9 +154,20 @@ void Process::reap(int status)
         m_result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         m_result.signal = WTERMSIG(status);
-    // Collect what the child left in the pipe.
-    while (m_outFd >= 0)
-        readOutput(50);
+    // Collect what the child left in the pipe, but never wait for its end: a
+    // program it started in the background may hold the pipe open for ever.
+    // What the child wrote before it ended is already in the pipe.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kDrainLimitMs);
+    while (m_outFd >= 0 && Clock::now() < deadline) {
+        const size_t before = m_result.output.size();
+        readOutput(kDrainIdleMs);
+        if (m_outFd >= 0 && m_result.output.size() == before)
+            break;
+    }
+    if (m_outFd >= 0) {
+        ::close(m_outFd);
+        m_outFd = -1;
+    }
 }
 
 bool Process::wait(int timeoutMs)
@@ -197,13 +213,19 @@ void Process::kill(int sig)
         ::kill(m_group ? -m_pid : m_pid, sig);
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, int timeoutMs, const ProcessOptions &options)
+ProcessResult runProcess(const std::vector<std::string> &argv, int timeoutMs, const ProcessOptions &optionsIn)
 {
+    // A tool runs in a process group of its own, so that the time limit ends
+    // whatever it started too.
+    ProcessOptions options = optionsIn;
+    options.newProcessGroup = true;
     Process p;
     if (!p.start(argv, options))
         return p.result();
     if (!p.wait(timeoutMs)) {
         p.kill(SIGKILL);
+        // Only the child is waited for; a program that left the group and
+        // holds the output pipe is not.
         p.wait(-1);
         ProcessResult r = p.result();
         r.timedOut = true;

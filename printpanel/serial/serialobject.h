@@ -170,6 +170,15 @@ private:
     // Set from a send until its reply is read (under m_mutex): still set, it
     // tells that a thread was cancelled mid-exchange and its reply may come late.
     bool m_replyOwed = false;
+    // The credit lock. It guards no memory of its own: it makes one step of the
+    // paced send (sendPaced) out of "read the free slots (bufsizeFlag), wait for
+    // the buffer-ready line and refresh them if none is free, send, store the
+    // count of the reply", so that two senders never both spend the last slot.
+    // Everything that step touches is safe without it: bufsizeFlag is atomic,
+    // the port and m_replyOwed are under m_mutex, the buffer-ready line's file
+    // is opened before any sender runs. It is taken with try_lock_for, which
+    // ThreadSanitizer does not see (pthread_mutex_clocklock), so its ordering
+    // is checked by reading, not by scripts/tsan.sh.
     std::timed_mutex m_gpio_mutex;
     std::mutex m_tempMutex;  // guards the temperature reply and the two temperatures
 

@@ -38,7 +38,7 @@ public:
     // Back to the configuration as first laid out, no calls, no addresses.
     void reset() const
     {
-        for (const char *name : {"calls.log", "uci.json", "scan.txt", "networks.json", "cable", "radio"})
+        for (const char *name : {"calls.log", "uci.json", "scan.txt", "networks.json", "cable", "radio", "hang-network"})
             std::remove((m_state + "/" + name).c_str());
         setNetif("");
     }
@@ -66,6 +66,8 @@ public:
     // Networks in reach that answer: ssid -> key and the encryption words they accept.
     void setNetworks(const std::string &json) const { write("networks.json", json); }
     void setCable(bool in) const { write("cable", in ? "up" : "down"); }
+    // The tool sleeps that long after its call is logged (only "network" is cleared by reset).
+    void setHang(const std::string &tool, int seconds) const { write("hang-" + tool, std::to_string(seconds)); }
     // The interfaces as the seam sees them ("name ipv4 mac" lines).
     void setNetif(const std::string &lines) const { write("netif", lines); }
 

@@ -266,6 +266,10 @@ def main_tool(root, tool, args):
     # A test reading the configuration back does not count as a call of the panel.
     if not os.environ.get("TESSARO_FAKE_NO_LOG"):
         state.log([TOOLS.get(tool, tool)] + args)
+    # A test makes a tool hang after its call is logged: "hang-TOOL" holds the seconds.
+    hang = state.read_text("hang-" + tool, "").strip()
+    if hang:
+        time.sleep(float(hang))
     if tool == "uci":
         return uci(state, args)
     if tool == "wifi":

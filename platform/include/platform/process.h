@@ -35,7 +35,9 @@ public:
     Process &operator=(const Process &) = delete;
 
     bool start(const std::vector<std::string> &argv, const ProcessOptions &options = ProcessOptions());
-    // Waits up to timeoutMs (negative: for ever). True when the child has ended.
+    // Waits up to timeoutMs (negative: for ever). True when the child has ended;
+    // its output is collected up to its end, never up to the end of a program
+    // it left running in the background.
     bool wait(int timeoutMs);
     // Sends a signal to the child (to its group with newProcessGroup).
     void kill(int sig);
@@ -56,6 +58,10 @@ private:
 };
 
 // Runs argv to the end or until timeoutMs (negative: no limit), then kills it.
+// The tool runs in a process group of its own (newProcessGroup is implied):
+// at the limit the whole group is killed. The call returns once the tool has
+// ended, without waiting for a program it left running that still holds the
+// output pipe; output collected after the tool's end is cut off after a second.
 ProcessResult runProcess(const std::vector<std::string> &argv, int timeoutMs,
                          const ProcessOptions &options = ProcessOptions());
 

@@ -1,6 +1,7 @@
 // The printing page and its state machine (start, heating, homing, streaming,
 // pause, resume, cancel and end).
 #include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/screenstate.h"
 
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
@@ -123,6 +124,11 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     : QDialog(parent), filePathName(path), ui(new Ui::BuildPrint)
 {
     qCritical() << kSource << "BuildPrint" << path;
+    screenstate::publish([&path](ScreenState &s) {
+        s.printPageOpen = true;
+        s.printFilePath = path;
+        s.printBuildTime = 0;
+    });
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -509,6 +515,7 @@ void BuildPrint::printFileHasSendProcess()
         return;
     const int seconds = m_job->addSecond();
     host()->setPrintBuildTime(seconds);
+    screenstate::publish([seconds](ScreenState &s) { s.printBuildTime = seconds; });
     if (++secondCount >= kSecondsPerMinute) {
         secondCount = 0;
         FILESNAMESPACE::PrintTotalMinutes()->setPrintTotalMinutes(1);
@@ -854,6 +861,13 @@ void BuildPrint::on_buildSetting_pressed()
 BuildPrint::~BuildPrint()
 {
     qCritical() << kSource << "~BuildPrint";
+    // The services hear of the page's end before it goes (unless another page took its place).
+    if (instBuildPrint == this || instBuildPrint == nullptr)
+        screenstate::publish([](ScreenState &s) {
+            s.printPageOpen = false;
+            s.printFilePath.clear();
+            s.printBuildTime = 0;
+        });
     if (instBuildPrint == this)
         instBuildPrint = nullptr;
     if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && host()->getCameraOpenStatus())

@@ -34,7 +34,7 @@ public:
     // Seconds printed so far (any thread).
     int getPrintBuildTime();
 
-    // Read by the slicer link and the clouds through instBuildPrint.
+    // The file printed; the service threads read it from the screen state (screenstate.h).
     QString filePathName;
 
     int printStatus() const { return m_job != nullptr ? m_job->printStatus() : Initial; }

@@ -15,14 +15,16 @@ namespace {
 // The status hub polls once a second; the built-in host never asks more often.
 constexpr qint64 kPollIntervalMs = 500;
 
-PrintJobHost *g_host = nullptr;
-PrintJobReports *g_reports = nullptr;
+// Installed on the GUI thread, read by the cloud and LAN threads too.
+std::atomic<PrintJobHost *> g_host{nullptr};
+std::atomic<PrintJobReports *> g_reports{nullptr};
 }  // namespace
 
 PrintJobHost *PrintJobHost::instance()
 {
     static ChannelPrintJobHost builtIn;
-    return g_host != nullptr ? g_host : &builtIn;
+    PrintJobHost *host = g_host.load();
+    return host != nullptr ? host : &builtIn;
 }
 
 void PrintJobHost::install(PrintJobHost *host) { g_host = host; }
@@ -41,9 +43,12 @@ ChannelPrintJobHost::ChannelPrintJobHost(SerialObject *channel) : m_channel(chan
 
 SerialObject *ChannelPrintJobHost::channel()
 {
-    if (m_channel == nullptr)
-        m_channel = ExecuteGetSerialObject()->serial();
-    return m_channel;
+    SerialObject *link = m_channel.load();
+    if (link == nullptr) {
+        link = ExecuteGetSerialObject()->serial();
+        m_channel.store(link);
+    }
+    return link;
 }
 
 void ChannelPrintJobHost::setMachineState(int machineStatus, int moveMode)
@@ -52,51 +57,43 @@ void ChannelPrintJobHost::setMachineState(int machineStatus, int moveMode)
     m_moveMode = moveMode;
 }
 
-void ChannelPrintJobHost::refresh()
+ChannelPrintJobHost::Temperatures ChannelPrintJobHost::refresh()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (m_lastPollMs >= 0 && now - m_lastPollMs < tessaro::scaledMs(kPollIntervalMs))
-        return;
-    m_lastPollMs = now;
+    {
+        // One thread past the interval asks; the others take the cache meanwhile.
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (m_lastPollMs >= 0 && now - m_lastPollMs < tessaro::scaledMs(kPollIntervalMs))
+            return m_cache;
+        m_lastPollMs = now;
+    }
     SerialObject *link = channel();
     if (link == nullptr)
-        return;
+        return temperatures();
     // The same meaning as the main window's getters: the nozzle offset added
     // back while the nozzle has a target. A failed reply keeps the last reading.
     const boardprotocol::TemperatureReply t = boardprotocol::shownTemperatures(
         boardprotocol::readTemperatures(link->hostHeartCheckTemperature()),
         FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
-    if (!t.valid)
-        return;
-    m_nozzle = t.nozzle;
-    m_nozzleTarget = t.nozzleTarget;
-    m_bed = t.bed;
-    m_bedTarget = t.bedTarget;
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (t.valid)
+        m_cache = Temperatures{t.nozzle, t.nozzleTarget, t.bed, t.bedTarget};
+    return m_cache;
 }
 
-int ChannelPrintJobHost::getCurrentExtruderTemp()
+ChannelPrintJobHost::Temperatures ChannelPrintJobHost::temperatures()
 {
-    refresh();
-    return m_nozzle;
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return m_cache;
 }
 
-int ChannelPrintJobHost::getCurrentPlatformTemp()
-{
-    refresh();
-    return m_bed;
-}
+int ChannelPrintJobHost::getCurrentExtruderTemp() { return refresh().nozzle; }
 
-int ChannelPrintJobHost::getTargetExtruderTemp()
-{
-    refresh();
-    return m_nozzleTarget;
-}
+int ChannelPrintJobHost::getCurrentPlatformTemp() { return refresh().bed; }
 
-int ChannelPrintJobHost::getTargetPlatformTemp()
-{
-    refresh();
-    return m_bedTarget;
-}
+int ChannelPrintJobHost::getTargetExtruderTemp() { return refresh().nozzleTarget; }
+
+int ChannelPrintJobHost::getTargetPlatformTemp() { return refresh().bedTarget; }
 
 float ChannelPrintJobHost::getPrintProgressValue()
 {
@@ -110,7 +107,9 @@ bool ChannelPrintJobHost::filamentCheckStatu()
     if (link == nullptr)
         return false;
     // Only a well-formed reply reports the sensor; otherwise the last state stands.
-    if (const std::optional<bool> present = boardprotocol::readFilament(link->serialCheckCode(QStringLiteral("M113"))))
+    const std::optional<bool> present = boardprotocol::readFilament(link->serialCheckCode(QStringLiteral("M113")));
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (present)
         m_filamentPresent = *present;
     return m_filamentPresent;
 }

@@ -5,7 +5,9 @@
 // reached from a print (PrintJobPages). The main window installs its own; until
 // it does, a host that asks the board directly serves the screens.
 #include <QtCore/QString>
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 class SerialObject;
 
@@ -55,8 +57,8 @@ public:
     explicit ChannelPrintJobHost(SerialObject *channel = nullptr);
 
     void setMachineState(int machineStatus, int moveMode) override;
-    int machineStatus() const override { return m_machineStatus; }
-    int moveMode() const override { return m_moveMode; }
+    int machineStatus() const override { return m_machineStatus.load(); }
+    int moveMode() const override { return m_moveMode.load(); }
     int getCurrentExtruderTemp() override;
     int getCurrentPlatformTemp() override;
     int getTargetExtruderTemp() override;
@@ -69,18 +71,28 @@ public:
     void setPrintFilamentUsed(int millimetres) override { m_filamentUsed = millimetres; }
     void setprintFileIsGxFile(bool gx) override { m_gx = gx; }
 
+    // The four temperatures of one reply, as one group.
+    struct Temperatures {
+        int nozzle = 0, nozzleTarget = 0, bed = 0, bedTarget = 0;
+    };
+    Temperatures temperatures();
+
 private:
     SerialObject *channel();
-    void refresh();
+    // Asks the board for "M105" when the cache is older than the poll interval
+    // and no other thread is asking already; returns the cache.
+    Temperatures refresh();
 
-    SerialObject *m_channel;
-    int m_machineStatus = 0;
-    int m_moveMode = 0;
-    int m_nozzle = 0, m_nozzleTarget = 0, m_bed = 0, m_bedTarget = 0;
+    // The screens, the cloud report threads and the LAN threads all ask this host.
+    std::atomic<SerialObject *> m_channel;
+    std::atomic<int> m_machineStatus{0};
+    std::atomic<int> m_moveMode{0};
+    std::mutex m_cacheMutex;  // the cache below: temperatures, poll time, filament
+    Temperatures m_cache;
     qint64 m_lastPollMs = -1;
-    int m_buildTime = 0, m_timeUsed = 0, m_filamentUsed = 0;
-    bool m_gx = false;
     bool m_filamentPresent = true;
+    std::atomic<int> m_buildTime{0}, m_timeUsed{0}, m_filamentUsed{0};
+    std::atomic<bool> m_gx{false};
 };
 
 // The job's steps as the three cloud clients hear of them. Nothing is reported

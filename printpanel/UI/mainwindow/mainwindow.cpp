@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
@@ -28,6 +29,7 @@
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/networkhost.h"
 #include "UI/printing/build.h"
@@ -86,14 +88,25 @@ tessaro::ProcessResult runTool(const std::vector<std::string> &argv, int timeout
     options.searchPath = false;
     tessaro::ProcessResult r = tessaro::runProcess(argv, timeoutMs, options);
     // A missing tool is reported once, not on every tick.
+    static std::mutex reportedMutex;
     static QSet<QString> reported;
     const QString tool = QString::fromStdString(argv.front());
+    Locked l(reportedMutex);
     if (!r.started && !reported.contains(tool)) {
         reported.insert(tool);
         qCritical() << kSource << "runTool" << QString::fromStdString(argv.front())
                     << QString::fromStdString(r.errorText);
     }
     return r;
+}
+
+// The limit of a network restart or radio switch, time-scaled; never so short
+// that a slow start of the tool counts as a hang.
+int networkRestartLimitMs()
+{
+    using namespace std::chrono;
+    return static_cast<int>(duration_cast<milliseconds>(
+        tessaro::scaled(milliseconds(MainWindow::kNetworkRestartLimitMs), seconds(3))).count());
 }
 
 }  // namespace
@@ -127,13 +140,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     instMainWindow = this;
+    networkTools = std::make_unique<QThreadPool>();
+    networkTools->setMaxThreadCount(1);
     ui->test->hide();
     initViewWindow();
     initCamera();
 
     serialObject = ExecuteGetSerialObject()->serial();
     if (serialObject != nullptr)
-        endstopText = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+        publishEndstopText(readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119"))));
 
     wifi = new WIFINAMESPACE::Wifi(kScanTool, kWifiInterface, nullptr);
     installNetworkHost();
@@ -171,6 +186,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 MainWindow::~MainWindow()
 {
     qCritical() << kSource << "~MainWindow";
+    // Tools not yet started are dropped; one under way ends within its limit.
+    networkTools->clear();
+    networkTools->waitForDone();
     if (m_pollThread != nullptr) {
         // A poll under way ends after its current exchange.
         m_poller->requestStop();
@@ -282,7 +300,7 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
+        runNetworkTool({tessaro::systemPath(kNetworkInitScript), "restart"}, networkRestartLimitMs());
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -292,7 +310,13 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runTool({tessaro::systemPath(kWifiTool), "down"}, -1);
+    runNetworkTool({tessaro::systemPath(kWifiTool), "down"}, networkRestartLimitMs());
+}
+
+void MainWindow::runNetworkTool(std::vector<std::string> argv, int timeoutMs)
+{
+    // The tool runs on the window's tool thread; nothing of the window is read there.
+    networkTools->start([argv = std::move(argv), timeoutMs] { runTool(argv, timeoutMs); });
 }
 
 void MainWindow::usbMonitorInit()
@@ -558,6 +582,12 @@ void MainWindow::updateStatus()
     updateLocalStatus();
 }
 
+void MainWindow::publishEndstopText(const QString &text)
+{
+    endstopText = text;
+    screenstate::publish([&text](ScreenState &s) { s.endstopText = text; });
+}
+
 void MainWindow::applyReadings(const StatusReadings &r)
 {
     m_pollInFlight = false;
@@ -593,7 +623,7 @@ void MainWindow::applyReadings(const StatusReadings &r)
     if (r.endstopsAsked) {
         const QString text = readEndstopText(r.endstopReply);
         if (!text.isEmpty())
-            endstopText = text;
+            publishEndstopText(text);
     }
 
     // 4. Preheat icon.
@@ -714,17 +744,24 @@ void MainWindow::updateNetworkStatus()
 
 void MainWindow::checkEthernetPort()
 {
-    // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
-    const tessaro::ProcessResult r =
-        runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
-    if (!r.started || r.timedOut)
+    // One check at a time on the tool thread; a tick that finds one under way leaves it be.
+    if (portCheckRunning->exchange(true))
         return;
-    for (const QString &line : QString::fromStdString(r.output).split('\n')) {
-        if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
-            runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
-            return;
+    std::shared_ptr<std::atomic<bool>> running = portCheckRunning;
+    networkTools->start([running] {
+        // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
+        const tessaro::ProcessResult r =
+            runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+        if (r.started && !r.timedOut) {
+            for (const QString &line : QString::fromStdString(r.output).split('\n')) {
+                if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
+                    runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, networkRestartLimitMs());
+                    break;
+                }
+            }
         }
-    }
+        running->store(false);
+    });
 }
 
 void MainWindow::updateAddress()

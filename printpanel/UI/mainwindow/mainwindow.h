@@ -26,6 +26,7 @@ namespace ztsdk {
 class NetworkServer;
 }
 class QThread;
+class QThreadPool;
 class UpdateManager;
 class QTimer;
 class StatusPoller;
@@ -74,6 +75,7 @@ public:
     static constexpr int kLoadingDialogMs = 6000;
     static constexpr int kRadioOffMs = 10000;
     static constexpr int kPortCheckTimeoutMs = 30000;
+    static constexpr int kNetworkRestartLimitMs = 60000;
 
     // Machine-wide state (see the getters for the locked ones).
     std::atomic<int> machineStatus{0};
@@ -81,7 +83,7 @@ public:
     int cloudPrintState = 0;
     int lastFilamentAbsent = 0;
     std::atomic<int> usbCameraIconState{2};
-    QString endstopText;
+    QString endstopText;  // GUI thread only; the LAN link reads the published copy (screenstate.h)
     std::atomic<bool> usbInserted{false};
     std::atomic<bool> printFileIsGx{false};
     std::atomic<int> printFilamentUsed{0};
@@ -253,6 +255,12 @@ private:
     void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
+    void publishEndstopText(const QString &text);
+    // Runs a network tool on the tool thread, after those asked before it.
+    void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
+    // The network tools' one thread: start-up's restart, the radio off, the port check.
+    std::unique_ptr<QThreadPool> networkTools;
+    std::shared_ptr<std::atomic<bool>> portCheckRunning = std::make_shared<std::atomic<bool>>(false);
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
     void installNetworkHost();

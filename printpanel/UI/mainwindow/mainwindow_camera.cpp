@@ -7,6 +7,7 @@
 #include "Dialog/onebuttondialog.h"
 #include "Files/cameraswitchfile.h"
 #include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/screenstate.h"
 #include "gpio/gpio.h"
 #include "hotPlug/HotPlug.h"
 #include "platform/timescale.h"
@@ -124,7 +125,8 @@ void MainWindow::initCamera()
     cameraSwitcher = new CameraSwitcher(this);
     connect(this, &MainWindow::sig_noticeNoFindCamera, this, &MainWindow::noFindCamera, Qt::QueuedConnection);
     // Disk events follow the port: the hot-plug monitor asks whether a print page is open.
-    HotPlug::printScreenOpen = [] { return BuildPrint::instBuildPrint != nullptr; };
+    // (Asked on the hot-plug thread: it reads the published state, not the page pointer.)
+    HotPlug::printScreenOpen = [] { return screenstate::current().printPageOpen; };
 }
 
 void MainWindow::stopCamera()

@@ -11,6 +11,7 @@
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/home.h"
 #include "UI/buildprint/printjob.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/buildprint/status.h"
 #include "UI/printing/showtfcard.h"
 #include "src/NetworkServer.h"
@@ -85,11 +86,9 @@ void MainWindow::PlimmPrintDeviceInit()
 void MainWindow::wireLanHost()
 {
     LanHost *host = LanHost::instance();
-    host->printing = [] { return BuildPrint::instBuildPrint != nullptr; };
-    host->printFilePath = [] {
-        BuildPrint *page = BuildPrint::instBuildPrint;
-        return page != nullptr ? page->filePathName : QString();
-    };
+    // The LAN threads read what the GUI thread published, never a page or a member of this window.
+    host->printing = [] { return screenstate::current().printPageOpen; };
+    host->printFilePath = [] { return screenstate::current().printFilePath; };
     host->nozzleTemp = [this] { return getCurrentExtruderTemp(); };
     host->nozzleTarget = [this] { return getTargetExtruderTemp(); };
     host->platformTemp = [this] { return getCurrentPlatformTemp(); };
@@ -97,7 +96,7 @@ void MainWindow::wireLanHost()
     host->progress = [this] { return getPrintProgressValue(); };
     host->machineStatus = [this] { return machineStatus.load(); };
     host->moveMode = [this] { return moveMode.load(); };
-    host->endstopText = [this] { return endstopText; };
+    host->endstopText = [] { return screenstate::current().endstopText; };
     host->filamentPresent = [this] { return filamentCheckStatu(); };
 }
 

@@ -8,6 +8,7 @@
 #include "Files/settingsfile.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
@@ -442,7 +443,7 @@ void PlimmClient::statusFillLoop()
         PrintJobHost *host = PrintJobHost::instance();
         float progress = 0.0f, estimateTime = 0.0f, cumulative = -1.0f;
         int duration = 0;
-        if (BuildPrint::instBuildPrint != nullptr) {
+        if (screenstate::current().printPageOpen) {
             const float p = window != nullptr ? window->getPrintProgressValue() : host->getPrintProgressValue();
             if (window != nullptr && window->printFileIsGx)
                 estimate = static_cast<float>(window->printTimeUsed / 60);

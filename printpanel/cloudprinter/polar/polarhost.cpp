@@ -11,6 +11,7 @@
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/home.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "serial/serialobject.h"
 
@@ -59,7 +60,7 @@ void AppPolarHost::setCloudConnectState(int state)
 
 int AppPolarHost::cloudConnectState()
 {
-    return window() ? static_cast<int>(window()->getCloudConnectState()) : m_cloudState;
+    return window() ? static_cast<int>(window()->getCloudConnectState()) : m_cloudState.load();
 }
 
 int AppPolarHost::nozzleTemp() { return job()->getCurrentExtruderTemp(); }
@@ -75,8 +76,7 @@ int AppPolarHost::printBuildTime()
 {
     if (window())
         return window()->printBuildTime;
-    BuildPrint *page = BuildPrint::instBuildPrint;
-    return page ? page->getPrintBuildTime() : 0;
+    return screenstate::current().printBuildTime;
 }
 
 QString AppPolarHost::wifiIp() { return window() ? window()->getWifiIp() : QString(); }
@@ -88,13 +88,10 @@ std::string AppPolarHost::ethernetMac()
     return MainWindow::getLocalMac("eth0", mac) == 0 ? mac : std::string();
 }
 
-bool AppPolarHost::printPageOpen() { return BuildPrint::instBuildPrint != nullptr; }
+// The report thread asks: it reads what the GUI thread published, never the page.
+bool AppPolarHost::printPageOpen() { return screenstate::current().printPageOpen; }
 
-QString AppPolarHost::printFilePath()
-{
-    BuildPrint *page = BuildPrint::instBuildPrint;
-    return page ? page->filePathName : QString();
-}
+QString AppPolarHost::printFilePath() { return screenstate::current().printFilePath; }
 
 // The pages live on the GUI thread; the socket thread asks there and waits for
 // the answer. When none comes in time (the GUI thread is waiting on this

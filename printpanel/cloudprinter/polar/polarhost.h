@@ -4,6 +4,7 @@
 // the board. The application's host reads the main window, the printing page
 // and the print job's host; tests install their own over the same pieces.
 #include <QtCore/QString>
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -81,5 +82,7 @@ public:
 
 private:
     static bool askGuiThread(const std::function<bool()> &question);
-    int m_cloudState = 0;  // kept here while no main window exists
+    // Kept here while no main window exists; written from the GUI thread (stop)
+    // and the socket thread (closed).
+    std::atomic<int> m_cloudState{0};
 };

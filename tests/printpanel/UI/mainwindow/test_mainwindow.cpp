@@ -12,13 +12,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "Files/settingsfiles.h"
 #include "Execute/onetimesclicked.h"
 #include "UI/kit/language.h"
 #include "UI/printing/build.h"
+#include "UI/buildprint/screenstate.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
+#include "wifiDevice/lanhost.h"
 #include "moniters/Monitor.h"
 
 // Readable QStrings in failure messages.
@@ -199,6 +202,12 @@ TEST_F(MainWindowTest, SlicerControlRereadsTheEndstops)
     MainWindow::machineConnectState = 1;
     const auto sent = codes();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "M119"), sent.end());
+    // The slicer's "M119" is answered on a LAN thread: from the text the tick published, not the window's member.
+    ASSERT_TRUE(QTest::qWaitFor([] { return static_cast<bool>(LanHost::instance()->endstopText); }, 30000));
+    const QString published =
+        std::async(std::launch::async, [] { return LanHost::instance()->endstops(); }).get();
+    EXPECT_EQ(published, window->endstopText);
+    EXPECT_EQ(screenstate::current().endstopText, window->endstopText);
 }
 
 TEST_F(MainWindowTest, HomeScreenPicture)

@@ -254,6 +254,31 @@ TEST_F(NetworkScreens, TheSavedModeStartsTheNetworkAtBoot)
     EXPECT_TRUE(fakes.calls().empty());
 }
 
+// Start-up's network restart and the Ethernet port check run on the window's
+// tool thread with a time limit: a hanging init script holds neither the
+// screen nor the tools asked after it.
+TEST_F(NetworkScreens, AHangingNetworkRestartHoldsNeitherTheScreenNorTheNextTool)
+{
+    fakes.setHang("network", 600);
+    boot("OFF", "OFF", "ON");  // back once the restart was called, while it hangs
+    EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
+    bool answered = false;
+    QTimer::singleShot(0, window, [&] { answered = true; });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+
+    // The cable is out: the port check runs once the hung restart was killed, and asks for another.
+    fakes.setNetif("eth0 192.168.1.77 02:00:00:00:00:01\n");
+    fakes.setCable(false);
+    tick();
+    const Calls expected = {{"/etc/init.d/network", "restart"},
+                            {"/sbin/swconfig", "dev", "rt305x", "show"},
+                            {"/etc/init.d/network", "restart"}};
+    ASSERT_TRUE(waitFor([&] { return fakes.calls().size() >= expected.size(); }));
+    Calls calls = fakes.calls();
+    calls.resize(expected.size());
+    EXPECT_EQ(calls, expected);
+}
+
 TEST_F(NetworkScreens, StationListPagesJoinsWithAKeyAndForgets)
 {
     boot("ON", "OFF", "OFF");
