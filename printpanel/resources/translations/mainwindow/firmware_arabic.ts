@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>فشل التثبيت.
 لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>فشل التثبيت.
+تم تثبيت: %1
+لم يتم تثبيت: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

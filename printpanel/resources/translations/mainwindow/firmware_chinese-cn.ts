@@ -100,6 +100,14 @@ to use the new version.</source>
         <translation>请重启打印机
 以使用新版本。</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>安装失败。
+已安装：%1
+未安装：%2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Installatie mislukt.
 Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Installatie mislukt.
+Geïnstalleerd: %1
+Niet geïnstalleerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Installation failed.
 Nothing was changed.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Installation failed.
+Installed: %1
+Not installed: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

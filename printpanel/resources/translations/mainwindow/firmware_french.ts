@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Échec de l&apos;installation.
 Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Échec de l&apos;installation.
+Installé : %1
+Non installé : %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

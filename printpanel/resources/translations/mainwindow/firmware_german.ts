@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Installation fehlgeschlagen.
 Nichts wurde geändert.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Installation fehlgeschlagen.
+Installiert: %1
+Nicht installiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

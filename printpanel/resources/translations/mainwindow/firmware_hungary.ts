@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>A telepítés sikertelen.
 Semmi sem változott.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>A telepítés sikertelen.
+Telepítve: %1
+Nincs telepítve: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>インストールに失敗しました。
 何も変更されていません。</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>インストールに失敗しました。
+インストール済み：%1
+未インストール：%2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

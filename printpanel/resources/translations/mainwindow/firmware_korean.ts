@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>설치에 실패했습니다.
 변경된 내용이 없습니다.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>설치에 실패했습니다.
+설치됨: %1
+설치되지 않음: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

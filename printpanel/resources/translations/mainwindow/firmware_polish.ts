@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Instalacja nieudana.
 Nic nie zmieniono.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Instalacja nie powiodła się.
+Zainstalowano: %1
+Nie zainstalowano: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>A instalação falhou.
 Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Falha na instalação.
+Instalado: %1
+Não instalado: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

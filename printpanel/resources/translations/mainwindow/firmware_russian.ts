@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Ошибка установки.
 Ничего не изменено.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Ошибка установки.
+Установлено: %1
+Не установлено: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

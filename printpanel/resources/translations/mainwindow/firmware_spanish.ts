@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Error de instalación.
 No se cambió nada.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>La instalación falló.
+Instalado: %1
+No instalado: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>ติดตั้งไม่สำเร็จ
 ไม่มีการเปลี่ยนแปลงใดๆ</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>การติดตั้งล้มเหลว
+ติดตั้งแล้ว: %1
+ยังไม่ได้ติดตั้ง: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -100,6 +100,14 @@ Nothing was changed.</source>
         <translation>Kurulum başarısız.
 Hiçbir şey değişmedi.</translation>
     </message>
+    <message>
+        <source>Installation failed.
+Installed: %1
+Not installed: %2</source>
+        <translation>Kurulum başarısız.
+Kuruldu: %1
+Kurulmadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareDialog</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>تمت استعادة الإعدادات، لكن تعذّر
+إنشاء مفتاح Polar Cloud جديد.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>设置已恢复，但无法
+生成新的 Polar Cloud 密钥。</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Instellingen hersteld, maar geen
+nieuwe Polar Cloud-sleutel gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Réglages restaurés, mais aucune
+clé Polar Cloud n&apos;a pu être créée.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Einstellungen zurückgesetzt, aber
+kein neuer Polar-Cloud-Schlüssel.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

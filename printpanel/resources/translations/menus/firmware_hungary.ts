@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Sikertelen</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Beállítások visszaállítva, de nem
+készült új Polar Cloud kulcs.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>設定は戻りましたが、新しい
+Polar Cloud キーを作れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

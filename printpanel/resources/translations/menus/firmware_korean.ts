@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>설정은 복원됐지만 새 Polar Cloud
+키를 만들지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Definições repostas, mas não foi
+possível criar a chave Polar Cloud.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Настройки сброшены, но новый
+ключ Polar Cloud не создан.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Ajustes restaurados, pero no se
+pudo crear la clave de Polar Cloud.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

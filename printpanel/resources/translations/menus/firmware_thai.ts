@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>คืนค่าการตั้งค่าแล้ว แต่สร้าง
+คีย์ Polar Cloud ใหม่ไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>

@@ -49,6 +49,16 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Settings restored, but no new
+Polar Cloud key could be made.</source>
+        <translation>Ayarlar geri yüklendi, ancak yeni
+Polar Cloud anahtarı oluşturulamadı.</translation>
+    </message>
 </context>
 <context>
     <name>Setting</name>
