@@ -287,7 +287,11 @@ void OutputHttp::serveConnections()
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(m_port);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) < 0) {
-        cameraErrorPrint("bind", errno);
+        const int error = errno;
+        cameraErrorPrint("bind", error);
+        // Standard error is not kept on the printer: the log says which port and why.
+        cameraCritical(kSource, "serveConnections",
+                       "stream port " + std::to_string(m_port) + " not listening: " + std::strerror(error));
         ::close(fd);
         return;
     }

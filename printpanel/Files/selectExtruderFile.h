@@ -8,7 +8,8 @@ class CSelectExtruderFile : public ValueSettings {
 public:
     CSelectExtruderFile() : ValueSettings(SettingsId::SelectExtruder) {}
     QString getSelectExtruderFile() { return text("getSelectExtruderFile"); }
-    // The highest nozzle temperature of the chosen nozzle; 265 unless the text has 7 characters.
+    // The highest nozzle temperature of the chosen nozzle: 240 for "0.4-240", 265 for
+    // "0.4-265"; any other content (damaged or hand-edited) caps at the safer 240.
     int getSelectExtruderTemp();
     void setSelectExtruderFile(QString value) { setText(value); }
     void removeSelectExtruderFile() { removeValue(); }

@@ -7,8 +7,12 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QWidget>
+#include <QtCore/QtEndian>
 
 #include "platform/rootpath.h"
 #include "platform/systempaths.h"
@@ -33,6 +37,56 @@ bool linkFont(const char *source, const QString &target)
         QFile::remove(target);
     return QFile::link(QLatin1String(source), target);
 }
+
+// The panel font's lines have no gap: ideographs and Thai marks of one line
+// touch those of the next. A line gap of an eighth of the em in the font's
+// metrics tables widens only the distance between lines; one-line heights stay.
+constexpr int kLineGapDivisor = 8;
+
+QByteArray withLineGap(QByteArray font)
+{
+    const auto u16 = [&font](int at) { return qFromBigEndian<quint16>(font.constData() + at); };
+    const auto u32 = [&font](int at) { return qFromBigEndian<quint32>(font.constData() + at); };
+    if (font.size() < 12)
+        return font;
+    const int tables = u16(4);
+    int unitsPerEm = 0, hhea = -1, os2 = -1;
+    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        const int entry = 12 + 16 * i;
+        const QByteArray tag = font.mid(entry, 4);
+        const qint64 offset = u32(entry + 8), length = u32(entry + 12);
+        if (offset + length > font.size())
+            continue;
+        if (tag == "head" && length >= 20)
+            unitsPerEm = u16(int(offset) + 18);
+        else if (tag == "hhea" && length >= 10)
+            hhea = int(offset);
+        else if (tag == "OS/2" && length >= 74)
+            os2 = int(offset);
+    }
+    const qint16 gap = qint16(unitsPerEm / kLineGapDivisor);
+    char bytes[2];
+    qToBigEndian<qint16>(gap, bytes);
+    // Only a font without a gap of its own gets one.
+    if (hhea >= 0 && unitsPerEm > 0 && u16(hhea + 8) == 0)
+        font.replace(hhea + 8, 2, bytes, 2);
+    if (os2 >= 0 && unitsPerEm > 0 && u16(os2 + 72) == 0)
+        font.replace(os2 + 72, 2, bytes, 2);
+    return font;
+}
+
+// The panel font draws "\u2103" as one narrow cell in which the degree ring is
+// a dot over the C ("25" then what reads as a "t"): texts are drawn with "°C".
+class PanelStyle : public QProxyStyle {
+public:
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        QString shown = text;
+        shown.replace(QChar(0x2103), QStringLiteral("\u00B0C"));
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, shown, textRole);
+    }
+};
 }  // namespace
 
 void setWindowBackground(QWidget *widget)
@@ -55,7 +109,9 @@ bool installPanelFont(const QString &root)
 QString loadPanelFont()
 {
     const QString path = QString::fromStdString(tessaro::rootPath(kPanelFontPath));
-    const int id = QFontDatabase::addApplicationFont(path);
+    QFile file(path);
+    const int id = file.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(withLineGap(file.readAll()))
+                                                  : -1;
     if (id < 0) {
         qWarning() << "resources/resources" << "loadPanelFont" << "cannot load" << path;
         return QString();
@@ -70,6 +126,9 @@ QString loadPanelFont()
     g_arabicFamily = arabic.value(0);
     QFont font(families.first());
     QGuiApplication::setFont(font);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
+        dynamic_cast<PanelStyle *>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new PanelStyle);
     return families.first();
 }
 
@@ -85,5 +144,13 @@ void applyLanguageFont(const QString &languageKey)
     else
         font.setFamilies({g_panelFamily});
     font.setFamily(font.families().first());
-    QGuiApplication::setFont(font);
+    QApplication::setFont(font);
+    // QApplication tells only the windows, and a child with a style sheet of
+    // its own keeps the old family: every widget is told, so the pages already
+    // open change their font now, not only those opened after the change.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr) {
+        QEvent changed(QEvent::ApplicationFontChange);
+        for (QWidget *widget : QApplication::allWidgets())
+            QCoreApplication::sendEvent(widget, &changed);
+    }
 }

@@ -259,6 +259,8 @@ std::string BoardSimulator::execute(const std::string &code)
         return m_queue.empty() ? "ok F" : "ok B";
     if (w == "M113")
         return m_filament ? "ok T" : "ok F";
+    if (w == "M901")  // the firmware's version, as the About page reads it
+        return "ok FW1.0.0 20260101";
     if (w == "M112") {
         m_queue.clear();
         updateBusyLine();

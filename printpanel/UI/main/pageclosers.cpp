@@ -3,9 +3,6 @@
 #include "UI/calibration/autocalibration.h"
 #include "UI/calibration/extrudercalibration.h"
 #include "UI/calibration/manual.h"
-#include "UI/calibration/nozzletempcheck.h"
-#include "UI/calibration/selectextruder.h"
-#include "UI/calibration/switchautocalibration.h"
 #include "UI/cloud/cloudselect.h"
 #include "UI/cloud/polarconfig.h"
 #include "UI/filament/filament.h"
@@ -14,10 +11,7 @@
 #include "UI/filament/preheat.h"
 #include "UI/filament/unloadfilament.h"
 #include "UI/info/about.h"
-#include "UI/info/licenses.h"
 #include "UI/mainwindow/mainwindow.h"
-#include "UI/myminifactory/myminifactoryconfig.h"
-#include "UI/myminifactory/showqrencode.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/ethernet.h"
 #include "UI/network/wlanhotspot.h"
@@ -41,29 +35,28 @@ std::function<void()> closerOf(Page *&page)
 
 void wirePageClosersToMainWindow()
 {
-    // The settings screens before the selection under them, the selection
-    // before the menu under it; the procedures stop as their pages close.
+    // Settings, information and cloud pages close; so does every page whose
+    // procedure drives the board, or its heating and moves would mix into the
+    // print. Settings pages outside this list (licences, the nozzle pages, the
+    // levelling switch, MyMiniFactory's page and its QR code) stay open under
+    // the print page. The filament procedures and the nine-point levelling
+    // are here because they run without marking the machine busy, so a remote
+    // print is accepted while they heat the nozzle or move the head.
     MainWindow::pageClosers = {
         closerOf(Filament::instFilament),
         closerOf(Preheat::instPreheat),
         closerOf(LoadFilament::instLoadFilament),
         closerOf(UnloadFilament::instUnloadFilament),
         closerOf(ManualLoadFilament::instManualLoadFilament),
-        closerOf(Licenses::instLicenses),
         closerOf(About::instAbout),
         closerOf(WLanHotspot::instWLanHotspot),
         closerOf(Ethernet::instEthernet),
-        closerOf(ShowQrenCode::instShowQrenCode),
         closerOf(PlimmConfig::instPlimmConfig),
         closerOf(PolarConfig::instPolarConfig),
-        closerOf(MyminiFactoryConfig::instMyminiFactoryConfig),
         closerOf(CloudSelect::instCloudSelect),
         closerOf(Communicationmode::instCommunication),
         closerOf(Manual::instManual),
         closerOf(ExtruderCalibration::instExtruderCalibration),
         closerOf(AutoCalibration::instAutoCalibration),
-        closerOf(NozzleTempCheck::instNozzleTempCheck),
-        closerOf(SelectExtruder::instSelectExtruder),
-        closerOf(SwitchAutoCalibration::instSwitchAutoCalibration),
     };
 }

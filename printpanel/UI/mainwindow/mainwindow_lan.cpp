@@ -21,6 +21,7 @@
 #include <QtCore/QDebug>
 #include <QtWidgets/QApplication>
 #include <arpa/inet.h>
+#include <cstring>
 
 namespace {
 constexpr const char *kSource = "UI/mainwindow";
@@ -79,8 +80,12 @@ void MainWindow::PlimmPrintDeviceInit()
     networkServer->setListener(serverListener);
     // Listening starts once the listener is in place: a slicer that connects
     // at once would otherwise have its first command dropped unanswered.
-    if (networkServer->start() != 0)
+    if (const int result = networkServer->start(); result != 0) {
         qCritical() << kSource << "start network server fail!\n";
+        // The server's own line goes to standard error, which the printer does
+        // not keep: the log says which port and why ("Address already in use").
+        qCritical() << kSource << "LAN port" << kLanPort << "not listening:" << std::strerror(-result);
+    }
 }
 
 void MainWindow::wireLanHost()

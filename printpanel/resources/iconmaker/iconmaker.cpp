@@ -374,12 +374,15 @@ void camera(QPainter &p, const QColor &c)
 {
     Pen pen{p, c};
     pen.fill();
-    p.drawRoundedRect(QRectF(8, 28, 84, 58), 8, 8);
-    p.drawRect(QRectF(34, 18, 32, 14));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(50, 57), 20, 20);
-    p.setBrush(c);
-    p.drawEllipse(QPointF(50, 57), 12, 12);
+    p.drawRoundedRect(QRectF(6, 30, 88, 58), 10, 10);
+    p.drawPolygon(QPolygonF({QPointF(30, 33), QPointF(38, 16), QPointF(62, 16), QPointF(70, 33)}));
+    // The lens ring and the flash window are cut out of the body, so the lens
+    // reads on the white status-strip glyph as on the grey ones.
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawEllipse(QPointF(50, 59), 23, 23);
+    p.drawEllipse(QPointF(81, 42), 5, 5);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawEllipse(QPointF(50, 59), 14, 14);
 }
 
 void bulb(QPainter &p, const QColor &c, bool on)

@@ -1,13 +1,21 @@
 // The stream server on its own: frames published by hand in a frame block,
-// viewers are raw sockets on loopback.
+// viewers are raw sockets on loopback; a port another program holds is named
+// in the log.
 #include "Camera/OutputHttp.h"
 #include "camera_test_support.h"
 #include "platform/timescale.h"
 
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <mutex>
+#include <vector>
 #include <csignal>
 #include <poll.h>
 #include <thread>
@@ -271,4 +279,49 @@ TEST_F(StreamServerTest, SilentConnectionsDoNotHoldUpAViewer)
     }
     publisher.publish(jpegText(1), {3, 0});
     EXPECT_EQ(readParts(viewer, 1, 3000).size(), 1u);
+}
+
+namespace {
+std::mutex g_logMutex;
+std::vector<std::string> g_log;
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log.push_back(text.toStdString());
+}
+}  // namespace
+
+TEST(StreamServerPortTaken, TheLogNamesThePortAndWhy)
+{
+    // Another program holds the port: the printer keeps only its log, not
+    // standard error, so the reason must reach the log.
+    const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(holder, reinterpret_cast<sockaddr *>(&address), &length);
+    const unsigned short taken = ntohs(address.sin_port);
+
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    global_control_camera block{};
+    resetFrameBlock(block);
+    auto server = std::make_unique<OutputHttp>(&block, taken);
+    ASSERT_EQ(server->startHttpServerPthread(), 0);
+    const std::string expected = "stream port " + std::to_string(taken) + " not listening: Address already in use";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(g_logMutex);
+            return std::any_of(g_log.begin(), g_log.end(),
+                               [&](const std::string &line) { return line.find(expected) != std::string::npos; });
+        },
+        5000));
+    EXPECT_EQ(server->listeningPort(), 0);
+    server->stopHttpServerPthread();
+    server.reset();
+    destroyFrameBlock(block);
+    qInstallMessageHandler(previous);
+    ::close(holder);
 }

@@ -30,7 +30,7 @@
     <message>
         <source>USB Disk mount error!
 Please try again.</source>
-        <translation>USBディスクのマウントエラー！
+        <translation>USBマウントエラー！
 もう一度お試しください。</translation>
     </message>
 </context>

@@ -86,6 +86,9 @@ TEST_F(AboutTest, FixedFieldsComeFromTheSettingsAndVersionFolders)
     EXPECT_EQ(text(page, "labelKernelVersion"), "1.3.0");
     EXPECT_EQ(text(page, "labelLibraryVersion"), "2.0.1");
     EXPECT_EQ(text(page, "labelBuildVolume"), "150 X 150 X 150");
+    // The simulated board answers "M901" as a real one: "ok FW1.0.0 20260101".
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelControlVersion") == "1.0.0"; }, 5000))
+        << text(page, "labelControlVersion").toStdString();
     const QString name = text(page, "labelPrinterName");
     EXPECT_TRUE(name.endsWith(QChar(0x2026))) << name.toStdString();
     EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(name), 210);

@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,29 @@ TEST_F(Screenshots, ScriptsOfTheFifteenLanguages)
     }
 }
 
+TEST_F(Screenshots, TwoLineNoticesInTheWideScripts)
+{
+    // The disk notice in Japanese once lost its "U" at the left edge; ideographs
+    // and Thai marks of two lines touched before the font had a line gap.
+    for (const char *key : {"japanese", "chinese-cn", "thai", "korean"}) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(Language::catalogueName(key)));
+        QCoreApplication::installTranslator(&t);
+        OneButtonDialog disk("", QCoreApplication::translate("MainWindow", "USB Disk mount error!\nPlease try again."), "");
+        auto *label = disk.findChild<QLabel *>(QStringLiteral("label"));
+        ASSERT_NE(label, nullptr);
+        label->ensurePolished();
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << key << " " << line.toStdString();
+        shoot(&disk, QStringLiteral("dialog_usb_notice_") + key);
+        TwoButtonDialog stop("", QCoreApplication::translate("BuildPrint", "Are you sure to\n cancel print job?"), "", "");
+        shoot(&stop, QStringLiteral("dialog_stop_") + key);
+        QCoreApplication::removeTranslator(&t);
+    }
+    OneLableDialog degrees(QString::fromUtf8("25\u2103 / 230\u2103"));
+    shoot(&degrees, QStringLiteral("dialog_degrees"));
+}
+
 TEST_F(Screenshots, KeyboardPages)
 {
     Keyboard k(false, "name:Tessaro");
@@ -147,3 +171,4 @@ TEST_F(Screenshots, PictureSheet)
     p.end();
     ASSERT_TRUE(sheet.save(outDir() + QStringLiteral("/pictures.png")));
 }
+

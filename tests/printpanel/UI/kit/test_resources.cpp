@@ -1,11 +1,14 @@
 // The built-in resources: every picture the screens name, the animation, the
-// licence text and the fifteen catalogues.
+// licence text and the fifteen catalogues; the panel font's line gap, its
+// degree-Celsius sign and the Arabic face reaching pages already open.
 #include <QtCore/QFile>
 #include <QtCore/QTranslator>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QMovie>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 #include "platform/rootpath.h"
@@ -118,4 +121,64 @@ TEST(Resources, PanelFontCoversTheScriptsOfTheFifteenLanguages)
     // Chinese, Japanese, Korean, Thai, Arabic, Russian, and the Latin letters of the rest.
     for (const char32_t c : {U'中', U'の', U'한', U'ก', U'ع', U'Ж', U'ő', U'ş', U'ñ', U'ę'})
         EXPECT_TRUE(metrics.inFontUcs4(c)) << std::hex << uint32_t(c);
+}
+
+namespace {
+
+QString panelFamily()
+{
+    if (!installPanelFont(QString::fromStdString(tessaro::rootPrefix())))
+        return QString();
+    return loadPanelFont();
+}
+
+QImage drawn(QLabel &label)
+{
+    label.resize(80, 24);
+    label.setStyleSheet(QStringLiteral("font: 16px; color: black; background: white;"));
+    return label.grab().toImage();
+}
+
+}  // namespace
+
+TEST(Resources, PanelFontLeavesAGapBetweenLinesButNotAboveOne)
+{
+    const QString family = panelFamily();
+    ASSERT_FALSE(family.isEmpty());
+    // Ideographs fill the whole em: without a gap two lines of them touch.
+    for (const int px : {14, 16}) {
+        QFont font(family);
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        EXPECT_GE(metrics.leading(), 1) << px;
+        EXPECT_LE(metrics.height(), px + 1) << px;  // a one-line label needs no more room
+    }
+}
+
+TEST(Resources, TheDegreeCelsiusSignIsDrawnAsDegreeAndC)
+{
+    ASSERT_FALSE(panelFamily().isEmpty());
+    QLabel sign(QString::fromUtf8("25\u2103"));
+    QLabel spelled(QString::fromUtf8("25\u00b0C"));
+    QLabel other(QString::fromUtf8("25t"));
+    EXPECT_EQ(drawn(sign), drawn(spelled));
+    EXPECT_NE(drawn(sign), drawn(other));
+}
+
+TEST(Resources, SwitchingToArabicReachesThePagesAlreadyOpen)
+{
+    ASSERT_FALSE(panelFamily().isEmpty());
+    if (!QFileInfo::exists(QLatin1String(kArabicFontSource)))
+        GTEST_SKIP() << "no Arabic face at " << kArabicFontSource;
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("background: white;"));
+    QLabel caption(QString::fromUtf8("\u0627\u0644\u062e\u064a\u0637"), &page);
+    caption.setStyleSheet(QStringLiteral("font: 16px; color: black;"));
+    page.show();
+    const QString panel = caption.font().family();
+    applyLanguageFont(QStringLiteral("arabic"));
+    EXPECT_NE(caption.font().family(), panel);
+    EXPECT_EQ(caption.font().pixelSize(), 16);
+    applyLanguageFont(QStringLiteral("english"));
+    EXPECT_EQ(caption.font().family(), panel);
 }
