@@ -403,6 +403,9 @@ DownloadResult downloadToFile(const std::string &url, const std::string &destPat
         ProgressWatch::Hook hook;
         if (request.progress) {
             hook = [&request, &a](curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
+                // An answer that is not the file (an error page) is no progress.
+                if (a.decided && !a.writing)
+                    dlTotal = dlNow = 0;
                 return request.progress(static_cast<double>(dlTotal), static_cast<double>(dlNow),
                                         static_cast<double>(ulTotal), static_cast<double>(ulNow),
                                         static_cast<double>(a.offset));

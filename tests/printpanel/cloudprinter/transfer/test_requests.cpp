@@ -165,6 +165,23 @@ struct Progress {
     }
 };
 
+TEST_F(Requests, RecordDownloadErrorAnswerIsNoProgress)
+{
+    // The body of an error answer never reaches the file, so it moves no bar.
+    tessaro::ScopedTimeScale scale(kTestTimeScale);
+    myminifactory::NetworkManager manager;
+    myminifactory::RequestParam param;
+    Progress progress;
+    param.progressCallback = &Progress::callback;
+    param.userData = &progress;
+    myminifactory::ResponseResult result;
+    const std::string body(20000, 'x');
+    EXPECT_EQ(manager.download(server().url("/status?code=404&body=" + body), dir + "/job.gcode", param, result), -1);
+    EXPECT_EQ(result.code, 404);
+    for (const auto &call : progress.calls)
+        EXPECT_EQ(call.second, 0.0);
+}
+
 TEST_F(Requests, RecordDownloadProgressCountsTheWholeFileAcrossAResume)
 {
     tessaro::ScopedTimeScale scale(kTestTimeScale);
