@@ -292,11 +292,12 @@ void MainWindow::startNetwork()
     switch (networkMode) {
     case NETWORK_HOTSPOT:
         qCritical() << kSource << "starthostpot";
-        wifi->wifiApStart();
+        // The Wi-Fi tools run on the controller's worker, never on the GUI thread.
+        wifi->post([w = wifi] { w->wifiApStart(); });
         break;
     case NETWORK_WIFI:
         qCritical() << kSource << "startWIFI";
-        wifi->wifiStaStart();
+        wifi->post([w = wifi] { w->wifiStaStart(); });
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";

@@ -184,7 +184,8 @@ protected:
         window->show();
         if (expectCalls) {
             ASSERT_TRUE(waitFor([&] { return !fakes.calls().empty() && window->networkMode != NETWORK_NONE; }));
-            // The start runs to its end on the GUI thread before the next event.
+            // The start runs on the Wi-Fi worker (or the window's tool thread).
+            ASSERT_TRUE(toolsDone());
             QTest::qWait(20);
         }
     }
