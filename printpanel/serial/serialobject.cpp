@@ -45,11 +45,20 @@ SerialObject::~SerialObject()
     }
 }
 
+namespace {
+SerialObjectHolder &holder()
+{
+    static SerialObjectHolder theHolder;
+    return theHolder;
+}
+}  // namespace
+
+SerialObject *SerialObject::instance() { return holder().object; }
+
 SerialObject *SerialObject::getInstance(const QString &devPath, int gpioNum)
 {
-    static SerialObjectHolder holder;
     static std::mutex Imutex;
-    SerialObject *instance = holder.object;
+    SerialObject *instance = holder().object;
     if (instance->m_serial != nullptr)
         return instance;
     std::lock_guard<std::mutex> locker(Imutex);
@@ -206,9 +215,22 @@ std::string localBytes(const QString &code)
 
 QString SerialObject::serialCheckCode(const QString &code)
 {
+    QString reply;
+    checkCode(code, reply);
+    return reply;
+}
+
+SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &reply)
+{
     const std::string bytes = localBytes(code);
-    std::lock_guard<std::mutex> locker(m_mutex);
-    return QString::fromLocal8Bit(serialSendBase(bytes).c_str());
+    LinkResult result;
+    std::string text;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        text = exchange(bytes, result);
+    }
+    reply = QString::fromLocal8Bit(text.c_str());
+    return result;
 }
 
 int SerialObject::parseResult(const std::string &reply, int &count)

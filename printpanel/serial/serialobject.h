@@ -36,6 +36,8 @@ public:
     }
 
     static SerialObject *getInstance(const QString &devPath, int gpioNum);
+    // The one channel, whether its port opened or not (its exchanges then fail).
+    static SerialObject *instance();
     static Serial *serialOpen(const QString &devPath);
     static QString getDevPath();
 
@@ -46,6 +48,8 @@ public:
     std::string serialSendBase(const std::string &code);
     // serialSendCode with the outcome: the reply (or failure text) in reply.
     LinkResult sendPaced(const QString &code, QString &reply);
+    // serialCheckCode with the outcome.
+    LinkResult checkCode(const QString &code, QString &reply);
     int statusCheck();
     static int parseResult(const std::string &reply, int &count);
     bool isMoving();
