@@ -91,7 +91,10 @@ void CExecuteReturnHome::check(const Axis &axis, bool &backedOff, const char *sl
         board()->check(QStringLiteral("M112"));
         return;
     }
-    if (m_started.isValid() && m_started.elapsed() > tessaro::scaledMs(HOMING_LIMIT_MS)) {
+    // However fast the waits run, the exchanges of a homing take their real time.
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(tessaro::scaled(
+        std::chrono::milliseconds(HOMING_LIMIT_MS), std::chrono::milliseconds(HOMING_LIMIT_FLOOR_MS)));
+    if (m_started.isValid() && m_started.elapsed() > limit.count()) {
         // An end-stop that never reports (or a silent board): the wait ends, told.
         qCritical() << "Execute/executereturnhome.cpp" << "homing did not end in time";
         board()->check(QStringLiteral("M112"));

@@ -30,6 +30,7 @@ public:
     static constexpr int Z_BACKOFF_MS = 1300;
     static constexpr int XY_BACKOFF_MS = 400;
     static constexpr int HOMING_LIMIT_MS = 120000;
+    static constexpr int HOMING_LIMIT_FLOOR_MS = 10000;
 
 public slots:
     void zReturnHome();
