@@ -191,6 +191,16 @@ void BoardSimulator::handleBytes(const char *data, size_t n)
 
 void BoardSimulator::handleFrame(const std::string &code)
 {
+    for (auto it = m_faultTriggers.begin(); it != m_faultTriggers.end();) {
+        if (it->code == code) {
+            m_faults[it->fault] = it->on;
+            it = m_faultTriggers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_faults[Fault::BusyStuck] || m_faults[Fault::QueueHeld])
+        updateBusyLine();
     if (m_opt.keepTrace) {
         m_trace.push_back({true, code});
         m_codes.push_back(code);
@@ -391,6 +401,12 @@ void BoardSimulator::setFault(Fault fault, bool on)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults[fault] = on;
     updateBusyLine();
+}
+
+void BoardSimulator::setFaultAt(const std::string &code, Fault fault, bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultTriggers.push_back({code, fault, on});
 }
 
 void BoardSimulator::setLateReplyMs(int ms)

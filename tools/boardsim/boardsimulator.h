@@ -60,6 +60,10 @@ public:
 
     // Test control. Temperatures set here hold until the next heater command.
     void setFault(Fault fault, bool on);
+    // Board-side trigger: the fault switches when the frame `code` next arrives
+    // (before the board handles it), once; so a test changes the board at a
+    // given point of a print without racing the threads that send it.
+    void setFaultAt(const std::string &code, Fault fault, bool on);
     void setLateReplyMs(int ms);
     void setCommandTimeUs(int us);
     void setTemperatures(double nozzle, double bed);
@@ -111,6 +115,12 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<Fault, bool> m_faults;
+    struct FaultTrigger {
+        std::string code;
+        Fault fault;
+        bool on;
+    };
+    std::vector<FaultTrigger> m_faultTriggers;
     int m_lateReplyMs = 0;
     std::deque<std::string> m_queue;
     std::chrono::steady_clock::time_point m_nextDone;

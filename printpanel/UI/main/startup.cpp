@@ -244,6 +244,19 @@ void settleLevellingDefaults()
     }
 }
 
+void closeScreensAtExit(MainWindow *window)
+{
+    // Screens still open (a print page and its streaming thread among them) go
+    // first, while the window, the link and Qt are whole. A print page stops
+    // its loop; its end codes follow the loop's last line.
+    QList<QPointer<QWidget>> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != window)
+            screens.append(w);
+    for (const QPointer<QWidget> &w : screens)
+        delete w.data();
+}
+
 MainWindow *showWiredMainWindow()
 {
     auto *window = new MainWindow(nullptr);
@@ -322,14 +335,7 @@ int printPanelMain(int argc, char **argv)
     qCritical() << "UI/main" << "home screen shown";
     g_mainLoopRunning = true;
     const int status = app.exec();
-    // Screens still open (a print page and its streaming thread among them) go
-    // first, while the window, the link and Qt are whole.
-    QList<QPointer<QWidget>> screens;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            screens.append(w);
-    for (const QPointer<QWidget> &w : screens)
-        delete w.data();
+    closeScreensAtExit(window);
     // The clients' threads end before the window whose state they read.
     deleteCloudClients();
     delete window;
