@@ -88,7 +88,12 @@ void CExecuteReturnHome::tellListener()
 void CExecuteReturnHome::check(const Axis &axis, bool &backedOff, const char *slot)
 {
     if (m_listener == nullptr) {
-        board()->check(QStringLiteral("M112"));
+        // A homing without a listener stops the board at its first check; a
+        // poll left over from a homing whose listener went (which stopped the
+        // board then) sends nothing: its "M112" could empty codes queued since.
+        if (m_homing)
+            board()->check(QStringLiteral("M112"));
+        m_homing = false;
         return;
     }
     // However fast the waits run, the exchanges of a homing take their real time.
@@ -113,10 +118,8 @@ void CExecuteReturnHome::check(const Axis &axis, bool &backedOff, const char *sl
 
 void CExecuteReturnHome::onEndstop(const Axis &axis, bool &backedOff, const char *slot, const QString &reply)
 {
-    if (m_listener == nullptr) {
-        board()->check(QStringLiteral("M112"));
+    if (m_listener == nullptr)
         return;
-    }
     const int run = m_run;
     const QString field = boardprotocol::readEndstopField(reply, axis.field);
     if (field == QLatin1String(axis.triggered)) {

@@ -44,6 +44,7 @@
 #include "printfile/filecopy.h"
 #include "printfile/storage.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 
 namespace {
 
@@ -215,14 +216,15 @@ void initSerialAndMachine()
         SerialObject::getInstance(QString::fromStdString(tessaro::systemPath(kSerialDevice)), GPIO_BUFFER_READY);
     serial->serialSendTest();
     checkSerialFirmware();
-    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)))) {
+    const bool newScrew = QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)));
+    if (newScrew)
         qCritical() << "UI/main" << "initSerialAndMachine" << "usage new screw";
-        serial->serialCheckCode(QStringLiteral("M3 S0"));
-    } else {
-        serial->serialCheckCode(QStringLiteral("M3 S1"));
-    }
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->serialSendCode(QStringLiteral("M18"));
+    // Through the board link, ahead of everything the screens ask later.
+    BoardLink::instance()->run([newScrew](SerialObject &s) {
+        s.serialCheckCode(newScrew ? QStringLiteral("M3 S0") : QStringLiteral("M3 S1"));
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.serialSendCode(QStringLiteral("M18"));
+    });
     tessaro::scaledSleepMs(kFirstCommandsSettleMs);
     if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
         buzzerPlay *buzzer = buzzerPlay::getInstance(kBuzzerPwm);

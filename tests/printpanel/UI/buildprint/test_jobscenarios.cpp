@@ -254,7 +254,7 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         EXPECT_TRUE(runaway.seen);
         EXPECT_EQ(TwoButtonDialog::instTwoButtonDialog, nullptr);
         EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
-        EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
+        EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0) << joined(g_board->receivedCodes());
         EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
         // The heaters go off at once, beside the loop's own end (its "M107").
         EXPECT_TRUE(inOrder(commands(), {"M104 S300", "M140 S0", "M104 S0 T0"})) << joined(commands());
