@@ -29,16 +29,10 @@ int serialOpen(const std::string &device, int baud, int dataBits, char parity, i
     if (fd <= 0)
         return fd;
 
-    struct termios t {};
-    if (::tcgetattr(fd, &t) != 0) {
+    if (tessaro::setRawLine(fd, baud, dataBits, parity, stopBits, settings.vtimeTenths) != 0) {
         ::close(fd);
         return -1;
     }
-    makeRawAttributes(t, baud, dataBits, parity, stopBits, settings);
-    // Some devices (a pseudo-terminal among them) ignore parity, and the C
-    // library may then refuse a change of parity alone with EINVAL; what the
-    // port took is what tcgetattr reads back, so that is not fatal.
-    (void)::tcsetattr(fd, TCSANOW, &t);
     return fd;
 }
 

@@ -73,4 +73,28 @@ void makeRawAttributes(struct termios &t, int baud, int dataBits, char parity, i
         t.c_cflag |= CSTOPB;
 }
 
+int setTextLine(int fd, int baud, int vtimeTenths, struct termios &saved)
+{
+    if (::tcgetattr(fd, &saved) != 0)
+        return -1;
+    struct termios working = saved;
+    makeTextLineAttributes(working, baud, vtimeTenths);
+    return ::tcsetattr(fd, TCSANOW, &working) == 0 ? 0 : -1;
+}
+
+int restoreAttributes(int fd, const struct termios &saved)
+{
+    return ::tcsetattr(fd, TCSANOW, &saved) == 0 ? 0 : -1;
+}
+
+int setRawLine(int fd, int baud, int dataBits, char parity, int stopBits, int vtimeTenths)
+{
+    struct termios t {};
+    if (::tcgetattr(fd, &t) != 0)
+        return -1;
+    makeRawAttributes(t, baud, dataBits, parity, stopBits, vtimeTenths);
+    (void)::tcsetattr(fd, TCSANOW, &t);
+    return 0;
+}
+
 }  // namespace tessaro

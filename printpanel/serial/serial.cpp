@@ -35,13 +35,7 @@ int Serial::open()
         m_errmsg = std::strerror(errno);
         return -1;
     }
-    if (::tcgetattr(m_fd, &m_saved) != 0) {
-        m_errmsg = std::strerror(errno);
-        return -1;
-    }
-    m_working = m_saved;
-    tessaro::makeTextLineAttributes(m_working, kBaud, kReadWaitTenths);
-    if (::tcsetattr(m_fd, TCSANOW, &m_working) != 0) {
+    if (tessaro::setTextLine(m_fd, kBaud, kReadWaitTenths, m_saved) != 0) {
         m_errmsg = std::strerror(errno);
         return -1;
     }
@@ -52,7 +46,7 @@ int Serial::close()
 {
     if (m_fd < 0)
         return 0;
-    if (::tcsetattr(m_fd, TCSANOW, &m_saved) != 0) {
+    if (tessaro::restoreAttributes(m_fd, m_saved) != 0) {
         m_errmsg = std::strerror(errno);
         return -1;
     }

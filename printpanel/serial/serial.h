@@ -54,7 +54,6 @@ private:
     // The board answered the last frame written: none of it waits in the output.
     bool m_frameAnswered = false;
     struct termios m_saved {};
-    struct termios m_working {};
     std::string m_errmsg = "success";
     std::string m_codeSent = "M112";
 };

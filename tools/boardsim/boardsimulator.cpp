@@ -191,6 +191,16 @@ void BoardSimulator::handleBytes(const char *data, size_t n)
 
 void BoardSimulator::handleFrame(const std::string &code)
 {
+    for (auto it = m_faultTriggers.begin(); it != m_faultTriggers.end();) {
+        if (it->code == code) {
+            m_faults[it->fault] = it->on;
+            it = m_faultTriggers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_faults[Fault::BusyStuck] || m_faults[Fault::QueueHeld])
+        updateBusyLine();
     if (m_opt.keepTrace) {
         m_trace.push_back({true, code});
         m_codes.push_back(code);
@@ -210,7 +220,7 @@ void BoardSimulator::handleFrame(const std::string &code)
     }
     if (static_cast<int>(m_queue.size()) >= m_opt.queueCapacity)
         ++m_overflows;
-    if (m_opt.commandTimeUs <= 0) {
+    if (m_opt.commandTimeUs <= 0 && !m_faults[Fault::QueueHeld]) {
         executeQueued(code);
     } else {
         if (m_queue.empty())
@@ -318,6 +328,8 @@ void BoardSimulator::executeQueued(const std::string &code)
 void BoardSimulator::advance(Clock::time_point now)
 {
     bool changed = false;
+    if (m_faults[Fault::QueueHeld] && !m_queue.empty())
+        m_nextDone = now + std::chrono::microseconds(m_opt.commandTimeUs);
     while (!m_queue.empty() && now >= m_nextDone) {
         executeQueued(m_queue.front());
         m_queue.pop_front();
@@ -331,7 +343,7 @@ void BoardSimulator::advance(Clock::time_point now)
 
     const double dt = std::chrono::duration<double>(now - m_lastHeat).count();
     m_lastHeat = now;
-    if (m_temperaturesPinned)
+    if (m_temperaturesPinned || m_faults[Fault::HeatersCold])
         return;
     auto approach = [&](double &t, double target) {
         const double aim = target > 0 ? target : m_opt.ambient;
@@ -395,6 +407,12 @@ void BoardSimulator::setFault(Fault fault, bool on)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults[fault] = on;
     updateBusyLine();
+}
+
+void BoardSimulator::setFaultAt(const std::string &code, Fault fault, bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultTriggers.push_back({code, fault, on});
 }
 
 void BoardSimulator::setLateReplyMs(int ms)

@@ -37,6 +37,8 @@ enum class Fault {
     BusyStuck,       // the buffer-ready line stays at 1
     CreditsZero,     // "M117" always reports 0 free slots
     EndstopStuck,    // end-stops never trigger
+    HeatersCold,     // the heaters take their targets but do not heat: temperatures stay
+    QueueHeld,       // queued commands are taken but not carried out (the queue stalls)
 };
 
 struct TraceEntry {
@@ -58,6 +60,10 @@ public:
 
     // Test control. Temperatures set here hold until the next heater command.
     void setFault(Fault fault, bool on);
+    // Board-side trigger: the fault switches when the frame `code` next arrives
+    // (before the board handles it), once; so a test changes the board at a
+    // given point of a print without racing the threads that send it.
+    void setFaultAt(const std::string &code, Fault fault, bool on);
     void setLateReplyMs(int ms);
     void setCommandTimeUs(int us);
     // From the next frame that reads exactly `code` on, each queued command
@@ -114,6 +120,12 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<Fault, bool> m_faults;
+    struct FaultTrigger {
+        std::string code;
+        Fault fault;
+        bool on;
+    };
+    std::vector<FaultTrigger> m_faultTriggers;
     int m_lateReplyMs = 0;
     std::string m_timeTriggerCode;
     int m_timeTriggerUs = 0;

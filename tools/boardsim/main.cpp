@@ -31,7 +31,8 @@ const std::map<std::string, boardsim::Fault> kFaults = {
     {"silent", boardsim::Fault::Silent},       {"late", boardsim::Fault::LateReplies},
     {"nodigits", boardsim::Fault::NoDigits},   {"nolineend", boardsim::Fault::NoLineEnd},
     {"busy", boardsim::Fault::BusyStuck},      {"credits0", boardsim::Fault::CreditsZero},
-    {"endstop", boardsim::Fault::EndstopStuck},
+    {"endstop", boardsim::Fault::EndstopStuck}, {"cold", boardsim::Fault::HeatersCold},
+    {"held", boardsim::Fault::QueueHeld},
 };
 
 // One control line in, one answer out (lists end with a line ".").
@@ -46,6 +47,14 @@ std::string control(boardsim::BoardSimulator &sim, const std::string &line)
         auto it = kFaults.find(name);
         if (it == kFaults.end())
             return "error unknown fault\n";
+        // "fault <name> on|off at <code...>": switches when that frame next arrives.
+        std::string at;
+        if (in >> at && at == "at") {
+            std::string code;
+            std::getline(in >> std::ws, code);
+            sim.setFaultAt(code, it->second, state == "on");
+            return "ok\n";
+        }
         sim.setFault(it->second, state == "on");
         return "ok\n";
     }

@@ -26,4 +26,14 @@ void makeTextLineAttributes(struct termios &t, int baud, int vtimeTenths);
 // hardware flow control, VMIN 0, VTIME as given.
 void makeRawAttributes(struct termios &t, int baud, int dataBits, char parity, int stopBits, int vtimeTenths);
 
+// The set-ups applied to an open port: the only place that calls tcgetattr and
+// tcsetattr. setTextLine keeps what the port had in `saved` (for
+// restoreAttributes); 0, or -1 with errno set.
+int setTextLine(int fd, int baud, int vtimeTenths, struct termios &saved);
+int restoreAttributes(int fd, const struct termios &saved);
+// A raw line as makeRawAttributes makes it. Some devices (a pseudo-terminal
+// among them) ignore parity, and the C library may then refuse a change of
+// parity alone: what the port took stands, so only a failed read is an error.
+int setRawLine(int fd, int baud, int dataBits, char parity, int stopBits, int vtimeTenths);
+
 }  // namespace tessaro

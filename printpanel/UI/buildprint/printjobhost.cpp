@@ -6,6 +6,7 @@
 #include "Files/nozzletempdifferentfile.h"
 #include "serial/boardprotocol.h"
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QDateTime>
@@ -67,18 +68,27 @@ ChannelPrintJobHost::Temperatures ChannelPrintJobHost::refresh()
             return m_cache;
         m_lastPollMs = now;
     }
-    SerialObject *link = channel();
-    if (link == nullptr)
+    if (channel() == nullptr || m_temperatureAsked.exchange(true))
         return temperatures();
-    // The same meaning as the main window's getters: the nozzle offset added
-    // back while the nozzle has a target. A failed reply keeps the last reading.
-    const boardprotocol::TemperatureReply t = boardprotocol::shownTemperatures(
-        boardprotocol::readTemperatures(link->hostHeartCheckTemperature()),
-        FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (t.valid)
-        m_cache = Temperatures{t.nozzle, t.nozzleTarget, t.bed, t.bedTarget};
-    return m_cache;
+    // The board is asked through the link; the answer lands on the GUI thread and
+    // the callers take the last reading meanwhile.
+    BoardLink::instance()->run<QString>([](SerialObject &s) { return s.hostHeartCheckTemperature(); }, &m_answers,
+                                        [this](const QString &reply) {
+                                            m_temperatureAsked = false;
+                                            // The same meaning as the main window's getters: the nozzle
+                                            // offset added back while the nozzle has a target. A failed
+                                            // reply keeps the last reading.
+                                            const boardprotocol::TemperatureReply t =
+                                                boardprotocol::shownTemperatures(
+                                                    boardprotocol::readTemperatures(reply),
+                                                    FILESNAMESPACE::NozzleTempDifferentFile()
+                                                        ->getNozzleTempDifferent());
+                                            if (!t.valid)
+                                                return;
+                                            std::lock_guard<std::mutex> lock(m_cacheMutex);
+                                            m_cache = Temperatures{t.nozzle, t.nozzleTarget, t.bed, t.bedTarget};
+                                        });
+    return temperatures();
 }
 
 ChannelPrintJobHost::Temperatures ChannelPrintJobHost::temperatures()
@@ -103,14 +113,19 @@ float ChannelPrintJobHost::getPrintProgressValue()
 
 bool ChannelPrintJobHost::filamentCheckStatu()
 {
-    SerialObject *link = channel();
-    if (link == nullptr)
+    if (channel() == nullptr)
         return false;
-    // Only a well-formed reply reports the sensor; otherwise the last state stands.
-    const std::optional<bool> present = boardprotocol::readFilament(link->serialCheckCode(QStringLiteral("M113")));
+    if (!m_filamentAsked.exchange(true)) {
+        BoardLink::instance()->check(QStringLiteral("M113"), &m_answers, [this](const BoardReply &r) {
+            m_filamentAsked = false;
+            // Only a well-formed reply reports the sensor; otherwise the last state stands.
+            if (const std::optional<bool> present = boardprotocol::readFilament(r.text)) {
+                std::lock_guard<std::mutex> lock(m_cacheMutex);
+                m_filamentPresent = *present;
+            }
+        });
+    }
     std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (present)
-        m_filamentPresent = *present;
     return m_filamentPresent;
 }
 

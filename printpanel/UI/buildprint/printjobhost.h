@@ -4,6 +4,7 @@
 // the cloud clients (PrintJobReports) and the filament and temperature pages
 // reached from a print (PrintJobPages). The main window installs its own; until
 // it does, a host that asks the board directly serves the screens.
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <atomic>
 #include <functional>
@@ -93,6 +94,11 @@ private:
     bool m_filamentPresent = true;
     std::atomic<int> m_buildTime{0}, m_timeUsed{0}, m_filamentUsed{0};
     std::atomic<bool> m_gx{false};
+    // The board is asked through the board link; its answers come back here (on
+    // the GUI thread), and the getters give the last reading meanwhile.
+    QObject m_answers;
+    std::atomic<bool> m_temperatureAsked{false};
+    std::atomic<bool> m_filamentAsked{false};
 };
 
 // The job's steps as the three cloud clients hear of them. Nothing is reported

@@ -59,6 +59,20 @@ void showPending()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Runs `work` on a thread of its own while the GUI thread keeps its events
+// turning (the notice on the screen is painted, a stop signal is heard).
+template <typename Work>
+void runBesideTheScreen(Work work)
+{
+    QEventLoop waiting;
+    std::thread worker([&] {
+        work();
+        QMetaObject::invokeMethod(&waiting, "quit", Qt::QueuedConnection);
+    });
+    waiting.exec();
+    worker.join();
+}
+
 // The end of the check when it did not hand back: the message stays on the
 // screen until the printer is switched off (or the process is told to stop).
 [[noreturn]] void waitForPowerOff(OneLableDialog *message)
@@ -148,7 +162,8 @@ bool runFirmwareRepair(const FirmwareRepairPlan &plan)
     tessaro::ProcessOptions options;
     options.searchPath = false;
     // No time limit: the flasher ends itself, and a board cut off mid-write is worse.
-    const tessaro::ProcessResult result = tessaro::runProcess(argv, -1, options);
+    tessaro::ProcessResult result;
+    runBesideTheScreen([&] { result = tessaro::runProcess(argv, -1, options); });
     ::sync();
     qCritical() << "UI/main" << "checkSerialFirmware" << "mcupatch exit" << result.exitCode << "signal"
                 << result.signal << QString::fromStdString(result.errorText);
@@ -172,10 +187,14 @@ void checkSerialFirmware()
     SerialObject *serial = ExecuteGetSerialObject()->serial();
     if (serial == nullptr)
         throw CodedError(CExecuteGetSerialObject::UNKNOWN_FAILURE_CODE, "no command channel");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (serial->serialSendCode(QStringLiteral("M112")).contains(QLatin1String("ok")))
-            return;
-    }
+    // A silent board takes seconds per exchange: they run beside the screen.
+    bool answered = false;
+    runBesideTheScreen([&] {
+        for (int attempt = 0; attempt < 2 && !answered; ++attempt)
+            answered = serial->serialSendCode(QStringLiteral("M112")).contains(QLatin1String("ok"));
+    });
+    if (answered)
+        return;
     qDebug() << "serial firmware update error.";
     std::signal(SIGPIPE, SIG_IGN);
     serial->serialClose();

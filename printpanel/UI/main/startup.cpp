@@ -44,6 +44,7 @@
 #include "printfile/filecopy.h"
 #include "printfile/storage.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 
 namespace {
 
@@ -215,14 +216,15 @@ void initSerialAndMachine()
         SerialObject::getInstance(QString::fromStdString(tessaro::systemPath(kSerialDevice)), GPIO_BUFFER_READY);
     serial->serialSendTest();
     checkSerialFirmware();
-    if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)))) {
+    const bool newScrew = QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScrewFlagFile)));
+    if (newScrew)
         qCritical() << "UI/main" << "initSerialAndMachine" << "usage new screw";
-        serial->serialCheckCode(QStringLiteral("M3 S0"));
-    } else {
-        serial->serialCheckCode(QStringLiteral("M3 S1"));
-    }
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->serialSendCode(QStringLiteral("M18"));
+    // Through the board link, ahead of everything the screens ask later.
+    BoardLink::instance()->run([newScrew](SerialObject &s) {
+        s.serialCheckCode(newScrew ? QStringLiteral("M3 S0") : QStringLiteral("M3 S1"));
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.serialSendCode(QStringLiteral("M18"));
+    });
     tessaro::scaledSleepMs(kFirstCommandsSettleMs);
     if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
         buzzerPlay *buzzer = buzzerPlay::getInstance(kBuzzerPwm);
@@ -242,6 +244,19 @@ void settleLevellingDefaults()
         FILESNAMESPACE::AutoExtruderCalFile()->setExtruderCalibraionPoint5(
             FILESNAMESPACE::ExtruderCalFile()->getExtruderCal());
     }
+}
+
+void closeScreensAtExit(MainWindow *window)
+{
+    // Screens still open (a print page and its streaming thread among them) go
+    // first, while the window, the link and Qt are whole. A print page stops
+    // its loop; its end codes follow the loop's last line.
+    QList<QPointer<QWidget>> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != window)
+            screens.append(w);
+    for (const QPointer<QWidget> &w : screens)
+        delete w.data();
 }
 
 MainWindow *showWiredMainWindow()
@@ -322,14 +337,7 @@ int printPanelMain(int argc, char **argv)
     qCritical() << "UI/main" << "home screen shown";
     g_mainLoopRunning = true;
     const int status = app.exec();
-    // Screens still open (a print page and its streaming thread among them) go
-    // first, while the window, the link and Qt are whole.
-    QList<QPointer<QWidget>> screens;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            screens.append(w);
-    for (const QPointer<QWidget> &w : screens)
-        delete w.data();
+    closeScreensAtExit(window);
     // The clients' threads end before the window whose state they read.
     deleteCloudClients();
     delete window;

@@ -42,6 +42,9 @@ void initSerialAndMachine();
 void settleLevellingDefaults();
 // The main window with every page and service wired to it, shown.
 MainWindow *showWiredMainWindow();
+// At exit (the event loop has ended, SIGTERM among the causes): every screen
+// but the window is deleted, a print page first stopping its print loop.
+void closeScreensAtExit(MainWindow *window);
 
 // A modal notice with one button (title, text, button text), logged first.
 void showStartupNotice(const QString &title, const QString &text, const QString &buttonText = QString());

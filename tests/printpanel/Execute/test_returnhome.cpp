@@ -1,6 +1,7 @@
 // Host-driven homing against the simulated board's end-stops.
 #include "Execute/executegetserialobject.h"
 #include "Execute/executereturnhome.h"
+#include "serial/boardlink.h"
 #include "boardsimulator.h"
 #include "platform/timescale.h"
 #include "testroot.h"
@@ -51,7 +52,7 @@ TEST_F(HomingTest, FullHomingTouchesZXYTwiceAndTellsOnce)
     Listener l;
     ExecuteReturnHome()->setObject(&l);
     ExecuteReturnHome()->returnHome(false);
-    runEventsUntil([&] { return l.done > 0; });
+    runEventsUntil([&] { return l.done > 0 && BoardLink::instance()->pending() == 0; });
     runEventsUntil([] { return false; }, 50);  // nothing more may follow
     EXPECT_EQ(l.done, 1);
     EXPECT_EQ(motionCodes(), (std::vector<std::string>{
@@ -66,7 +67,7 @@ TEST_F(HomingTest, ZAloneAndNoListener)
     Listener l;
     ExecuteReturnHome()->setObject(&l);
     ExecuteReturnHome()->returnHome(true);
-    runEventsUntil([&] { return l.done > 0; });
+    runEventsUntil([&] { return l.done > 0 && BoardLink::instance()->pending() == 0; });
     EXPECT_EQ(l.done, 1);
     const auto codes = motionCodes();
     EXPECT_EQ(codes.back(), "M112");
@@ -79,7 +80,8 @@ TEST_F(HomingTest, ZAloneAndNoListener)
     g_board->clearTrace();
     ExecuteReturnHome()->setObject(nullptr);
     ExecuteReturnHome()->returnHome(false);
-    runEventsUntil([] { return false; }, 100);
+    runEventsUntil([] { return motionCodes().size() >= 2; });
+    runEventsUntil([] { return false; }, 50);  // nothing more may follow
     g_board->setCommandTimeUs(200);
     EXPECT_EQ(motionCodes(), (std::vector<std::string>{"G1 Z1000 F300", "M112"}));
 }

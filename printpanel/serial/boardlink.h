@@ -1,0 +1,76 @@
+#pragma once
+// Requests to the motion-control board. Screens, the status tick, the clouds
+// and the LAN ask the board through the one link: every request returns at
+// once and runs on the link's own thread, in the order asked; a print that
+// streams on its own thread goes on beside it, paced by the channel as ever.
+// The answer comes back by queued call into a context object, on that
+// object's thread, and is dropped when the object is gone; the request itself
+// still runs (heaters off must reach the board after its page has closed).
+#include "serial/serialobject.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// How one exchange asked through the link ended.
+struct BoardReply {
+    QString code;  // the code as asked
+    QString text;  // the board's reply, or the channel's failure text
+    SerialObject::LinkResult result = SerialObject::LinkResult::NoPort;
+    bool ok() const { return result == SerialObject::LinkResult::Ok; }
+};
+
+class BoardLink : public QObject {
+    Q_OBJECT
+public:
+    using Answer = std::function<void(const BoardReply &)>;
+
+    // The link over the process's one channel, made on first use.
+    static BoardLink *instance();
+    explicit BoardLink(SerialObject *channel);
+    ~BoardLink() override;
+
+    // One exchange without a credit wait, as serialCheckCode: queries, "M112".
+    void check(const QString &code, QObject *context = nullptr, Answer done = {});
+    // One exchange after a free command slot, as serialSendCode: moves, heaters.
+    void send(const QString &code, QObject *context = nullptr, Answer done = {});
+    // Any work on the channel as one request: nothing else the link runs comes
+    // between its exchanges. `done` runs on the context's thread afterwards.
+    void run(std::function<void(SerialObject &)> work, QObject *context = nullptr, std::function<void()> done = {});
+    // The same with a result handed to `done`.
+    template <typename R>
+    void run(std::function<R(SerialObject &)> work, QObject *context, std::function<void(const R &)> done)
+    {
+        auto result = std::make_shared<R>();
+        std::function<void()> deliver;
+        if (done)
+            deliver = [result, done = std::move(done)] { done(*result); };
+        run([result, work = std::move(work)](SerialObject &channel) { *result = work(channel); }, context,
+            std::move(deliver));
+    }
+
+    // Requests asked and not yet run to their end.
+    int pending() const;
+    // Runs what is queued, then ends the link's thread (at exit); later
+    // requests are dropped.
+    void finish();
+
+    SerialObject *channel() const { return m_channel; }
+
+private:
+    struct Request;
+    void workLoop();
+
+    SerialObject *const m_channel;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::unique_ptr<Request>> m_queue;  // under m_mutex
+    int m_running = 0;                             // under m_mutex: 1 while a request runs
+    bool m_finishing = false;                      // under m_mutex
+    std::thread m_thread;                          // started with the first request
+};

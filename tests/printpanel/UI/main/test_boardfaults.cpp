@@ -1,0 +1,286 @@
+// The wired main window and its print page on a board that fails mid-print:
+// a tap is answered while the board is silent, late or its buffer-ready line
+// stuck; a stop during silence; a stalled board ends the print, told, with the
+// heaters off; a queue flush right after the heating codes; the end codes at
+// exit after the loop's last line. Each fault is switched by the board itself
+// when a chosen frame arrives, so no case races the threads that send it.
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "Dialog/onebuttondialog.h"
+#include "Dialog/onelabledialog.h"
+#include "Dialog/twobuttondialog.h"
+#include "Execute/onetimesclicked.h"
+#include "Files/settingsfiles.h"
+#include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/buildsettingdialog.h"
+#include "UI/main/startup.h"
+#include "UI/mainwindow/mainwindow.h"
+#include "boardchannel.h"
+#include "platform/timescale.h"
+#include "serial/boardlink.h"
+#include "serial/printjob.h"
+
+namespace {
+
+using boardsim::Fault;
+using Codes = std::vector<std::string>;
+
+bool waitFor(const std::function<bool()> &done, int ms = 60000) { return QTest::qWaitFor(done, ms); }
+
+std::string plainJob(const std::string &name, int moves)
+{
+    std::string text = "; test job\nM104 S200\nM140 S60\nG90\n";
+    for (int i = 0; i < moves; ++i)
+        text += "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 40) + " F3000\n";
+    const std::string path = *g_root / ("/data/" + name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// The n-th move line of plainJob.
+std::string move(int i) { return "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 40) + " F3000"; }
+
+bool received(const std::string &code)
+{
+    const Codes codes = g_board->receivedCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// A move line of plainJob (the park moves have other feed rates or no X).
+bool isPrintLine(const std::string &c) { return c.rfind("G1 X", 0) == 0 && c.find(" F3000") != std::string::npos; }
+
+size_t frames() { return g_board->receivedCodes().size(); }
+
+void press(QWidget *w, const char *name)
+{
+    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    auto *b = w->findChild<QToolButton *>(QLatin1String(name));
+    ASSERT_NE(b, nullptr) << name;
+    QPointer<QToolButton> alive(b);
+    QTest::mousePress(b, Qt::LeftButton);
+    if (alive)
+        QTest::mouseRelease(b, Qt::LeftButton);
+}
+
+QString noticeText()
+{
+    OneButtonDialog *d = OneButtonDialog::instOneButtonDialog;
+    auto *l = d != nullptr ? d->findChild<QLabel *>(QStringLiteral("label")) : nullptr;
+    return l != nullptr ? l->text() : QString();
+}
+
+QString waitText()
+{
+    OneLableDialog *d = OneLableDialog::instOneLableDialog;
+    auto *l = d != nullptr && d->isVisible() ? d->findChild<QLabel *>() : nullptr;
+    return l != nullptr ? l->text() : QString();
+}
+
+class BoardFaultsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { window = showWiredMainWindow(); }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override
+    {
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+            g_board->setFault(f, false);
+        g_board->setCommandTimeUs(100);
+        g_channel->serialCheckCode("M112");
+        g_channel->serialSendCode("G4 P0");
+        g_board->clearTrace();
+    }
+    void TearDown() override
+    {
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+            g_board->setFault(f, false);
+        if (BuildPrint::instBuildPrint != nullptr)
+            BuildPrint::instBuildPrint->close();
+        waitFor([] { return BuildPrint::instBuildPrint == nullptr && PrintJob::current() == nullptr; });
+        waitFor([] { return BoardLink::instance()->pending() == 0; });
+        while (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog) {
+            OneButtonDialog::instOneButtonDialog = nullptr;
+            d->close();
+        }
+    }
+    // Opens a print as the window's remote print entry does and waits for its stream.
+    QPointer<BuildPrint> startPrint(const std::string &name, int moves)
+    {
+        window->slot_ThreadM23(QString::fromStdString(plainJob(name, moves)));
+        QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+        EXPECT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
+        return page;
+    }
+    static MainWindow *window;
+};
+MainWindow *BoardFaultsTest::window = nullptr;
+
+// A tap on the in-print menu while the board fails: the menu opens while the
+// board is still in the fault, and no exchange of the print thread has ended
+// meanwhile (a GUI thread waiting on the channel would only go on after one).
+struct TapCase {
+    const char *name;
+    Fault fault;
+};
+
+class TapTest : public BoardFaultsTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapTest, TheMenuOpensWhileTheBoardFails)
+{
+    // Real waits: one exchange with a silent board then takes seconds.
+    tessaro::ScopedTimeScale real(1.0);
+    g_board->setLateReplyMs(3000);
+    // The stream runs slowly enough that the fault's frame comes after the start.
+    g_board->setCommandTimeUs(20000);
+    g_board->setFaultAt(move(30), GetParam().fault, true);
+    if (GetParam().fault == Fault::BusyStuck)
+        g_board->setFaultAt(move(30), Fault::QueueHeld, true);
+    QPointer<BuildPrint> page = startPrint(std::string(GetParam().name) + ".gcode", 400);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return received(move(30)); }));
+    // Wait until the print thread is inside its next exchange with the failing board.
+    ASSERT_TRUE(waitFor([] { return frames() > 0; }));
+    QTest::qWait(50);
+    const size_t before = frames();
+    press(page, "buildSetting");
+    ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog != nullptr; }, 2000));
+    EXPECT_TRUE(BuildSettingDialog::instbuildSettingDialog->isVisible());
+    if (GetParam().fault == Fault::Silent || GetParam().fault == Fault::BusyStuck) {
+        // The print thread's exchange (or its credit wait) is still under way.
+        Codes codes = g_board->receivedCodes();
+        size_t printFrames = 0;
+        for (size_t i = before; i < codes.size(); ++i)
+            printFrames += codes[i].rfind("G1 ", 0) == 0 || codes[i] == "M117";
+        EXPECT_EQ(printFrames, 0u);
+    }
+    BuildSettingDialog::instbuildSettingDialog->close();
+    for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+        g_board->setFault(f, false);
+    g_board->setCommandTimeUs(100);
+    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 120000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TapTest,
+                         ::testing::Values(TapCase{"silent", Fault::Silent}, TapCase{"late", Fault::LateReplies},
+                                           TapCase{"stuck", Fault::BusyStuck}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BoardFaultsTest, StopDuringSilenceIsShownAtOnceAndNoExchangeFollowsIt)
+{
+    tessaro::ScopedTimeScale real(1.0);
+    g_board->setCommandTimeUs(20000);
+    g_board->setFaultAt(move(30), Fault::Silent, true);
+    QPointer<BuildPrint> page = startPrint("stop.gcode", 400);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return received(move(30)); }));
+    const size_t before = frames();
+    // YES, once the confirmation is open (a poll: the press's own event
+    // processing may come before the dialog exists).
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [&yes] {
+        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+            return;
+        yes.stop();
+        QTest::mousePress(d->findChild<QToolButton *>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    yes.start(10);
+    press(page, "stop");
+    ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 5000));
+    EXPECT_EQ(frames(), before) << "the screen answered while the print thread was still in its exchange";
+
+    // The board answers again: the loop ends at the exchange it was in; it asks no "M117".
+    g_board->setFault(Fault::Silent, false);
+    g_board->setCommandTimeUs(100);
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }, 120000));
+    Codes after = g_board->receivedCodes();
+    after.erase(after.begin(), after.begin() + static_cast<long>(before));
+    EXPECT_EQ(std::count(after.begin(), after.end(), "M117"), 0);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), isPrintLine), 0);
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 5000));
+}
+
+TEST_F(BoardFaultsTest, StuckBufferLineEndsThePrintToldWithTheHeatersOff)
+{
+    // Sixty seconds of no line taken, at a twentieth: three seconds.
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setFaultAt(move(30), Fault::BusyStuck, true);
+    g_board->setFaultAt(move(30), Fault::QueueHeld, true);
+    QPointer<BuildPrint> page = startPrint("stalled.gcode", 400);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\nThe printer stopped answering"; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
+    // The line still stands at 1: the heaters-off after the stop's "M112" did not wait for it.
+    g_board->setFault(Fault::QueueHeld, false);
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 5000));
+}
+
+TEST_F(BoardFaultsTest, AQueueFlushRightAfterTheHeatingCodesDoesNotLoseTheTargets)
+{
+    tessaro::ScopedTimeScale fast(0.01);
+    // The head is at the top (a filament page left it there): homing's first
+    // check finds the Z end-stop at once, and its "M112" empties the queue
+    // while the heating codes are still in it.
+    g_channel->serialSendCode("G1 Z1000 F300");
+    ASSERT_TRUE(waitFor([] { return g_board->queuedCount() == 0; }));
+    g_board->clearTrace();
+    g_board->setFaultAt("M140 S60", Fault::QueueHeld, true);
+    g_board->setFaultAt("M112", Fault::QueueHeld, false);
+    window->slot_ThreadM23(QString::fromStdString(plainJob("race.gcode", 20)));
+    QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }, 120000)) << "the print never started";
+    EXPECT_EQ(noticeText(), "Build completed!");
+    const Codes codes = g_board->receivedCodes();
+    const auto flush = std::find(codes.begin(), codes.end(), "M112");
+    ASSERT_NE(flush, codes.end());
+    EXPECT_LT(std::find(codes.begin(), codes.end(), "M104 S190 T0"), flush);
+    EXPECT_NE(std::find(flush, codes.end(), "M104 S190 T0"), codes.end()) << "the targets went again after the flush";
+    EXPECT_NE(std::find(codes.begin(), codes.end(), move(19)), codes.end());
+}
+
+TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
+{
+    tessaro::ScopedTimeScale fast(0.01);
+    g_board->setCommandTimeUs(5000);
+    QPointer<BuildPrint> page = startPrint("exit.gcode", 2000);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return received(move(20)); }));
+    // What the program does once its event loop has ended (SIGTERM among the causes).
+    closeScreensAtExit(window);
+    ASSERT_TRUE(waitFor([] { return PrintJob::current() == nullptr && BoardLink::instance()->pending() == 0; }));
+    ASSERT_TRUE(waitFor([] {
+        const Codes c = g_board->receivedCodes();
+        return !c.empty() && c.back() == "M104 S0 T0" && std::count(c.begin(), c.end(), "G92 E0") > 0;
+    }));
+    const Codes codes = g_board->receivedCodes();
+    std::string all;
+    for (const auto &c : codes)
+        all += c + " | ";
+    SCOPED_TRACE(all.substr(all.size() > 1500 ? all.size() - 1500 : 0));
+    // The loop's own end ("M107") comes after its last line; no print line follows
+    // it, and the page's end codes come after it, whole.
+    const auto quit = std::find(codes.begin(), codes.end(), "M107");
+    ASSERT_NE(quit, codes.end());
+    EXPECT_EQ(std::find_if(quit, codes.end(), isPrintLine), codes.end());
+    const auto firstEnd = std::find(quit, codes.end(), "M18");
+    ASSERT_NE(firstEnd, codes.end());
+    const Codes tail(firstEnd, codes.end());
+    const Codes endCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
+    EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The board link's requests against the simulated board: they return at once,
+// run on the link's thread in order and answer into their context.
+#include "boardchannel.h"
+#include "platform/timescale.h"
+#include "serial/boardlink.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <future>
+#include <gtest/gtest.h>
+
+namespace {
+
+using boardsim::Fault;
+
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new BoardChannelEnvironment([](boardsim::Options &o) {
+    o.queueCapacity = 4;
+    o.commandTimeUs = 200;
+}));
+
+class BoardLinkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_boardlink";
+        static char *argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            new QCoreApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        g_board->setFault(Fault::Silent, false);
+        g_channel->serialCheckCode("M112");
+        g_channel->serialSendCode("G4 P0");
+        g_board->clearTrace();
+    }
+    // Turns the event loop until `until` holds (or the link is idle and nothing is left to deliver).
+    static void turn(const std::function<bool()> &until)
+    {
+        for (int i = 0; i < 20000 && !until(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::usleep(200);
+        }
+    }
+    tessaro::ScopedTimeScale fast{0.01};
+};
+
+TEST_F(BoardLinkTest, AnswersComeInOrderIntoTheContextOnItsThread)
+{
+    BoardLink *link = BoardLink::instance();
+    ASSERT_EQ(link->channel(), g_channel);
+    QObject context;
+    std::vector<BoardReply> replies;
+    std::vector<bool> onOwnThread;
+    auto record = [&](const BoardReply &r) {
+        replies.push_back(r);
+        onOwnThread.push_back(QThread::currentThread() == context.thread());
+    };
+    link->check("M105", &context, record);
+    link->send("G1 X5 Y5", &context, record);
+    link->check("M114", &context, record);
+    int value = 0;
+    link->run<int>([](SerialObject &channel) { return channel.bufsize() >= 0 ? 7 : 0; }, &context,
+                   [&](const int &v) { value = v; });
+    turn([&] { return value != 0; });
+
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].code, "M105");
+    EXPECT_TRUE(replies[0].ok());
+    EXPECT_TRUE(replies[0].text.startsWith("T:")) << replies[0].text.toStdString();
+    EXPECT_EQ(replies[1].code, "G1 X5 Y5");
+    EXPECT_TRUE(replies[1].text.startsWith("ok")) << replies[1].text.toStdString();
+    EXPECT_EQ(replies[2].code, "M114");
+    EXPECT_EQ(onOwnThread, std::vector<bool>(3, true));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(g_board->receivedCodes(), (std::vector<std::string>{"M105", "G1 X5 Y5", "M114"}));
+}
+
+TEST_F(BoardLinkTest, TheAskerNeverWaitsAndAGoneContextGetsNoAnswerButTheCodeStillGoes)
+{
+    BoardLink *link = BoardLink::instance();
+    // The link's thread is held inside a request until the test lets it go:
+    // everything asked meanwhile must return at once and the loop go on.
+    std::promise<void> letGo;
+    std::shared_future<void> held = letGo.get_future().share();
+    link->run([held](SerialObject &) { held.wait(); });
+
+    auto *page = new QObject;
+    bool answered = false;
+    link->send("M104 S0 T0", page, [&](const BoardReply &) { answered = true; });
+    bool tickRan = false;
+    QTimer::singleShot(0, [&] { tickRan = true; });
+    turn([&] { return tickRan; });
+    EXPECT_TRUE(tickRan);
+    EXPECT_GE(link->pending(), 2);
+
+    delete page;  // the page closes before the board has answered
+    letGo.set_value();
+    turn([&] { return link->pending() == 0; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(g_board->receivedCodes(), std::vector<std::string>{"M104 S0 T0"});
+}
+
+TEST_F(BoardLinkTest, ASilentBoardAnswersWithTheFailure)
+{
+    g_board->setFault(Fault::Silent, true);
+    QObject context;
+    BoardReply reply;
+    bool answered = false;
+    BoardLink::instance()->check("M105", &context, [&](const BoardReply &r) {
+        reply = r;
+        answered = true;
+    });
+    EXPECT_FALSE(answered);  // queued: never answered inside the call
+    turn([&] { return answered; });
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(reply.ok());
+    EXPECT_EQ(reply.result, SerialObject::LinkResult::NoReply);
+    EXPECT_EQ(reply.text, SerialObject::failureText(SerialObject::LinkResult::NoReply));
+    g_board->setFault(Fault::Silent, false);
+}
+
+}  // namespace
