@@ -233,7 +233,7 @@ TEST_F(LevellingTest, CentreOnlyShiftsTheWholeMesh)
 
 TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
 {
-    tessaro::ScopedTimeScale fast(0.001);
+    tessaro::ScopedTimeScale fast(0.01);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));

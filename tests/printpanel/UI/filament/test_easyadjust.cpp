@@ -79,6 +79,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     QTest::mousePress(button(first, "extruderTempPlus"), Qt::LeftButton);
     QTest::mousePress(button(first, "ok"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    settle();
     // 216 less the offset of 10, sent at once with no print running.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M104 S206 T0"})) << joined(commands());
 
@@ -87,6 +88,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "ok"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S60"})) << joined(commands());
 
     g_board->clearTrace();
@@ -97,7 +99,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     EXPECT_TRUE(pages.tempAdjustOpen());
     pages.closeTempAdjust();  // leaving the print details
     ASSERT_TRUE(waitFor([] { return !PrintJobPages::instance().tempAdjustOpen(); }, 5000));
-    QTest::qWait(50);
+    settle();
     EXPECT_TRUE(commands().empty()) << joined(commands());
 }
 
