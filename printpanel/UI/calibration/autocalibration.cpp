@@ -179,6 +179,9 @@ void AutoCalibration::showWaitingWindows()
     if (OneLableDialog::instOneLableDialog != nullptr)
         return;
     OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+    // The whole screen, over the page (a window without parent is otherwise
+    // placed where the platform likes).
+    OneLableDialog::instOneLableDialog->move(0, 0);
     OneLableDialog::instOneLableDialog->show();
 }
 

@@ -69,6 +69,8 @@ void ExtruderCalibration::showEvent(QShowEvent *event)
     noticeShown = true;
     if (OneLableDialog::instOneLableDialog == nullptr) {
         OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+        // The whole screen, over the page.
+        OneLableDialog::instOneLableDialog->move(0, 0);
         OneLableDialog::instOneLableDialog->show();
     }
     OneLableDialog::instOneLableDialog->raise();
