@@ -289,7 +289,7 @@ void AutoCalibration::moveStuck()
     check(QStringLiteral("M112"));
     closeWaitingWindows();
     hiddenUI();
-    ui->label->move(11, 22);
+    ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored heights are kept.\nPress back to leave."));
     ui->label->show();
     ui->frame->show();

@@ -226,7 +226,7 @@ void ExtruderCalibration::moveStuck()
         dialog->close();
     }
     hiddenUI();
-    ui->label->move(14, 22);
+    ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored offset is kept.\nPress back to leave."));
     ui->label->show();
     ui->frame->show();

@@ -6,6 +6,7 @@
 #include "Files/settingsfiles.h"
 #include "UI/filament/preheat.h"
 #include "buzzer/buzzerplay.h"
+#include "platform/timescale.h"
 #include "resources/resources.h"
 #include "serial/boardlink.h"
 #include "serial/serialobject.h"
@@ -117,9 +118,18 @@ void homingDone()
     ExecuteReturnHome()->setObject(nullptr);
 }
 
-void releaseBoard()
+void releaseBoard(bool homed)
 {
     check(QStringLiteral("M112"));
+    BoardLink *board = link();
+    if (homed && board != nullptr) {
+        // One request: nothing else reaches the board while the head goes down.
+        board->run([](SerialObject &serial) {
+            serial.serialSendCode(QStringLiteral("G1 Z-1000 F300"));
+            tessaro::scaledSleepMs(CExecuteReturnHome::Z_BACKOFF_MS);
+            serial.serialCheckCode(QStringLiteral("M112"));
+        });
+    }
     send(QStringLiteral("M18"));
 }
 

@@ -88,8 +88,11 @@ void heatersOff();
 void stopOnCancel();
 // The Z homing has ended: stops at once and leaves the homing without listener.
 void homingDone();
-// The page's last words: stop at once, then the motors off.
-void releaseBoard();
+// The page's last words: stop at once, then the motors off. A page that homed
+// Z first lowers the head off the Z end-stop at the top, as the homing's own
+// back-off does: a print whose homing starts on a pressed switch stops at once,
+// and that stop empties the board's queue of the print's heating codes.
+void releaseBoard(bool homed = false);
 // Asks the page's cancel question in the two-button dialog; true only when
 // it was confirmed and the page outlived the dialog's loop.
 bool confirmed(QWidget *page, const QString &title, const QString &text);

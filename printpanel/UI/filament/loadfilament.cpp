@@ -46,7 +46,7 @@ LoadFilament::~LoadFilament()
     ExecuteReturnHome()->setObject(nullptr);
     // The link runs requests in the order asked: nothing the page asked
     // before comes after this stop.
-    filamentsteps::releaseBoard();
+    filamentsteps::releaseBoard(homingStarted);
     delete ui;
     if (instLoadFilament == this)
         instLoadFilament = nullptr;
@@ -55,6 +55,7 @@ LoadFilament::~LoadFilament()
 void LoadFilament::performingLoadOperations()
 {
     performFilamentFeedingProcess();
+    homingStarted = true;
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(true);
 }

@@ -65,6 +65,7 @@ private:
     int targetTemp = 0;
     bool abnormalTemp = false;
     bool homeDone = false;
+    bool homingStarted = false;  // the head may be on the Z end-stop at the top
     bool insertPrompted = false;
     bool closing = false;
 };

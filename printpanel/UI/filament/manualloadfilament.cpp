@@ -70,7 +70,7 @@ ManualLoadFilament::~ManualLoadFilament()
 {
     qCritical() << kSource << "~ManualLoadFilament";
     ExecuteReturnHome()->setObject(nullptr);
-    filamentsteps::releaseBoard();
+    filamentsteps::releaseBoard(homingStarted);
     delete ui;
     if (instManualLoadFilament == this)
         instManualLoadFilament = nullptr;
@@ -78,6 +78,7 @@ ManualLoadFilament::~ManualLoadFilament()
 
 void ManualLoadFilament::performingManualLoadOperations()
 {
+    homingStarted = true;
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(true);
 }

@@ -66,6 +66,7 @@ private:
     SerialObject *serialObject = nullptr;
     bool abnormalTemp = false;
     bool homeDone = false;
+    bool homingStarted = false;  // the head may be on the Z end-stop at the top
     bool loadEnabled = true;
     int currentTemp = 0;
     int feedLength = 100;
