@@ -41,6 +41,12 @@ Manual::Manual(QWidget *parent) : QDialog(parent), ui(new Ui::Manual)
 
     serialObject = ExecuteGetSerialObject()->serial();
     send(QStringLiteral("M18"));
+    if (serialObject != nullptr) {
+        // Unknown until the board's answer comes.
+        ui->labelX->setText(positionText('X', false, 0));
+        ui->labelY->setText(positionText('Y', false, 0));
+        ui->labelZ->setText(positionText('Z', false, 0));
+    }
     showCoordinate();
 
     safetyTimer = new QTimer(this);

@@ -106,9 +106,11 @@ TEST_F(ManualTest, APositionThatCannotBeReadShowsAsUnknown)
     tessaro::ScopedTimeScale fast(0.01);
     g_board->setFault(boardsim::Fault::Silent, true);
     Manual::openPage();
-    // The page is up at once; the labels change when the failed read comes back.
+    // The page is up at once, the position unknown until the board answers;
+    // the failed read leaves it unknown.
     EXPECT_TRUE(Manual::instManual->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([] { return labelText(Manual::instManual, "labelX") == "X: --"; }, 20000));
+    EXPECT_EQ(labelText(Manual::instManual, "labelX"), "X: --");
+    settle();
     g_board->setFault(boardsim::Fault::Silent, false);
     EXPECT_EQ(labelText(Manual::instManual, "labelX"), "X: --");
     EXPECT_EQ(labelText(Manual::instManual, "labelZ"), "Z: --");
@@ -137,6 +139,7 @@ TEST_F(ManualTest, Screenshots)
         translator.load(TRANSLATION_PATH + "firmware_" + language);
         QCoreApplication::installTranslator(&translator);
         Manual::openPage();
+        settle();
         screenshot(QStringLiteral("manual-%1").arg(language), Manual::instManual);
         delete Manual::instManual;
         QCoreApplication::removeTranslator(&translator);
