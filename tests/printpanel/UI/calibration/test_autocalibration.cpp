@@ -54,6 +54,7 @@ class LevellingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settle();
         g_board->clearTrace();
         FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
     }
@@ -204,6 +205,7 @@ TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
     pressArrow(page, "Zm");
     pressOk(page);
     ASSERT_TRUE(adjusting(page));
+    settle();
     g_board->clearTrace();
     waitGuardClear();
     press(page, "back");

@@ -185,6 +185,7 @@ inline void prepareFeedBench()
     Preheat::preheatState = 1;
     g_board->setFilament(true);
     g_board->setCommandTimeUs(100);
+    settle();
     g_board->clearTrace();
 }
 

@@ -21,6 +21,7 @@ protected:
         FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
         installHost();
         FilamentHost::instance()->targetPlatformTemp = [] { return g_platformTarget.load(); };
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override { delete easyAdjustTempDialog::instEasyAdjustTempDialog; }
@@ -83,6 +84,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     // 216 less the offset of 10, sent at once with no print running.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M104 S206 T0"})) << joined(commands());
 
+    settle();
     g_board->clearTrace();
     g_platformTarget = 60;
     pages.openTempAdjust("Platform");
@@ -91,6 +93,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S60"})) << joined(commands());
 
+    settle();
     g_board->clearTrace();
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "cancel"), Qt::LeftButton);
