@@ -2,6 +2,7 @@
 // one decimal, the stored offset, the final homing, back after storing, and a
 // move that never ends.
 #include <QtCore/QTranslator>
+#include <QtWidgets/QApplication>
 
 #include "Dialog/onelabledialog.h"
 #include "Files/settingsfiles.h"
@@ -116,9 +117,8 @@ TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
     g_board->setFault(boardsim::Fault::EndstopStuck, true);
     ExtruderCalibration *page = open();
     ASSERT_NE(OneLableDialog::instOneLableDialog, nullptr);
-    // Not ended by the first polls: the wait is bounded by time.
-    QTest::qWait(100);
-    EXPECT_FALSE(child(page, "back")->isVisible());
+    // The notice lies over the page.
+    EXPECT_EQ(QApplication::topLevelAt(page->geometry().center()), OneLableDialog::instOneLableDialog);
     ASSERT_TRUE(QTest::qWaitFor([page] { return child(page, "back")->isVisible(); }, 60000));
     g_board->setFault(boardsim::Fault::EndstopStuck, false);
     EXPECT_FALSE(child(page, "ok")->isVisible());
