@@ -34,8 +34,6 @@ LoadFilament::LoadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::LoadFi
     connect(this, &LoadFilament::sig_preheatCompleted, this, &LoadFilament::preheatCompleted);
     connect(this, &LoadFilament::sig_abnormalTemperature, this, &LoadFilament::abnormalTemperature);
     connect(this, &LoadFilament::sig_closePage, this, &LoadFilament::closePage);
-    connect(this, &LoadFilament::sig_showTemperatures, this, &LoadFilament::showTemperatures);
-    connect(this, &LoadFilament::sig_showMessage, this, &LoadFilament::showMessage);
 
     QTimer::singleShot(1, this, &LoadFilament::performingLoadOperations);
 }

@@ -38,8 +38,6 @@ signals:
     void sig_preheatCompleted();
     void sig_abnormalTemperature();
     void sig_closePage();
-    void sig_showTemperatures(int current, int target);
-    void sig_showMessage(int message);
 
 private slots:
     void updatePreheatProgress();

@@ -41,8 +41,6 @@ UnloadFilament::UnloadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::Un
     connect(this, &UnloadFilament::sig_unloadFilamentCompleted, this, &UnloadFilament::unloadFilamentCompleted);
     connect(this, &UnloadFilament::sig_abnormalTemperature, this, &UnloadFilament::abnormalTemperature);
     connect(this, &UnloadFilament::sig_closePage, this, &UnloadFilament::closePage);
-    connect(this, &UnloadFilament::sig_showTemperatures, this, &UnloadFilament::showTemperatures);
-    connect(this, &UnloadFilament::sig_showMessage, this, &UnloadFilament::showMessage);
 
     performChangeFilamentProcess();
 }
