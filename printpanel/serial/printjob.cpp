@@ -2,6 +2,7 @@
 #include "serial/printjob.h"
 
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 
@@ -293,10 +294,12 @@ void PrintJob::streamBody()
         ran = true;
     }
     bool handedOver;
+    std::function<void(SerialObject &)> endCodes;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_loopRunning = false;
         handedOver = m_released.load();
+        endCodes = std::move(m_endCodes);
     }
     if (!ran && !handedOver)
         emit printQuit();
@@ -307,6 +310,9 @@ void PrintJob::streamBody()
         m_link->serialCheckCode(QStringLiteral("M112"));
         m_link->stopStelvoIIHeating();
     }
+    // The page's end codes follow the loop's last line, never come between lines.
+    if (endCodes)
+        endCodes(*m_link);
 }
 
 void PrintJob::requestPause()
@@ -346,14 +352,18 @@ void PrintJob::waitForMoves(MoveWait which, int firstDelayMs)
     });
 }
 
-bool PrintJob::release()
+bool PrintJob::release(std::function<void(SerialObject &)> endCodes)
 {
     bool loopRunning;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_released.store(true);
         loopRunning = m_loopRunning;
+        if (loopRunning)
+            m_endCodes = std::move(endCodes);
     }
+    if (!loopRunning && endCodes)
+        BoardLink::instance()->run(std::move(endCodes));
     m_stopRequested.store(true);
     m_wake.notify_all();
     for (const auto &c : m_relays)

@@ -94,7 +94,9 @@ public:
     // itself once its threads have left; the caller never waits for them.
     // True when the loop was still running: the job then sends "M112" and
     // switches both heaters off itself once the loop has sent its last line.
-    bool release();
+    // The page's own end codes go to the board after the loop's last line: on
+    // the streaming thread when the loop still runs, else through the board link.
+    bool release(std::function<void(SerialObject &)> endCodes = {});
     bool threadsRunning() const;
 
     static constexpr int kMovePollMs = 500;
@@ -138,6 +140,7 @@ private:
     mutable std::mutex m_mutex;  // guards m_buildTime and the wake-up of pause()
     std::condition_variable m_wake;
     int m_buildTime = 0;
+    std::function<void(SerialObject &)> m_endCodes;  // under m_mutex; set by release
     std::list<std::unique_ptr<Worker>> m_workers;  // GUI thread only
     std::vector<QMetaObject::Connection> m_relays;
 };

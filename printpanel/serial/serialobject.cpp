@@ -187,7 +187,9 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
             return reply;
         }
         result = LinkResult::NoReply;
-        if (!mayRepeat)
+        // After a stop of the print the query is not asked again: no new
+        // exchange begins once the one in flight has ended.
+        if (!mayRepeat || streamStopWait() != StopWait::None)
             break;
     }
     qWarning() << code.c_str() << " send & recv error.";
@@ -230,6 +232,12 @@ SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &r
         text = exchange(bytes, result);
     }
     reply = QString::fromLocal8Bit(text.c_str());
+    // "M112" empties the board's queue: its reply's count is the whole queue
+    // free, so the heaters-off after a stop never waits on a stuck ready line.
+    if (result == LinkResult::Ok && boardprotocol::tokenize(code).is("M112")) {
+        if (const std::optional<int> credits = boardprotocol::readCredits(text))
+            bufsizeFlag.store(*credits);
+    }
     return result;
 }
 
@@ -262,6 +270,10 @@ int SerialObject::statusCheck()
                 qDebug() << "statusCheck: the print was asked to quit";
                 return -1;
             }
+            if (streamStalled()) {
+                qWarning() << "statusCheck: the board has taken no line for" << STALL_LIMIT_MS << "ms";
+                return -1;
+            }
             if (++polls > MAX_BUFFER_POLLS) {
                 qWarning() << "again check gpio count more than 10 ";
                 return -1;
@@ -289,6 +301,15 @@ int SerialObject::statusCheck()
             }
             if (level == 1)
                 qDebug() << "bufcheckvalue=" << level;
+        }
+        // Once the print was asked to stop, no new exchange begins: the closing
+        // code takes the slot the falling line shows, without asking "M117".
+        const StopWait stop = streamStopWait();
+        if (stop == StopWait::Now || streamStalled())
+            return -1;
+        if (stop == StopWait::Grace) {
+            bufsizeFlag.store(1);
+            return 0;
         }
         const std::string reply = serialCheckCode("M117").toLocal8Bit().toStdString();
         int count = bufsizeFlag.load();
@@ -345,6 +366,7 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     // (A reply read but without a count is as unreadable as a garbled one.)
     if (credits) {
         bufsizeFlag.store(*credits);
+        markProgress();
         return LinkResult::Ok;
     }
     // The frame went out whole but its answer is lost or unreadable: the board

@@ -112,6 +112,9 @@ public:
     static constexpr int MAX_BUFFER_POLLS = 20001;
     static constexpr int INITIAL_CREDITS = 8;
     static constexpr int STOP_GRACE_POLLS = 200;
+    // A print whose board takes no line (and, while heating, gives no
+    // temperature) for this long ends as "The printer stopped answering".
+    static constexpr int STALL_LIMIT_MS = 60000;
 
 public slots:
     QString serialSendCode(const QString &code);
@@ -187,6 +190,9 @@ private:
     // "M107" gets STOP_GRACE_POLLS first).
     enum class StopWait { None, Now, Grace };
     StopWait streamStopWait() const;
+    // On the streaming thread: the board has taken nothing for STALL_LIMIT_MS (scaled).
+    bool streamStalled() const;
+    void markProgress();
     // The loop's own quit request or the stop request of the job that runs it.
     bool quitRequested() const;
     void quitEnd();
@@ -200,6 +206,7 @@ private:
     std::atomic<bool> m_nozzleTempAdjusted{false};
     std::atomic<float> m_printingPersent{0.0f};
     std::atomic<int> m_oversizedLines{0};
+    std::atomic<int64_t> m_lastProgressMs{0};  // steady clock: the board last took a code
     // Texts shared with the control and temperature operations of other threads.
     std::mutex m_printTextMutex;
     QString m_readLine;

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -299,6 +300,21 @@ SerialObject::StopWait SerialObject::streamStopWait() const
     return t_closingCodes ? StopWait::Grace : StopWait::Now;
 }
 
+namespace {
+int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+void SerialObject::markProgress() { m_lastProgressMs.store(steadyMs()); }
+
+bool SerialObject::streamStalled() const
+{
+    return t_streamingThread && steadyMs() - m_lastProgressMs.load() > tessaro::scaledMs(STALL_LIMIT_MS);
+}
+
 bool SerialObject::quitRequested() const
 {
     const std::atomic<bool> *stop = m_jobStop.load();
@@ -308,6 +324,7 @@ bool SerialObject::quitRequested() const
 int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop)
 {
     m_jobStop.store(stop);
+    markProgress();
     m_printerPrinting.store(true);
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
@@ -334,6 +351,8 @@ int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop
 SerialObject::LineResult SerialObject::sendLine(const QString &code)
 {
     for (int attempt = 0; attempt < SEND_ATTEMPTS; ++attempt) {
+        if (streamStalled())
+            return LineResult::Failed;
         if (attempt > 0) {
             if (quitRequested())
                 return LineResult::Failed;
@@ -519,11 +538,17 @@ bool SerialObject::printFile(const std::string &path)
 
     slo_printingPreHeating();
     for (;;) {
-        hostHeartCheckTemperature();
+        int nozzle = 0, bed = 0;
+        if (parseTemperatureReply(hostHeartCheckTemperature(), nozzle, bed))
+            markProgress();
         if (quitRequested()) {
             qDebug() << kSource << "printFile" << __LINE__;
             quitEnd();
             return false;
+        }
+        if (streamStalled()) {
+            qCritical() << kSource << "printFile" << "the board stopped answering while heating";
+            return fail(QStringLiteral("The printer stopped answering"));
         }
         if (nozzleCurrentTemp() >= printNeedTemp() - HEATED_MARGIN)
             break;

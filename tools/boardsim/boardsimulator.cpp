@@ -206,7 +206,7 @@ void BoardSimulator::handleFrame(const std::string &code)
     }
     if (static_cast<int>(m_queue.size()) >= m_opt.queueCapacity)
         ++m_overflows;
-    if (m_opt.commandTimeUs <= 0) {
+    if (m_opt.commandTimeUs <= 0 && !m_faults[Fault::QueueHeld]) {
         executeQueued(code);
     } else {
         if (m_queue.empty())
@@ -312,6 +312,8 @@ void BoardSimulator::executeQueued(const std::string &code)
 void BoardSimulator::advance(Clock::time_point now)
 {
     bool changed = false;
+    if (m_faults[Fault::QueueHeld] && !m_queue.empty())
+        m_nextDone = now + std::chrono::microseconds(m_opt.commandTimeUs);
     while (!m_queue.empty() && now >= m_nextDone) {
         executeQueued(m_queue.front());
         m_queue.pop_front();
@@ -325,7 +327,7 @@ void BoardSimulator::advance(Clock::time_point now)
 
     const double dt = std::chrono::duration<double>(now - m_lastHeat).count();
     m_lastHeat = now;
-    if (m_temperaturesPinned)
+    if (m_temperaturesPinned || m_faults[Fault::HeatersCold])
         return;
     auto approach = [&](double &t, double target) {
         const double aim = target > 0 ? target : m_opt.ambient;

@@ -37,6 +37,8 @@ enum class Fault {
     BusyStuck,       // the buffer-ready line stays at 1
     CreditsZero,     // "M117" always reports 0 free slots
     EndstopStuck,    // end-stops never trigger
+    HeatersCold,     // the heaters take their targets but do not heat: temperatures stay
+    QueueHeld,       // queued commands are taken but not carried out (the queue stalls)
 };
 
 struct TraceEntry {

@@ -19,6 +19,7 @@
 #include "printfile/printfilecheck.h"
 #include "printfile/printfileheader.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_buildprint.h"
 
@@ -41,9 +42,14 @@ constexpr int kParkedWaitMs = 3000;
 constexpr int kRunoutWaitMs = 2000;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kTargetFloor = 10;  // board targets at or below this are not the job's
+// How long the board's readings may show none of the job's targets before
+// they go again: several readings of the status tick, which runs in real time.
+constexpr int kTargetsLostMs = 5000;
 const char kGuardTag[] = "TOOLBUTTON_R25_STYLE";
 
 SerialObject *link() { return ExecuteGetSerialObject()->serial(); }
+// Every exchange of the page goes through the board link: the page never waits on the board.
+BoardLink *board() { return BoardLink::instance(); }
 PrintJobHost *host() { return PrintJobHost::instance(); }
 
 template <typename F>
@@ -157,8 +163,10 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     initView();
 
     serial = link();
-    serial->serialSendCode(QStringLiteral("M18"));
-    serial->stopStelvoIIHeating();
+    board()->run([](SerialObject &s) {
+        s.serialSendCode(QStringLiteral("M18"));
+        s.stopStelvoIIHeating();
+    });
     // The job is handed the path once; its thread never reads the page.
     m_job = new PrintJob(serial, filePathName);
 
@@ -318,11 +326,27 @@ void BuildPrint::showNotice(const QString &title, const QString &text, bool reus
 
 // ---- Heating and homing ----
 
+void BuildPrint::sendTargets()
+{
+    const int nozzle = m_buildFileNozzleTemp, platform = m_buildFilePlatformTemp;
+    m_targetsPending = true;
+    m_targetsLost.invalidate();
+    board()->run([nozzle, platform](SerialObject &s) { s.HeatingStelvoII(nozzle, platform); }, this,
+                 [this] { m_targetsPending = false; });
+}
+
+bool BuildPrint::targetsShown(int nozzleTarget, int platformTarget) const
+{
+    const bool nozzleLost = m_buildFileNozzleTemp > kTargetFloor && nozzleTarget <= kTargetFloor;
+    const bool platformLost = m_buildFilePlatformTemp > kTargetFloor && platformTarget <= kTargetFloor;
+    return !nozzleLost && !platformLost;
+}
+
 void BuildPrint::doorOpenProcess()
 {
     qCritical() << kSource << "doorOpenProcess";
     m_job->moveTo(PrintJob::State::Heating);
-    serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
+    sendTargets();
     showExtruderTemp();
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
@@ -336,23 +360,47 @@ void BuildPrint::checkReturnHomeDone()
     const float d = zReference();
     qCritical() << kSource << "======maximumDeviation======" << d;
     const printjob::BuildVolume v = printjob::parseBuildVolume();
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->serialSendCode(QStringLiteral("G90"));
-    serial->serialSendCode(QStringLiteral("G92 X%1 Y-%2 Z%3 A0 B0")
-                               .arg(v.homeX())
-                               .arg(v.half())
-                               .arg(printjob::fixed2(static_cast<double>(v.z) - static_cast<double>(d))));
-    if (printStatus() == Paused) {
-        serial->stopStelvoIIHeating();
-        serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()));
-        serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
+    QStringList codes{QStringLiteral("G90"),
+                      QStringLiteral("G92 X%1 Y-%2 Z%3 A0 B0")
+                          .arg(v.homeX())
+                          .arg(v.half())
+                          .arg(printjob::fixed2(static_cast<double>(v.z) - static_cast<double>(d)))};
+    const bool paused = printStatus() == Paused;
+    if (paused) {
+        codes << QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()) << QStringLiteral("G1 Z%1 F300").arg(v.z);
     } else {
         setStatus(Printing);
-        serial->serialSendCode(QStringLiteral("G1 X-%1 Y%1 F2000").arg(v.parkXY()));
-        serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.half()));
+        codes << QStringLiteral("G1 X-%1 Y%1 F2000").arg(v.parkXY()) << QStringLiteral("G1 Z%1 F300").arg(v.half());
     }
-    // The start move's end is polled off the GUI thread, the first poll after a second.
-    m_job->waitForMoves(PrintJob::MoveWait::StartPosition, kAfterHomingMs);
+    const int nozzle = m_buildFileNozzleTemp, platform = m_buildFilePlatformTemp;
+    m_targetsPending = !paused;
+    board()->run(
+        [codes, paused, nozzle, platform](SerialObject &s) {
+            s.serialCheckCode(QStringLiteral("M112"));
+            s.serialSendCode(codes.at(0));
+            s.serialSendCode(codes.at(1));
+            // Homing's "M112"s emptied the board's queue, heater codes with it:
+            // the targets go again (or off, for a pause).
+            if (paused)
+                s.stopStelvoIIHeating();
+            else
+                s.HeatingStelvoII(nozzle, platform);
+            for (int i = 2; i < codes.size(); ++i)
+                s.serialSendCode(codes.at(i));
+        },
+        this,
+        // The start move's end is polled off the GUI thread, the first poll after a second.
+        [this] {
+            m_targetsPending = false;
+            m_targetsLost.invalidate();
+            m_job->waitForMoves(PrintJob::MoveWait::StartPosition, kAfterHomingMs);
+        });
+}
+
+void BuildPrint::returnHomeFailed()
+{
+    qCritical() << kSource << "returnHomeFailed";
+    endWithError(tr("Print failed:\n%1").arg(QStringLiteral("The printer stopped answering")));
 }
 
 void BuildPrint::movesDone(PrintJob::MoveWait which)
@@ -394,10 +442,11 @@ void BuildPrint::showExtruderTemp()
         if (!scope.alive())
             return;
         playTune(buzzerPlay::tune_filament_start);
-        tessaro::scaledSleepMs(kRunoutWaitMs);
-        on_play_pause_pressed();
-        if (!scope.alive())
-            return;
+        // The pause follows the notice a moment later; the screen stays live meanwhile.
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kRunoutWaitMs)), this, [this] {
+            if (!m_closed && printStatus() == Printing)
+                on_play_pause_pressed();
+        });
     }
 
     const int n = host()->getCurrentExtruderTemp();
@@ -418,9 +467,23 @@ void BuildPrint::showExtruderTemp()
                         << platformTarget;
             m_buildFilePlatformTemp = platformTarget;
         }
+        // A flush of the board's queue ("M112" of homing or of another page)
+        // can drop the heater codes: a board that shows no target for the job
+        // for several readings is sent them again.
+        if (printStatus() == Printing && !m_targetsPending && !targetsShown(nozzleTarget, platformTarget)) {
+            if (!m_targetsLost.isValid()) {
+                m_targetsLost.start();
+            } else if (m_targetsLost.elapsed() >= kTargetsLostMs) {
+                qCritical() << kSource << "showExtruderTemp" << "the board lost the targets: sent again";
+                sendTargets();
+            }
+        } else {
+            m_targetsLost.invalidate();
+        }
         ui->extruderTemp->setText(QString::number(n));
         ui->platformTemp->setText(QString::number(host()->getCurrentPlatformTemp()));
-        printFileNoSendProcess(n);
+        if (targetsShown(nozzleTarget, platformTarget))
+            printFileNoSendProcess(n);
         if (m_loopStopped)
             return;  // the job ended while starting the stream
     } else {
@@ -440,8 +503,8 @@ void BuildPrint::showExtruderTemp()
     QCoreApplication::processEvents();
     if (scope.alive())
         stopJob(true);
-    else if (serial != nullptr)
-        serial->stopStelvoIIHeating();  // the page went meanwhile: the heaters still go off
+    else
+        board()->run([](SerialObject &s) { s.stopStelvoIIHeating(); });  // the page went meanwhile: the heaters still go off
 }
 
 void BuildPrint::printFileNoSendProcess(int nozzleTemp)
@@ -468,8 +531,10 @@ void BuildPrint::endWithError(const QString &text)
     if (m_job != nullptr)
         m_job->moveTo(PrintJob::State::Failed);
     m_loopStopped = true;
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->stopStelvoIIHeating();
+    board()->run([](SerialObject &s) {
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.stopStelvoIIHeating();
+    });
     report([&](PrintJobReports *r) { r->failed(text); });
     hideWait();
     showNotice(tr("Print failed"), text, true);
@@ -590,7 +655,8 @@ void BuildPrint::printPlayPauseDo()
             ui->stop->setEnabled(false);
             m_job->requestResume();
         } else {
-            serial->HeatingStelvoII(m_buildFileNozzleTemp, m_buildFilePlatformTemp);
+            const int nozzle = m_buildFileNozzleTemp, platform = m_buildFilePlatformTemp;
+            board()->run([nozzle, platform](SerialObject &s) { s.HeatingStelvoII(nozzle, platform); });
             report([](PrintJobReports *r) { r->resumed(); });
             hideWait();
             setButtons(true);
@@ -607,10 +673,14 @@ void BuildPrint::printPlayPauseDo()
             m_job->requestPause();
         } else {
             report([](PrintJobReports *r) { r->pauseRequested(); });
-            serial->stopStelvoIIHeating();
             const printjob::BuildVolume v = printjob::parseBuildVolume();
-            serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 Z%2").arg(v.parkXY()).arg(v.z));
-            m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs);
+            const QString park = QStringLiteral("G1 X%1 Y-%1 Z%2").arg(v.parkXY()).arg(v.z);
+            board()->run(
+                [park](SerialObject &s) {
+                    s.stopStelvoIIHeating();
+                    s.serialSendCode(park);
+                },
+                this, [this] { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
         }
     }
 }
@@ -620,9 +690,13 @@ void BuildPrint::slot_printPause()
     qCritical() << kSource << "slot_printPause";
     setStatus(Paused);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
-    serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
-    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.half()));
-    m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs);
+    const QStringList park{QStringLiteral("G1 Z%1 F300").arg(v.z), QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.half())};
+    board()->run(
+        [park](SerialObject &s) {
+            for (const QString &c : park)
+                s.serialSendCode(c);
+        },
+        this, [this] { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
 }
 
 void BuildPrint::checkMove()
@@ -642,10 +716,11 @@ void BuildPrint::checkMove()
     } else if (status == Ending) {
         m_job->moveTo(PrintJob::State::Cancelled);
         report([](PrintJobReports *r) { r->cancelled(); });
-        serial->serialCheckCode(QStringLiteral("G90"));
-        serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
-        tessaro::scaledSleepMs(kParkedWaitMs);
-        close();
+        board()->run([](SerialObject &s) {
+            s.serialCheckCode(QStringLiteral("G90"));
+            s.serialSendCode(QStringLiteral("G1 Y50 F3000"));
+        });
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kParkedWaitMs)), this, [this] { close(); });
     }
 }
 
@@ -706,7 +781,7 @@ void BuildPrint::stopJob(bool overTemperature)
     HandlerScope scope(this);
     // Safety first: heaters off now, whatever the job is doing.
     if (overTemperature)
-        serial->stopStelvoIIHeating();
+        board()->run([](SerialObject &s) { s.stopStelvoIIHeating(); });
     if (printStatus() == Ending)
         return;
     if (overTemperature) {
@@ -724,8 +799,10 @@ void BuildPrint::stopJob(bool overTemperature)
         QCoreApplication::processEvents();
         return;
     }
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->stopStelvoIIHeating();
+    board()->run([](SerialObject &s) {
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.stopStelvoIIHeating();
+    });
     m_job->moveTo(PrintJob::State::Cancelled);
     report([](PrintJobReports *r) { r->cancelled(); });
     close();
@@ -743,17 +820,24 @@ void BuildPrint::slot_printQuit()
     HandlerScope scope(this);
     setStatus(Ending);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->stopStelvoIIHeating();
-    serial->serialSendCode(QStringLiteral("G1 Z%1 F300").arg(v.z));
-    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY()));
+    const QStringList park{QStringLiteral("G1 Z%1 F300").arg(v.z),
+                           QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.parkXY())};
     ui->buildSetting->setEnabled(false);
     showWait(tr("Cancelling Build..."));
     ui->play_pause->setEnabled(false);
     ui->stop->setEnabled(false);
-    QCoreApplication::processEvents();
-    if (scope.alive())
-        m_job->waitForMoves(PrintJob::MoveWait::Park, kQuitPollMs);
+    board()->run(
+        [park](SerialObject &s) {
+            s.serialCheckCode(QStringLiteral("M112"));
+            s.stopStelvoIIHeating();
+            for (const QString &c : park)
+                s.serialSendCode(c);
+        },
+        this,
+        [this] {
+            if (!m_closed)
+                m_job->waitForMoves(PrintJob::MoveWait::Park, kQuitPollMs);
+        });
 }
 
 void BuildPrint::slot_printOver()
@@ -766,11 +850,15 @@ void BuildPrint::slot_printOver()
         return;
     }
     m_job->moveTo(PrintJob::State::Finishing);
-    serial->stopStelvoIIHeating();
-    serial->serialSendCode(QStringLiteral("M50 S0"));
     const printjob::BuildVolume v = printjob::parseBuildVolume();
-    serial->serialSendCode(QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.x));
-    m_job->waitForMoves(PrintJob::MoveWait::EndPark, 0);
+    const QString park = QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.x);
+    board()->run(
+        [park](SerialObject &s) {
+            s.stopStelvoIIHeating();
+            s.serialSendCode(QStringLiteral("M50 S0"));
+            s.serialSendCode(park);
+        },
+        this, [this] { m_job->waitForMoves(PrintJob::MoveWait::EndPark, 0); });
 }
 
 void BuildPrint::slot_printError(const QString &reason)
@@ -787,14 +875,22 @@ void BuildPrint::checkPrintOverMove()
     playTune(buzzerPlay::tune_startup);
     qCritical() << kSource << "checkPrintOverMove" << "buildTime=" << getPrintBuildTime() << "  maximumDeviation:" << d;
     const printjob::BuildVolume v = printjob::parseBuildVolume();
-    serial->serialCheckCode(QStringLiteral("G90"));
-    serial->serialSendCode(QStringLiteral("G92 X%1 Y-%2 Z%3")
-                               .arg(v.homeX())
-                               .arg(v.half())
-                               .arg(printjob::fixed2(static_cast<double>(v.half()) - static_cast<double>(d))));
-    serial->serialSendCode(QStringLiteral("G1 Y50 F3000"));
-    tessaro::scaledSleepMs(kParkedWaitMs);
-    serial->serialSendCode(QStringLiteral("M50 S0"));
+    const QString setHome = QStringLiteral("G92 X%1 Y-%2 Z%3")
+                                .arg(v.homeX())
+                                .arg(v.half())
+                                .arg(printjob::fixed2(static_cast<double>(v.half()) - static_cast<double>(d)));
+    board()->run([setHome](SerialObject &s) {
+        s.serialCheckCode(QStringLiteral("G90"));
+        s.serialSendCode(setHome);
+        s.serialSendCode(QStringLiteral("G1 Y50 F3000"));
+    });
+    // The head parks for a moment before the completion notice; the screen stays live meanwhile.
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kParkedWaitMs)), this, &BuildPrint::showCompleted);
+}
+
+void BuildPrint::showCompleted()
+{
+    board()->send(QStringLiteral("M50 S0"));
     HandlerScope scope(this);
     auto *done = new OneButtonDialog(tr("Build Completed"), tr("Build completed!"), QString());
     done->show();
@@ -857,15 +953,21 @@ BuildPrint::~BuildPrint()
         instBuildPrint = nullptr;
     if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && host()->getCameraOpenStatus())
         host()->closeCamera();
+    // The page's end codes; they follow the print loop's last line (see below).
+    std::function<void(SerialObject &)> endCodes;
     if (singleExtruderFile) {
         ExecuteReturnHome()->setObject(nullptr);
-        if (serial != nullptr) {
-            serial->serialSendCode(QStringLiteral("M18"));
-            serial->serialSendCode(QStringLiteral("M50 S0"));
-            serial->serialCheckCode(QStringLiteral("M112"));
-            serial->serialSendCode(QStringLiteral("M17 Y"));
-            serial->serialSendCode(QStringLiteral("G92 E0"));
-        }
+        if (serial != nullptr)
+            endCodes = [](SerialObject &s) {
+                s.serialSendCode(QStringLiteral("M18"));
+                s.serialSendCode(QStringLiteral("M50 S0"));
+                s.serialCheckCode(QStringLiteral("M112"));
+                s.serialSendCode(QStringLiteral("M17 Y"));
+                s.serialSendCode(QStringLiteral("G92 E0"));
+                // Their "M112" may have emptied a heaters-off still queued on
+                // the board: the print is over, so the heaters go off again.
+                s.stopStelvoIIHeating();
+            };
     }
     host()->setMachineState(0, 0);
     answerConfirmationNo();
@@ -890,14 +992,20 @@ BuildPrint::~BuildPrint()
         // Never joined here: the job stops its loop and its polls at their next
         // poll and deletes itself once its threads have left. A loop still
         // running ends with the heaters off, sent by the job after its last line.
-        loopGoesOn = m_job->release();
+        // The job sends the end codes itself after the loop's last line, or
+        // hands them to the board link when no loop runs.
+        loopGoesOn = m_job->release(std::move(endCodes));
         m_job = nullptr;
+    } else if (endCodes) {
+        board()->run(std::move(endCodes));
     }
     if (serial != nullptr && status != Ending && !loopGoesOn) {
         // The page goes while its job still heats, homes or streams (the program
         // is being stopped): the board must not go on with nobody to watch it.
-        serial->serialCheckCode(QStringLiteral("M112"));
-        serial->stopStelvoIIHeating();
+        board()->run([](SerialObject &s) {
+            s.serialCheckCode(QStringLiteral("M112"));
+            s.stopStelvoIIHeating();
+        });
     }
     delete ui;
 }

@@ -6,6 +6,7 @@
 #include "Execute/executereturnhome.h"
 #include "serial/printjob.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
@@ -30,6 +31,7 @@ public:
     static BuildPrint *open(const QString &path);
 
     void checkReturnHomeDone() override;
+    void returnHomeFailed() override;
 
     // Seconds printed so far (any thread).
     int getPrintBuildTime();
@@ -76,6 +78,7 @@ private slots:
     void slot_printOver();
     void slot_printError(const QString &reason);
     void checkPrintOverMove();
+    void showCompleted();
     void movesDone(PrintJob::MoveWait which);
     void on_buildSetting_pressed();
 
@@ -106,6 +109,10 @@ private:
     // The page's state changes, as the Part's four states say them.
     void setStatus(int status);
     void endWithError(const QString &text);
+    // The job's heater targets to the board (after any flush of its queue too).
+    void sendTargets();
+    // False while the board's last "M105" shows no target where the job has one.
+    bool targetsShown(int nozzleTarget, int platformTarget) const;
 
     Ui::BuildPrint *ui;
     SerialObject *serial = nullptr;
@@ -119,7 +126,9 @@ private:
     int printTime = 0;
     int filamentLength = 0;
     int limitX = 75, limitY = 75, limitZ = 150;
-    bool m_loopStopped = false;  // the one-second loop ended (over-temperature)
+    bool m_loopStopped = false;
+    bool m_targetsPending = false;  // a sendTargets request not yet run
+    QElapsedTimer m_targetsLost;  // since when the board shows none of the job's targets  // the one-second loop ended (over-temperature)
     QPointer<OneLableDialog> m_wait;
     int m_handlerDepth = 0;        // handlers of this page on the stack
     bool m_deleteDeferred = false; // a delete came while one ran

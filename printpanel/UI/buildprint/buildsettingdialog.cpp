@@ -8,6 +8,7 @@
 #include "UI/buildprint/printjobhost.h"
 #include "resources/resources.h"
 #include "serial/printjob.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QDebug>
@@ -81,8 +82,7 @@ BuildSettingDialog::BuildSettingDialog(bool paused, bool isGxFile, int filamentL
     serial = ExecuteGetSerialObject()->serial();
     lightOff = FILESNAMESPACE::LedStatusSaveFile()->getLedStatus() == QLatin1String("ON") ? 0 : 1;
     showLight();
-    if (serial != nullptr)
-        serial->serialCheckCode(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"));
+    BoardLink::instance()->check(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"));
 }
 
 BuildSettingDialog::~BuildSettingDialog()
@@ -107,8 +107,7 @@ void BuildSettingDialog::on_lightStatus_pressed()
     lightOff = lightOff == 1 ? 0 : 1;
     showLight();
     FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave(lightOff == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    if (serial != nullptr)
-        serial->serialCheckCode(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"));
+    BoardLink::instance()->check(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"));
 }
 
 void BuildSettingDialog::on_printDetail_pressed()

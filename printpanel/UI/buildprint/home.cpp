@@ -9,6 +9,7 @@
 #include "UI/buildprint/printjobhost.h"
 #include "buzzer/buzzerplay.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_home.h"
 
@@ -31,9 +32,7 @@ Home::Home(QWidget *parent) : QDialog(parent), ui(new Ui::Home)
     move(0, 30);
     ui->label->setText(tr("Homing, please wait..."));
     ui->yes->setEnabled(false);
-    serialObject = ExecuteGetSerialObject()->serial();
-    if (serialObject != nullptr)
-        serialObject->serialSendCode(QStringLiteral("M18"));
+    BoardLink::instance()->send(QStringLiteral("M18"));
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
 }
@@ -42,10 +41,10 @@ Home::~Home()
 {
     qCritical() << kSource << "~Home";
     ExecuteReturnHome()->setObject(nullptr);
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    BoardLink::instance()->run([](SerialObject &s) {
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.serialSendCode(QStringLiteral("M18"));
+    });
     // The cloud hears "ready"; idle again only when the menu marked the machine
     // busy for this page.
     servicebusy::release();
@@ -59,11 +58,11 @@ void Home::checkReturnHomeDone()
     qCritical() << kSource << "checkReturnHomeDone";
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     const float z = static_cast<float>(v.z) - FILESNAMESPACE::AutoExtruderCalFile()->getExtruderCalibrationPoint5();
-    if (serialObject != nullptr) {
-        serialObject->serialSendCode(QStringLiteral("G90"));
-        serialObject->serialSendCode(
-            QStringLiteral("G92 X%1 Y-%2 Z%3").arg(v.homeX()).arg(v.half()).arg(printjob::fixed2(z)));
-    }
+    const QString setHome = QStringLiteral("G92 X%1 Y-%2 Z%3").arg(v.homeX()).arg(v.half()).arg(printjob::fixed2(z));
+    BoardLink::instance()->run([setHome](SerialObject &s) {
+        s.serialSendCode(QStringLiteral("G90"));
+        s.serialSendCode(setHome);
+    });
     ui->label->setText(tr("Homing completed"));
     ui->yes->setStyleSheet(QStringLiteral(
         "font: 14px;color: rgb(57, 147, 250);border-radius:18px;border:1px solid rgba(57, 147, 250,127);"));

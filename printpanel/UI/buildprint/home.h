@@ -29,5 +29,5 @@ private slots:
 
 private:
     Ui::Home *ui;
-    SerialObject *serialObject;
+    SerialObject *serialObject = nullptr;
 };

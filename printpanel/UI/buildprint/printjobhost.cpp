@@ -6,6 +6,7 @@
 #include "Files/nozzletempdifferentfile.h"
 #include "serial/boardprotocol.h"
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QDateTime>
@@ -58,20 +59,27 @@ void ChannelPrintJobHost::refresh()
     if (m_lastPollMs >= 0 && now - m_lastPollMs < tessaro::scaledMs(kPollIntervalMs))
         return;
     m_lastPollMs = now;
-    SerialObject *link = channel();
-    if (link == nullptr)
+    if (channel() == nullptr || m_temperatureAsked)
         return;
-    // The same meaning as the main window's getters: the nozzle offset added
-    // back while the nozzle has a target. A failed reply keeps the last reading.
-    const boardprotocol::TemperatureReply t = boardprotocol::shownTemperatures(
-        boardprotocol::readTemperatures(link->hostHeartCheckTemperature()),
-        FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
-    if (!t.valid)
-        return;
-    m_nozzle = t.nozzle;
-    m_nozzleTarget = t.nozzleTarget;
-    m_bed = t.bed;
-    m_bedTarget = t.bedTarget;
+    m_temperatureAsked = true;
+    BoardLink::instance()->run<QString>([](SerialObject &s) { return s.hostHeartCheckTemperature(); }, &m_answers,
+                                        [this](const QString &reply) {
+                                            m_temperatureAsked = false;
+                                            // The same meaning as the main window's getters: the nozzle
+                                            // offset added back while the nozzle has a target. A failed
+                                            // reply keeps the last reading.
+                                            const boardprotocol::TemperatureReply t =
+                                                boardprotocol::shownTemperatures(
+                                                    boardprotocol::readTemperatures(reply),
+                                                    FILESNAMESPACE::NozzleTempDifferentFile()
+                                                        ->getNozzleTempDifferent());
+                                            if (!t.valid)
+                                                return;
+                                            m_nozzle = t.nozzle;
+                                            m_nozzleTarget = t.nozzleTarget;
+                                            m_bed = t.bed;
+                                            m_bedTarget = t.bedTarget;
+                                        });
 }
 
 int ChannelPrintJobHost::getCurrentExtruderTemp()
@@ -106,12 +114,17 @@ float ChannelPrintJobHost::getPrintProgressValue()
 
 bool ChannelPrintJobHost::filamentCheckStatu()
 {
-    SerialObject *link = channel();
-    if (link == nullptr)
+    if (channel() == nullptr)
         return false;
-    // Only a well-formed reply reports the sensor; otherwise the last state stands.
-    if (const std::optional<bool> present = boardprotocol::readFilament(link->serialCheckCode(QStringLiteral("M113"))))
-        m_filamentPresent = *present;
+    if (!m_filamentAsked) {
+        m_filamentAsked = true;
+        BoardLink::instance()->check(QStringLiteral("M113"), &m_answers, [this](const BoardReply &r) {
+            m_filamentAsked = false;
+            // Only a well-formed reply reports the sensor; otherwise the last state stands.
+            if (const std::optional<bool> present = boardprotocol::readFilament(r.text))
+                m_filamentPresent = *present;
+        });
+    }
     return m_filamentPresent;
 }
 

@@ -4,6 +4,7 @@
 // the cloud clients (PrintJobReports) and the filament and temperature pages
 // reached from a print (PrintJobPages). The main window installs its own; until
 // it does, a host that asks the board directly serves the screens.
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <functional>
 
@@ -81,6 +82,11 @@ private:
     int m_buildTime = 0, m_timeUsed = 0, m_filamentUsed = 0;
     bool m_gx = false;
     bool m_filamentPresent = true;
+    // The board is asked through the board link; its answers come back here,
+    // and the getters give the last reading meanwhile.
+    QObject m_answers;
+    bool m_temperatureAsked = false;
+    bool m_filamentAsked = false;
 };
 
 // The job's steps as the three cloud clients hear of them. Nothing is reported

@@ -8,6 +8,7 @@
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "serial/boardprotocol.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_status.h"
 
@@ -60,12 +61,13 @@ void Status::showTemperature()
 
 void Status::showCoordinate()
 {
-    const QString reply = serialObject != nullptr ? serialObject->serialCheckCode(QStringLiteral("M114")) : QString();
-    qCritical() << kSource << "showCoordinate" << reply;
-    const Position p = parsePosition(reply);
-    ui->labelX->setText(QStringLiteral("X: ") + printjob::fixed2(p.x));
-    ui->labelY->setText(QStringLiteral("Y: ") + printjob::fixed2(p.y));
-    ui->labelZ->setText(QStringLiteral("Z: ") + printjob::fixed2(p.z));
+    BoardLink::instance()->check(QStringLiteral("M114"), this, [this](const BoardReply &r) {
+        qCritical() << kSource << "showCoordinate" << r.text;
+        const Position p = parsePosition(r.text);
+        ui->labelX->setText(QStringLiteral("X: ") + printjob::fixed2(p.x));
+        ui->labelY->setText(QStringLiteral("Y: ") + printjob::fixed2(p.y));
+        ui->labelZ->setText(QStringLiteral("Z: ") + printjob::fixed2(p.z));
+    });
 }
 
 void Status::on_back_pressed()

@@ -40,6 +40,7 @@
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "UI/info/scanner.h"
+#include "serial/boardlink.h"
 #include "serial/boardprotocol.h"
 #include "ui_mainwindow.h"
 #include "wifi/Wifi.h"
@@ -133,7 +134,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     serialObject = ExecuteGetSerialObject()->serial();
     if (serialObject != nullptr)
-        endstopText = readEndstopText(serialObject->serialCheckCode(QStringLiteral("M119")));
+        BoardLink::instance()->check(QStringLiteral("M119"), this, [this](const BoardReply &r) {
+            const QString text = readEndstopText(r.text);
+            if (!text.isEmpty())
+                endstopText = text;
+        });
 
     wifi = new WIFINAMESPACE::Wifi(kScanTool, kWifiInterface, nullptr);
     installNetworkHost();
@@ -157,7 +162,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     const bool ledOn = isOn(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus());
     if (serialObject != nullptr)
-        serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
+        BoardLink::instance()->check(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
 
     if (QFileInfo::exists(QString::fromStdString(tessaro::systemPath(kScannerDevice)))) {
         QTimer::singleShot(kFirstStageMs, this, &MainWindow::startScan);
@@ -424,13 +429,10 @@ bool MainWindow::filamentCheckStatu()
 {
     if (serialObject == nullptr)
         return false;
-    // A failed or garbled exchange says nothing about the sensor: the last
-    // known state stands, so a bad reply never reads as a runout.
-    const std::optional<bool> present =
-        boardprotocol::readFilament(serialObject->serialCheckCode(QStringLiteral("M113")));
+    // The sensor as the status tick last read it ("M113" every second): no
+    // caller waits on the board. A failed or garbled reply left the last known
+    // state, so a bad reply never reads as a runout.
     std::lock_guard<std::mutex> l(m_filamentMutex);
-    if (present)
-        m_filamentPresent = *present;
     return m_filamentPresent;
 }
 

@@ -133,11 +133,12 @@ TEST_F(ChannelTest, StuckBusyLineFailsTheCreditWaitAndTimesOutOtherSenders)
 
 TEST_F(ChannelTest, ZeroCreditsAreAskedAgainUntilASlotFrees)
 {
-    g_board->setCommandTimeUs(10000000);
+    // The queue fills; the line falls when its first command is done, but the
+    // board still reports 0 free slots.
+    g_board->setCommandTimeUs(2000000);
     while (g_channel->bufsize() > 0)
         g_channel->serialSendCode("G1 X1");
     g_board->setFault(Fault::CreditsZero, true);
-    g_channel->serialCheckCode("M112");  // line falls to 0, but the board still reports 0
     QString reply;
     std::thread sender([&] { reply = g_channel->serialSendCode("G1 X9"); });
     auto asked = [] {

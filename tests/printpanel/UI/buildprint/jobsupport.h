@@ -7,6 +7,8 @@
 #include "Execute/onetimesclicked.h"
 #include "Files/filamentcheckfile.h"
 #include "UI/buildprint/buildprint.h"
+#include "serial/boardlink.h"
+#include "UI/buildprint/printjob.h"
 #include "UI/buildprint/printjobhost.h"
 #include "boardchannel.h"
 
@@ -166,7 +168,11 @@ struct Reports : PrintJobReports {
     void failed(const QString &) override { steps.push_back("failed"); }
 };
 
-inline bool closed(const QPointer<BuildPrint> &page) { return page.isNull(); }
+// Gone, and everything it asked of the board has been sent and carried out.
+inline bool closed(const QPointer<BuildPrint> &page)
+{
+    return page.isNull() && BoardLink::instance()->pending() == 0 && g_board->queuedCount() == 0;
+}
 
 // Opens the page as its openers do.
 inline QPointer<BuildPrint> openJob(const std::string &path)
@@ -183,6 +189,9 @@ protected:
         g_board->clearTrace();
         FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
         PrintJobReports::install(&reports);
+        // The host gives the board's last reading: one taken after the last
+        // test's heaters went off, not a runaway of that test.
+        waitFor([] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 5000);
     }
     void TearDown() override
     {

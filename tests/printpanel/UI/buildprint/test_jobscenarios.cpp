@@ -73,12 +73,13 @@ TEST_F(JobTest, RealSlicerFileFromStartToEndCodes)
 
     const std::vector<std::string> expected =
         std::vector<std::string>{"M18", "M140 S0", "M104 S0 T0", "M140 S0", "M104 S190 T0"} + kHoming +
-        std::vector<std::string>{"M112", "G90", "G92 X80 Y-75 Z149.65 A0 B0", "G1 X-70 Y70 F2000", "G1 Z75 F300",
+        std::vector<std::string>{"M112", "G90", "G92 X80 Y-75 Z149.65 A0 B0", "M140 S0", "M104 S190 T0",
+                                 "G1 X-70 Y70 F2000", "G1 Z75 F300",
                                  "M104 S190 T0", "M140 S0"} +
         fileCommands(path) +
         std::vector<std::string>{"M107", "M140 S0", "M104 S0 T0", "M50 S0", "G1 X150 Y-150 F2000", "G90",
                                  "G92 X80 Y-75 Z74.65", "G1 Y50 F3000", "M50 S0"} +
-        kEndCodes;
+        kEndCodes + std::vector<std::string>{"M140 S0", "M104 S0 T0"};
     const std::vector<std::string> got = commands();
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i)
@@ -159,7 +160,9 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
     EXPECT_EQ(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes(), minutes);
 
     // No filament: the resume is refused with the notice, twice without a second notice.
+    // (The host gives the sensor as the board last answered; it asks again in the background.)
     g_board->setFilament(false);
+    ASSERT_TRUE(waitFor([&] { return !host.filamentCheckStatu(); }));
     press(page, "play_pause");
     EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
     EXPECT_EQ(noticeText(), "Filament Error");
@@ -170,6 +173,7 @@ TEST_F(JobTest, FilePauseLineParksAndResumeNeedsFilament)
     closeNotices();
 
     g_board->setFilament(true);
+    ASSERT_TRUE(waitFor([&] { return host.filamentCheckStatu(); }));
     press(page, "play_pause");
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
     EXPECT_TRUE(inOrder(commands(), {"G1 X75 Y-75 F2000", "G1 X15 F3000", "G1 X29 F3000", "M107", "G92 E0"}));
@@ -222,6 +226,9 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         g_board->clearTrace();
         reports.steps.clear();
         closeNotices();
+        // The host's last reading is one after the last case's runaway was switched off.
+        ASSERT_TRUE(waitFor(
+            [] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 5000));
         // Long enough that the print outlasts a loaded machine's stop.
         const std::string path = plainJob("hot.gcode", 4000);
         QPointer<BuildPrint> page = openJob(path);
@@ -249,8 +256,10 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         EXPECT_EQ(noticeText(), "Abnormally print.\nPlease check the extruder.");
         EXPECT_DOUBLE_EQ(g_board->nozzleTarget(), 0.0);
         EXPECT_DOUBLE_EQ(g_board->bedTarget(), 0.0);
+        // The heaters go off at once, beside the loop's own end (its "M107").
+        EXPECT_TRUE(inOrder(commands(), {"M104 S300", "M140 S0", "M104 S0 T0"})) << joined(commands());
         const std::vector<std::string> stop =
-            streaming ? std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M107", "G1 X70 Y-70 F2000"}
+            streaming ? std::vector<std::string>{"M104 S300", "M107", "G1 X70 Y-70 F2000"}
                       : std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M112"};
         EXPECT_TRUE(inOrder(commands(), stop + kEndCodes)) << joined(commands());
         EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));

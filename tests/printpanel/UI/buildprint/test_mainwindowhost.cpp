@@ -30,15 +30,22 @@ protected:
     {
         JobTest::TearDown();
         g_board->setFilament(true);
+        letHeat();
     }
 
-    // Once the page has sent its heating, the board's temperatures hold at the
-    // room's, so the job waits before streaming for as long as the test likes.
+    // The board's heaters take their targets but stay at the room's
+    // temperature, so the job waits before streaming for as long as the test likes.
     static void holdBeforeStreaming()
     {
         ASSERT_TRUE(waitFor([] { return inOrder(commands(), {"M140 S60", "M104 S190 T0"}); }));
-        g_board->setTemperatures(25, 25);
     }
+    void SetUp() override
+    {
+        JobTest::SetUp();
+        g_board->setTemperatures(25, 25);
+        g_board->setFault(boardsim::Fault::HeatersCold, true);
+    }
+    static void letHeat() { g_board->setFault(boardsim::Fault::HeatersCold, false); }
 
     static MainWindow *window;
 };
@@ -60,6 +67,7 @@ TEST_F(MainWindowJobTest, PauseAndResumeBeforeStreamingKeepTheFilesNozzleTarget)
     page->printPause();
     ASSERT_TRUE(waitFor([&] { return std::find(reports.steps.begin(), reports.steps.end(), "paused") != reports.steps.end(); }));
     g_board->clearTrace();
+    letHeat();
     press(page, "play_pause");
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
     const std::vector<std::string> resumed = commands();
@@ -87,19 +95,30 @@ TEST_F(MainWindowJobTest, TapWhileThePageClosesDoesNotTouchTheClosedPage)
 
 TEST_F(MainWindowJobTest, GarbledFilamentReplyIsNoRunout)
 {
+    // The window gives the sensor as its status tick last read it ("M113").
+    int ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &MainWindow::sig_statusUpdated, [&ticks] { ++ticks; });
+    auto twoTicks = [&ticks] {
+        const int from = ticks;
+        return waitFor([&ticks, from] { return ticks >= from + 2; }, 10000);
+    };
     FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("ON");
+    ASSERT_TRUE(twoTicks());
     EXPECT_TRUE(window->filamentCheckStatu());
-    // One reply of 512 bytes without a line end says nothing about the sensor.
+    // Replies of 512 bytes without a line end say nothing about the sensor.
     g_board->setFault(boardsim::Fault::NoLineEnd, true);
+    ASSERT_TRUE(twoTicks());
     EXPECT_TRUE(window->filamentCheckStatu());
-    EXPECT_TRUE(PrintJobHost::instance()->filamentCheckStatu());
     g_board->setFault(boardsim::Fault::NoLineEnd, false);
     g_board->setFilament(false);
-    EXPECT_FALSE(window->filamentCheckStatu());
+    ASSERT_TRUE(waitFor([] { return !window->filamentCheckStatu(); }, 10000));
     g_board->setFault(boardsim::Fault::NoLineEnd, true);
+    ASSERT_TRUE(twoTicks());
     EXPECT_FALSE(window->filamentCheckStatu()) << "the last known state stands either way";
     g_board->setFault(boardsim::Fault::NoLineEnd, false);
     FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
+    QObject::disconnect(counting);
 }
 
 }  // namespace

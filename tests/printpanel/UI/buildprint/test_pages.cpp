@@ -63,13 +63,13 @@ TEST_F(PagesTest, PrintingPageMenuAndDetailsDuringAJob)
     press(page, "buildSetting");
     BuildSettingDialog *menu = BuildSettingDialog::instbuildSettingDialog;
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(inOrder(g_board->receivedCodes(), {"M144"}));
+    EXPECT_TRUE(waitFor([] { return inOrder(g_board->receivedCodes(), {"M144"});}));
     screenshot("inprintmenu", {page, menu});
     press(menu, "lightStatus");
     EXPECT_EQ(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus(), "ON");
     press(menu, "lightStatus");
     EXPECT_EQ(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus(), "OFF");
-    EXPECT_TRUE(inOrder(g_board->receivedCodes(), {"M144", "M145", "M144"}));
+    EXPECT_TRUE(waitFor([] { return inOrder(g_board->receivedCodes(), {"M144", "M145", "M144"});}));
 
     // Without the filament pages the entry does nothing; with them it opens the prompt.
     press(menu, "filament");
@@ -128,10 +128,11 @@ TEST_F(PagesTest, StatusShowsTemperaturesFilamentAndPosition)
     auto *status = new Status();
     Status::instStatus = status;
     status->show();
-    EXPECT_EQ(text(status, "labelX"), "X: 10.50");
+    // The position comes back from the board a moment after the page shows.
+    EXPECT_TRUE(waitFor([&] { return text(status, "labelX") == "X: 10.50"; }, 3000));
     EXPECT_EQ(text(status, "labelY"), "Y: -3.00");
     EXPECT_EQ(text(status, "labelZ"), "Z: 0.20");
-    EXPECT_EQ(text(status, "showFilamentStatus"), "Load");
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 3000));
     EXPECT_TRUE(text(status, "showExtruderTemp").endsWith(QString::fromUtf8("℃")));
     g_board->setFilament(false);
     EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Unload"; }, 3000));
@@ -158,11 +159,14 @@ TEST_F(PagesTest, HomingPageHomesDeclaresTheCornerAndStops)
     ASSERT_TRUE(waitFor([&] { return yes->isEnabled(); }));
     EXPECT_EQ(text(home, "label"), "Homing completed");
     screenshot("homing-done", {home});
-    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"M18", "G1 Z1000 F300", "G1 Y-1000 F1000", "G90",
-                                                             "G92 X80 Y-75 Z149.65"}));
+    EXPECT_TRUE(waitFor([] {
+        return BoardLink::instance()->pending() == 0 &&
+               inOrder(commands(), std::vector<std::string>{"M18", "G1 Z1000 F300", "G1 Y-1000 F1000", "G90",
+                                                            "G92 X80 Y-75 Z149.65"});
+    }));
     g_board->clearTrace();
     press(home, "yes");
-    ASSERT_TRUE(waitFor([&] { return alive.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return alive.isNull() && BoardLink::instance()->pending() == 0; }));
     EXPECT_EQ(commands(), (std::vector<std::string>{"M112", "M18"}));
     EXPECT_EQ(Home::instHome, nullptr);
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
