@@ -277,6 +277,12 @@ void AutoCalibration::moveFinished()
     });
 }
 
+void AutoCalibration::returnHomeFailed()
+{
+    if (waiting == Wait::Homing)
+        moveStuck();
+}
+
 void AutoCalibration::moveStuck()
 {
     // The board never reported the move or homing done: stop it and leave

@@ -30,6 +30,9 @@ public:
     static void openPage();
 
     void checkReturnHomeDone() override;
+    // The homing gave up (the board stopped answering or an end-stop never
+    // reported): the page offers only its exit.
+    void returnHomeFailed() override;
 
     // A move or homing that has not finished within this time (scaled) is
     // stopped and the page offers only its exit.

@@ -211,6 +211,12 @@ void ExtruderCalibration::moveFinished()
     });
 }
 
+void ExtruderCalibration::returnHomeFailed()
+{
+    if (waiting == Wait::Homing)
+        moveStuck();
+}
+
 void ExtruderCalibration::moveStuck()
 {
     // The board never reported the move or homing done: stop it and offer

@@ -25,6 +25,9 @@ public:
     static void openPage();
 
     void checkReturnHomeDone() override;
+    // The homing gave up (the board stopped answering or an end-stop never
+    // reported): the page offers only its exit.
+    void returnHomeFailed() override;
 
     // A move or homing not finished within this time (scaled) is stopped.
     static constexpr int kWaitBoundMs = 120000;

@@ -50,11 +50,9 @@ TEST_F(LoadFilamentTest, LoadsThroughTheMenuAfterThePromptAndClosesWithHeatersOf
     ASSERT_TRUE(waitFor(gone, 60000));
     settle();
     const auto codes = commands();
-    EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "M112", "M112", "G92 E0", "G1 E330 F2000",
+    EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "G1 Z1000 F300", "M112", "M112", "G92 E0", "G1 E330 F2000",
                                 "G1 E700 F180", "M112", "M140 S0", "M104 S0 T0", "M112", "M18"}))
         << joined(codes);
-    // The Z homing goes up to the end-stop.
-    EXPECT_GE(std::count(codes.begin(), codes.end(), "G1 Z1000 F300"), 1) << joined(codes);
     // Nothing the page asked comes after its stop.
     EXPECT_EQ(codes.back(), "M18") << joined(codes);
     EXPECT_NE(Filament::instFilament, nullptr);

@@ -65,15 +65,13 @@ TEST_F(ManualLoadTest, FeedsTheChosenLengthsThroughTheMenuAndClosesWithHeatersOf
     ASSERT_TRUE(waitFor(gone));
     settle();
     const auto codes = commands();
-    EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "M112", "G92 E0", "G1 E100 F180", "G92 E0",
+    EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "G1 Z1000 F300", "M112", "G92 E0", "G1 E100 F180", "G92 E0",
                                 "G1 E300 F180", "M140 S0", "M104 S0 T0", "M112", "G1 Z-1000 F300", "M112", "M18"}))
         << joined(codes);
     // The head has left the Z end-stop at the top: a print's homing that
     // follows does not find the switch pressed at once (and stop the board
     // with the print's heating codes still queued).
     EXPECT_NE(g_channel->serialCheckCode(QStringLiteral("M119")).indexOf(QLatin1String("Z-max:0")), -1);
-    // The Z homing goes up to the end-stop.
-    EXPECT_GE(std::count(codes.begin(), codes.end(), "G1 Z1000 F300"), 1) << joined(codes);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 E100 F180"), 1);
     EXPECT_NE(Filament::instFilament, nullptr);  // the menu stays beneath
 }

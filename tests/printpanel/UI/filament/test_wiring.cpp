@@ -32,7 +32,9 @@ TEST(FilamentWiring, HomeScreenAndToolsMenuOpenThePages)
     press(Filament::instFilament, "manual");
     ASSERT_NE(ManualLoadFilament::instManualLoadFilament, nullptr);
     settle();
-    EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0"})) << joined(commands());
+    // Heating first, then the Z homing, in the order the page asked.
+    EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 Z1000 F300"})) << joined(commands());
+    EXPECT_EQ(commands().front(), "M104 S230 T0") << joined(commands());
     delete ManualLoadFilament::instManualLoadFilament;
     press(Filament::instFilament, "back");
     ASSERT_TRUE(waitFor([] { return Filament::instFilament == nullptr; }, 5000));
