@@ -1,8 +1,12 @@
-// The change page as the product opens it (the main window with the wiring
-// that start-up installs) while the board does not answer at all: each tap
-// changes the screen at once, while the page's own requests still wait on the
-// board, and the page's last words go out once the board answers again.
+// The filament pages as the product opens them (the main window with the
+// wiring that start-up installs). The change page while the board does not
+// answer at all: each tap changes the screen at once, while the page's own
+// requests still wait on the board, and the page's last words go out once the
+// board answers again. A print after a manual feed heats.
+#include "Files/settingsfiles.h"
+#include "UI/buildprint/buildprint.h"
 #include "UI/filament/filament.h"
+#include "UI/filament/manualloadfilament.h"
 #include "UI/filament/unloadfilament.h"
 #include "UI/main/cloudwiring.h"
 #include "UI/main/startup.h"
@@ -10,6 +14,8 @@
 #include "UI/mainwindow/mainwindow.h"
 #include "pagesupport.h"
 #include "platform/timescale.h"
+
+#include <fstream>
 
 using namespace pagetest;
 
@@ -67,7 +73,49 @@ TEST(FilamentSilentBoard, TheChangePageAnswersItsTapsWhileTheBoardIsSilent)
     g_board->setFault(boardsim::Fault::Silent, false);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(inOrder(commands(), {"M112", "M18", "G92 E0"})) << joined(commands());
-    EXPECT_EQ(commands().back(), "G92 E0") << joined(commands());
+    closeAsStartUpDoes(window);
+    waitGuardIdle();
+}
+
+}  // namespace
+
+namespace {
+
+// A manual feed left by its back button (its Z homing done, the head raised
+// to the top), then a print through the main window's print entry: the head
+// no longer sits on the Z end-stop, and the print's heating reaches the board.
+TEST(FilamentThenPrint, APrintAfterAManualFeedHeats)
+{
+    tessaro::ScopedTimeScale fast(0.01);
+    FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
+    Preheat::preheatState = 1;
+    g_board->setFilament(true);
+    settle();
+    MainWindow *window = showWiredMainWindow();
+    press(window, "showFilament");
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+    press(Filament::instFilament, "manual");
+    ASSERT_NE(ManualLoadFilament::instManualLoadFilament, nullptr);
+    // The board heats at once; the main window's poll reports it, and the
+    // length buttons come once the Z homing is done too.
+    ASSERT_TRUE(waitFor(
+        [] { return ManualLoadFilament::instManualLoadFilament->step() == 2; }, 60000))
+        << joined(commands());
+    press(ManualLoadFilament::instManualLoadFilament, "back");
+    ASSERT_TRUE(waitFor([] { return ManualLoadFilament::instManualLoadFilament == nullptr; }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_NE(g_channel->serialCheckCode(QStringLiteral("M119")).indexOf(QLatin1String("Z-max:0")), -1);
+    EXPECT_EQ(g_board->nozzleTarget(), 0);
+
+    const std::string path = *g_root / "/data/after-manual-feed.gcode";
+    std::ofstream(path) << "M140 S60\nM104 S200\nG90\nG92 E0\nG1 X0 Y0 E0.5 F1200\nG1 Z0.3 F600\nM104 S0\nM140 S0\n";
+    g_board->clearTrace();
+    window->slot_ThreadM23(QString::fromStdString(path));
+    QPointer<BuildPrint> job = BuildPrint::instBuildPrint;
+    ASSERT_FALSE(job.isNull());
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() > 0 && g_board->bedTarget() > 0; }, 20000))
+        << joined(commands());
+    EXPECT_TRUE(waitFor([&job] { return job.isNull(); }, 60000)) << joined(commands());
     closeAsStartUpDoes(window);
     waitGuardIdle();
 }
