@@ -1,11 +1,13 @@
 // The filament pages as the product opens them (the main window with the
-// wiring that start-up installs). The change page while the board does not
-// answer at all: each tap changes the screen at once, while the page's own
-// requests still wait on the board, and the page's last words go out once the
-// board answers again. A print after a manual feed heats.
+// wiring that start-up installs). The change, load and manual feed pages
+// while the board does not answer at all: each tap changes the screen at
+// once, while the page's own requests still wait on the board, and the page's
+// last words go out once the board answers again. A print after a manual feed
+// heats.
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/filament/filament.h"
+#include "UI/filament/loadfilament.h"
 #include "UI/filament/manualloadfilament.h"
 #include "UI/filament/unloadfilament.h"
 #include "UI/main/cloudwiring.h"
@@ -35,9 +37,10 @@ void closeAsStartUpDoes(MainWindow *window)
     delete window;
 }
 
-TEST(FilamentSilentBoard, TheChangePageAnswersItsTapsWhileTheBoardIsSilent)
+TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
 {
-    // A silent exchange fails after about a second: long beside a tap.
+    // A silent exchange fails after about a second: long beside a tap, and
+    // several of them stand before a page's last words.
     tessaro::ScopedTimeScale fast(0.1);
     settle();
     Preheat::preheatState = 1;
@@ -45,34 +48,46 @@ TEST(FilamentSilentBoard, TheChangePageAnswersItsTapsWhileTheBoardIsSilent)
     press(window, "showFilament");
     ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
 
-    g_board->setFault(boardsim::Fault::Silent, true);
-    press(Filament::instFilament, "unload");
-    UnloadFilament *page = UnloadFilament::instUnloadFilament;
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(text(page, "label"), "Heating extruder...");
-    // Its heating line has not been answered: the tap did not wait for it.
-    EXPECT_GT(BoardLink::instance()->pending(), 0);
+    struct Case {
+        const char *entry, *close;
+        std::function<QWidget *()> page;
+        std::vector<std::string> lastWords;
+    } cases[] = {
+        {"unload", "close", [] { return UnloadFilament::instUnloadFilament; }, {"M112", "M18", "G92 E0"}},
+        {"load", "close", [] { return LoadFilament::instLoadFilament; }, {"M112", "G1 Z-1000 F300", "M112", "M18"}},
+        {"manual", "back", [] { return ManualLoadFilament::instManualLoadFilament; },
+         {"M112", "G1 Z-1000 F300", "M112", "M18"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        g_board->setFault(boardsim::Fault::Silent, true);
+        press(Filament::instFilament, c.entry);
+        QPointer<QWidget> page = c.page();
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(page->isVisible());
+        // Its heating line has not been answered: the tap did not wait for it.
+        EXPECT_GT(BoardLink::instance()->pending(), 0);
 
-    // The cancel question comes, and the confirmed cancel closes the page,
-    // with the board still silent.
-    bool asked = false;
-    auto *watch = new QTimer();
-    QObject::connect(watch, &QTimer::timeout, [&asked] { asked = asked || TwoButtonDialog::instTwoButtonDialog; });
-    watch->start(1);
-    answerConfirmation("ok");
-    press(page, "close", false);
-    ASSERT_TRUE(waitFor([] { return UnloadFilament::instUnloadFilament == nullptr; }, 5000));
-    delete watch;
-    EXPECT_TRUE(asked);
-    EXPECT_GT(BoardLink::instance()->pending(), 0);
-    EXPECT_NE(Filament::instFilament, nullptr);  // the menu is back beneath
+        // The cancel question comes, and the confirmed cancel closes the
+        // page, with the board still silent.
+        bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] { asked = asked || TwoButtonDialog::instTwoButtonDialog; });
+        watch.start(1);
+        answerConfirmation("ok");
+        press(page, c.close, false);
+        ASSERT_TRUE(waitFor([&page] { return page.isNull(); }, 5000));
+        watch.stop();
+        EXPECT_TRUE(asked);
+        EXPECT_GT(BoardLink::instance()->pending(), 0);
+        EXPECT_NE(Filament::instFilament, nullptr);  // the menu is back beneath
 
-    // Once the board answers again the page's last words reach it, in order.
-    g_board->clearTrace();
-    g_board->setFault(boardsim::Fault::Silent, false);
-    ASSERT_TRUE(settle());
-    EXPECT_TRUE(inOrder(commands(), {"M112", "M18", "G92 E0"})) << joined(commands());
+        // Once the board answers again the page's last words reach it, in order.
+        g_board->clearTrace();
+        g_board->setFault(boardsim::Fault::Silent, false);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(inOrder(commands(), c.lastWords)) << joined(commands());
+    }
     closeAsStartUpDoes(window);
     waitGuardIdle();
 }
