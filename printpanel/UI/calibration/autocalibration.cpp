@@ -11,10 +11,10 @@
 #include "UI/calibration/zstep.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_autocalibration.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -62,7 +62,12 @@ AutoCalibration::AutoCalibration(calibration_level_method method, QWidget *paren
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowBackground(this);
     move(0, 30);
-    showWaitingWindows();
+    // The notice "Pre-adjusting, please wait..." follows when the page is
+    // shown, so that it lies on top of it.
+    waitBound = new QTimer(this);
+    waitBound->setSingleShot(true);
+    waitBound->setInterval(static_cast<int>(tessaro::scaledMs(kWaitBoundMs)));
+    connect(waitBound, &QTimer::timeout, this, &AutoCalibration::moveStuck);
     zPosition = 0;
     controlsHidden = false;
     if (method == level_nine_points) {
@@ -76,24 +81,31 @@ AutoCalibration::AutoCalibration(calibration_level_method method, QWidget *paren
     showOffset();
     ui->label->setText(tr("Click the arrow to adjust the\n nozzle so that it just touches\n the platform"));
     serialObject = ExecuteGetSerialObject()->serial();
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    check(QStringLiteral("M112"));
+    send(QStringLiteral("M18"));
     hiddenUI();
     levelStep = 0;
-    ExecuteReturnHome()->setObject(this);
-    ExecuteReturnHome()->returnHome(false);
+    startHoming();
+}
+
+void AutoCalibration::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The first wait's notice, on top of the page now that the page is up.
+    if (!noticeShown && waiting != Wait::None) {
+        noticeShown = true;
+        showWaitingWindows();
+        if (OneLableDialog::instOneLableDialog != nullptr)
+            OneLableDialog::instOneLableDialog->raise();
+    }
 }
 
 AutoCalibration::~AutoCalibration()
 {
     qCritical() << kSource << "~AutoCalibration" << __LINE__;
     ExecuteReturnHome()->setObject(nullptr);
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    check(QStringLiteral("M112"));
+    send(QStringLiteral("M18"));
     closeWaitingWindows();
     if (instAutoCalibration == this)
         instAutoCalibration = nullptr;
@@ -103,10 +115,18 @@ AutoCalibration::~AutoCalibration()
     delete ui;
 }
 
+// The page's commands go through the board link: they return at once and
+// reach the board in the order asked, the page's last stop after them all.
 void AutoCalibration::send(const QString &code)
 {
     if (serialObject != nullptr)
-        serialObject->serialSendCode(code);
+        BoardLink::instance()->send(code);
+}
+
+void AutoCalibration::check(const QString &code)
+{
+    if (serialObject != nullptr)
+        BoardLink::instance()->check(code);
 }
 
 void AutoCalibration::getMaximumDeviation()
@@ -159,6 +179,9 @@ void AutoCalibration::showWaitingWindows()
     if (OneLableDialog::instOneLableDialog != nullptr)
         return;
     OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+    // The whole screen, over the page (a window without parent is otherwise
+    // placed where the platform likes).
+    OneLableDialog::instOneLableDialog->move(0, 0);
     OneLableDialog::instOneLableDialog->show();
 }
 
@@ -172,17 +195,29 @@ void AutoCalibration::closeWaitingWindows()
 
 void AutoCalibration::startPolling(int firstMs)
 {
-    pollsLeft = kMovePolls;
+    waiting = Wait::Move;
+    waitBound->start();
     QTimer::singleShot(static_cast<int>(tessaro::scaledMs(firstMs)), this, &AutoCalibration::checkMove);
+}
+
+void AutoCalibration::startHoming()
+{
+    waiting = Wait::Homing;
+    waitBound->start();
+    ExecuteReturnHome()->setObject(this);
+    ExecuteReturnHome()->returnHome(false);
 }
 
 void AutoCalibration::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone" << __LINE__;
+    if (waiting != Wait::Homing)
+        return;  // the homing ran past its bound: the page offers only its exit
+    waiting = Wait::None;
+    waitBound->stop();
     if (levelStep == 0) {
         ExecuteReturnHome()->setObject(nullptr);
-        if (serialObject != nullptr)
-            serialObject->serialCheckCode(QStringLiteral("M112"));
+        check(QStringLiteral("M112"));
         if (method == level_nine_points) {
             send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - referenceHeight, 2));
             send(QStringLiteral("G1 X0 Y0 F2000"));
@@ -200,45 +235,67 @@ void AutoCalibration::checkReturnHomeDone()
     } else if (levelStep == 10) {
         send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedHeight(5), 2));
         ui->label->setText(tr("set height completed"));
-        for (int i = 0; i < 3; ++i) {
-            repaint();
-            QCoreApplication::processEvents();
-            tessaro::scaledSleepMs(1000);
-        }
-        close();
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kCompletedMs)), this, &QWidget::close);
     }
 }
 
+// One "M121" at a time: the next poll is asked a second after the answer,
+// so polls never pile up behind a slow board; the bound ends the wait.
 void AutoCalibration::checkMove()
 {
+    if (waiting != Wait::Move)
+        return;
     if (serialObject == nullptr) {
         moveStuck();
         return;
     }
-    if (SerialObject::motionFinished(serialObject->serialCheckCode(QStringLiteral("M121")))) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        showUI();
-        updateArrows();
-        tessaro::scaledSleepMs(1000);
+    BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
+        if (waiting != Wait::Move)
+            return;
+        if (reply.ok() && SerialObject::motionFinished(reply.text)) {
+            moveFinished();
+            return;
+        }
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &AutoCalibration::checkMove);
+    });
+}
+
+void AutoCalibration::moveFinished()
+{
+    waiting = Wait::None;
+    waitBound->stop();
+    check(QStringLiteral("M112"));
+    showUI();
+    updateArrows();
+    // The notice stays a moment over the controls, as the board settles.
+    ui->ok->setEnabled(false);
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kSettleMs)), this, [this] {
+        if (waiting != Wait::None || controlsHidden)
+            return;
         closeWaitingWindows();
         ui->ok->setEnabled(true);
-        return;
-    }
-    if (--pollsLeft <= 0) {
+    });
+}
+
+void AutoCalibration::returnHomeFailed()
+{
+    if (waiting == Wait::Homing)
         moveStuck();
-        return;
-    }
-    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &AutoCalibration::checkMove);
 }
 
 void AutoCalibration::moveStuck()
 {
-    // The board never reported the move done: stop it and leave only the
-    // exit. Every height stored so far stays stored.
+    // The board never reported the move or homing done: stop it and leave
+    // only the exit. Every height stored so far stays stored.
     qWarning() << kSource << "moveStuck" << "the move did not finish";
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
+    if (waiting == Wait::Homing)
+        ExecuteReturnHome()->setObject(nullptr);
+    waiting = Wait::None;
+    waitBound->stop();
+    check(QStringLiteral("M112"));
     closeWaitingWindows();
+    hiddenUI();
+    ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored heights are kept.\nPress back to leave."));
     ui->label->show();
     ui->frame->show();
@@ -373,8 +430,7 @@ void AutoCalibration::handleOk()
 
 void AutoCalibration::finalHoming()
 {
-    ExecuteReturnHome()->setObject(this);
-    ExecuteReturnHome()->returnHome(false);
+    startHoming();
     extruderCalibrationDone();
 }
 

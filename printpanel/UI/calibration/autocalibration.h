@@ -9,6 +9,7 @@
 
 #include <QtWidgets/QDialog>
 
+class QTimer;
 class SerialObject;
 
 namespace Ui {
@@ -29,16 +30,24 @@ public:
     static void openPage();
 
     void checkReturnHomeDone() override;
+    // The homing gave up (the board stopped answering or an end-stop never
+    // reported): the page offers only its exit.
+    void returnHomeFailed() override;
 
-    // A move that has not finished after this many one-second polls is
+    // A move or homing that has not finished within this time (scaled) is
     // stopped and the page offers only its exit.
-    static constexpr int kMovePolls = 120;
+    static constexpr int kWaitBoundMs = 120000;
     static constexpr int kFirstPollMs = 2000;
     static constexpr int kPollMs = 1000;
+    static constexpr int kSettleMs = 1000;
+    static constexpr int kCompletedMs = 3000;
     // The first point's XY line per grid point (index 1..9).
     static const char *const kPointMoves[10];
 
     int step() const { return levelStep; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_Zp_pressed();
@@ -60,10 +69,13 @@ private:
     void finalHoming();
     void goToPoint(int point);
     void startPolling(int firstMs);
+    void startHoming();
+    void moveFinished();
     void moveStuck();
     void showOffset();
     void updateArrows();
     void send(const QString &code);
+    void check(const QString &code);
 
     calibration_level_method method;
     Ui::AutoCalibration *ui;
@@ -75,5 +87,10 @@ private:
     float zPosition = 0;
     ztsdk::Mutex okMutex;
     bool controlsHidden = false;
-    int pollsLeft = 0;
+    // The wait for a move or a homing: bounded by time, not by polls, since
+    // one exchange with a silent board takes seconds.
+    enum class Wait { None, Move, Homing };
+    Wait waiting = Wait::None;
+    QTimer *waitBound = nullptr;
+    bool noticeShown = false;
 };

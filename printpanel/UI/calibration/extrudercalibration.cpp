@@ -11,10 +11,10 @@
 #include "buzzer/buzzerplay.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_extrudercalibration.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>
 
@@ -46,19 +46,40 @@ ExtruderCalibration::ExtruderCalibration(QWidget *parent) : QDialog(parent), ui(
     setWindowBackground(this);
     move(0, 30);
     serialObject = ExecuteGetSerialObject()->serial();
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    check(QStringLiteral("M112"));
+    send(QStringLiteral("M18"));
     offsetSaved = false;
     hiddenUI();
     shownOffset = storedOffset() + kShownShift;
     ui->showLabelZ->setText(zstep::fixed(shownOffset, 1));
+    waitBound = new QTimer(this);
+    waitBound->setSingleShot(true);
+    waitBound->setInterval(static_cast<int>(tessaro::scaledMs(kWaitBoundMs)));
+    connect(waitBound, &QTimer::timeout, this, &ExtruderCalibration::moveStuck);
+    homingPhase = 0;
+    startHoming();
+}
+
+void ExtruderCalibration::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The first wait's notice, on top of the page now that the page is up.
+    if (noticeShown || waiting == Wait::None)
+        return;
+    noticeShown = true;
     if (OneLableDialog::instOneLableDialog == nullptr) {
         OneLableDialog::instOneLableDialog = new OneLableDialog(tr("Pre-adjusting, please wait..."), nullptr);
+        // The whole screen, over the page.
+        OneLableDialog::instOneLableDialog->move(0, 0);
         OneLableDialog::instOneLableDialog->show();
     }
-    homingPhase = 0;
+    OneLableDialog::instOneLableDialog->raise();
+}
+
+void ExtruderCalibration::startHoming()
+{
+    waiting = Wait::Homing;
+    waitBound->start();
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(false);
 }
@@ -67,10 +88,8 @@ ExtruderCalibration::~ExtruderCalibration()
 {
     qCritical() << kSource << "~ExtruderCalibration" << __LINE__;
     ExecuteReturnHome()->setObject(nullptr);
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    check(QStringLiteral("M112"));
+    send(QStringLiteral("M18"));
     if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
         OneLableDialog::instOneLableDialog = nullptr;
         dialog->close();
@@ -83,10 +102,18 @@ ExtruderCalibration::~ExtruderCalibration()
     delete ui;
 }
 
+// The page's commands go through the board link: they return at once and
+// reach the board in the order asked, the page's last stop after them all.
 void ExtruderCalibration::send(const QString &code)
 {
     if (serialObject != nullptr)
-        serialObject->serialSendCode(code);
+        BoardLink::instance()->send(code);
+}
+
+void ExtruderCalibration::check(const QString &code)
+{
+    if (serialObject != nullptr)
+        BoardLink::instance()->check(code);
 }
 
 void ExtruderCalibration::hiddenUI()
@@ -121,67 +148,91 @@ void ExtruderCalibration::updateArrows()
 void ExtruderCalibration::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone" << __LINE__;
+    if (waiting != Wait::Homing)
+        return;  // the homing ran past its bound: the page offers only its exit
+    waiting = Wait::None;
+    waitBound->stop();
     if (homingPhase == 0) {
         ExecuteReturnHome()->setObject(nullptr);
         send(QStringLiteral("G90"));
-        if (serialObject != nullptr)
-            serialObject->serialCheckCode(QStringLiteral("M112"));
+        check(QStringLiteral("M112"));
         send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedOffset(), 1));
         send(QStringLiteral("G1 X0 Y0 F2000"));
         send(QStringLiteral("G1 Z0 F300"));
         zPosition = 0;
-        pollsLeft = kMovePolls;
+        waiting = Wait::Move;
+        waitBound->start();
         QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kFirstPollMs)), this, &ExtruderCalibration::checkMove);
     } else if (homingPhase == 1) {
         send(QStringLiteral("G90"));
         send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedOffset(), 1));
         ui->label->setText(tr("Calibration completed"));
-        for (int i = 0; i < 3; ++i) {
-            update();
-            repaint();
-            QCoreApplication::processEvents();
-            tessaro::scaledSleepMs(1000);
-        }
-        close();
+        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(3000)), this, &QWidget::close);
     }
 }
 
+// One "M121" at a time, the next a second after the answer; the bound ends
+// the wait.
 void ExtruderCalibration::checkMove()
 {
-    const QString reply =
-        serialObject != nullptr ? serialObject->serialCheckCode(QStringLiteral("M121")) : QString();
-    if (!SerialObject::motionFinished(reply)) {
-        if (--pollsLeft <= 0) {
-            moveStuck();
+    if (waiting != Wait::Move)
+        return;
+    if (serialObject == nullptr) {
+        moveStuck();
+        return;
+    }
+    BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
+        if (waiting != Wait::Move)
+            return;
+        if (reply.ok() && SerialObject::motionFinished(reply.text)) {
+            moveFinished();
             return;
         }
         QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &ExtruderCalibration::checkMove);
-        return;
-    }
-    serialObject->serialCheckCode(QStringLiteral("M112"));
-    tessaro::scaledSleepMs(1000);
-    // The buzzer setting is the user's: a switched-off buzzer stays quiet.
-    if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
-        buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
-        buzzer->start();
-        buzzer->play(buzzerPlay::tune_print_done);
-    }
-    if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog)
-        dialog->close();
-    showUI();
+    });
+}
+
+void ExtruderCalibration::moveFinished()
+{
+    waiting = Wait::None;
+    waitBound->stop();
+    check(QStringLiteral("M112"));
+    // A moment for the board to settle, then the tune and the controls.
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(1000)), this, [this] {
+        // The buzzer setting is the user's: a switched-off buzzer stays quiet.
+        if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
+            buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+            buzzer->start();
+            buzzer->play(buzzerPlay::tune_print_done);
+        }
+        if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog)
+            dialog->close();
+        showUI();
+    });
+}
+
+void ExtruderCalibration::returnHomeFailed()
+{
+    if (waiting == Wait::Homing)
+        moveStuck();
 }
 
 void ExtruderCalibration::moveStuck()
 {
-    // The board never reported the move done: stop it and offer the exit.
-    // The stored offset is unchanged.
+    // The board never reported the move or homing done: stop it and offer
+    // the exit. The stored offset is unchanged.
     qWarning() << kSource << "moveStuck" << "the move did not finish";
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
+    if (waiting == Wait::Homing)
+        ExecuteReturnHome()->setObject(nullptr);
+    waiting = Wait::None;
+    waitBound->stop();
+    check(QStringLiteral("M112"));
     if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
         OneLableDialog::instOneLableDialog = nullptr;
         dialog->close();
     }
+    hiddenUI();
+    ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored offset is kept.\nPress back to leave."));
     ui->label->show();
     ui->frame->show();
@@ -226,8 +277,7 @@ void ExtruderCalibration::on_ok_pressed()
         ui->ok->setText(tr("Completed"));
     } else if (homingPhase != 1) {
         homingPhase = 1;
-        ExecuteReturnHome()->setObject(this);
-        ExecuteReturnHome()->returnHome(false);
+        startHoming();
         extruderCalibrationDone();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QDialog>
 
+class QTimer;
 class SerialObject;
 
 namespace Ui {
@@ -24,9 +25,15 @@ public:
     static void openPage();
 
     void checkReturnHomeDone() override;
+    // The homing gave up (the board stopped answering or an end-stop never
+    // reported): the page offers only its exit.
+    void returnHomeFailed() override;
 
-    // A move not finished after this many one-second polls is stopped.
-    static constexpr int kMovePolls = 120;
+    // A move or homing not finished within this time (scaled) is stopped.
+    static constexpr int kWaitBoundMs = 120000;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void checkMove();
@@ -41,8 +48,11 @@ private:
     void extruderCalibrationDone();
     void adjust(int direction);
     void moveStuck();
+    void moveFinished();
+    void startHoming();
     void updateArrows();
     void send(const QString &code);
+    void check(const QString &code);
 
     Ui::ExtruderCalibration *ui;
     SerialObject *serialObject = nullptr;
@@ -50,5 +60,9 @@ private:
     float zPosition = 0;
     float shownOffset = 0;
     bool offsetSaved = false;
-    int pollsLeft = 0;
+    // The wait for a move or a homing, bounded by time.
+    enum class Wait { None, Move, Homing };
+    Wait waiting = Wait::None;
+    QTimer *waitBound = nullptr;
+    bool noticeShown = false;
 };

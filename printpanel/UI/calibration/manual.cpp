@@ -6,6 +6,7 @@
 #include "UI/buildprint/printjobhost.h"
 #include "UI/calibration/positionreply.h"
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "resources/resources.h"
 #include "ui_manual.h"
 
@@ -39,8 +40,13 @@ Manual::Manual(QWidget *parent) : QDialog(parent), ui(new Ui::Manual)
     instManual = this;
 
     serialObject = ExecuteGetSerialObject()->serial();
-    if (serialObject != nullptr)
-        serialObject->serialSendCode(QStringLiteral("M18"));
+    send(QStringLiteral("M18"));
+    if (serialObject != nullptr) {
+        // Unknown until the board's answer comes.
+        ui->labelX->setText(positionText('X', false, 0));
+        ui->labelY->setText(positionText('Y', false, 0));
+        ui->labelZ->setText(positionText('Z', false, 0));
+    }
     showCoordinate();
 
     safetyTimer = new QTimer(this);
@@ -51,10 +57,8 @@ Manual::Manual(QWidget *parent) : QDialog(parent), ui(new Ui::Manual)
 Manual::~Manual()
 {
     qCritical() << kSource << "~Manual" << __LINE__;
-    if (serialObject != nullptr) {
-        serialObject->serialCheckCode(QStringLiteral("M112"));
-        serialObject->serialSendCode(QStringLiteral("M18"));
-    }
+    check(QStringLiteral("M112"));
+    send(QStringLiteral("M18"));
     // The cloud hears "ready"; idle again only when the menu marked the machine
     // busy for this page.
     servicebusy::release();
@@ -63,19 +67,31 @@ Manual::~Manual()
         instManual = nullptr;
 }
 
+// Every command goes through the board link, which runs them in the order
+// asked: a release's "M112" always follows its press's move line.
+void Manual::send(const QString &code)
+{
+    if (serialObject != nullptr)
+        BoardLink::instance()->send(code);
+}
+
+void Manual::check(const QString &code)
+{
+    if (serialObject != nullptr)
+        BoardLink::instance()->check(code);
+}
+
 void Manual::startMove(const char *slot, const QString &axisPart, int feed)
 {
     qCritical() << kSource << slot << __LINE__;
-    if (serialObject != nullptr)
-        serialObject->serialSendCode(axisPart + QStringLiteral("1000 F") + QString::number(feed));
+    send(axisPart + QStringLiteral("1000 F") + QString::number(feed));
     safetyTimer->start();
 }
 
 void Manual::stopMove(const char *slot)
 {
     qCritical() << kSource << slot << __LINE__;
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
+    check(QStringLiteral("M112"));
     showCoordinate();
     safetyTimer->stop();
 }
@@ -99,21 +115,23 @@ void Manual::timerOut()
     qCritical() << kSource << "timerOut" << __LINE__;
     // Once per press: the release that follows stops and reads again.
     safetyTimer->stop();
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(QStringLiteral("M112"));
+    check(QStringLiteral("M112"));
     showCoordinate();
 }
 
-void Manual::showCoordinate() const
+void Manual::showCoordinate()
 {
     qCritical() << kSource << "showCoordinate" << __LINE__;
     if (serialObject == nullptr)
         return;
-    // A failed read shows the position as unknown, never as a made-up 0.00.
-    const BoardPosition p = readBoardPosition(serialObject->serialCheckCode(QStringLiteral("M114")));
-    ui->labelX->setText(positionText('X', p.valid, p.x));
-    ui->labelY->setText(positionText('Y', p.valid, p.y));
-    ui->labelZ->setText(positionText('Z', p.valid, p.z));
+    // The labels change when the answer comes. A failed read shows the
+    // position as unknown, never as a made-up 0.00.
+    BoardLink::instance()->check(QStringLiteral("M114"), this, [this](const BoardReply &reply) {
+        const BoardPosition p = readBoardPosition(reply.text);
+        ui->labelX->setText(positionText('X', p.valid, p.x));
+        ui->labelY->setText(positionText('Y', p.valid, p.y));
+        ui->labelZ->setText(positionText('Z', p.valid, p.z));
+    });
 }
 
 void Manual::on_back_pressed()

@@ -39,11 +39,13 @@ private slots:
     void on_Zm_released();
     void on_back_pressed();
     void timerOut();
-    void showCoordinate() const;
+    void showCoordinate();
 
 private:
     void startMove(const char *slot, const QString &axisPart, int feed);
     void stopMove(const char *slot);
+    void send(const QString &code);
+    void check(const QString &code);
 
     Ui::Manual *ui;
     SerialObject *serialObject = nullptr;

@@ -5,6 +5,7 @@
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_easyadjusttempdialog.h"
 
@@ -89,11 +90,14 @@ void easyAdjustTempDialog::on_extruderTempPlus_pressed()
 
 void easyAdjustTempDialog::on_ok_pressed()
 {
+    // Outside a running print the channel sends the line itself, after a free
+    // command slot: the link does that, not the screen.
     if (serialObject != nullptr) {
+        const int temperature = adjustTemp;
         if (tempKind == QLatin1String("Nozzle"))
-            serialObject->printingAdjustNozzleTemp(adjustTemp);
+            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustNozzleTemp(temperature); });
         else if (tempKind == QLatin1String("Platform"))
-            serialObject->printingAdjustPlatformTemp(adjustTemp);
+            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustPlatformTemp(temperature); });
     }
     close();
 }

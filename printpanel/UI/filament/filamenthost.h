@@ -5,6 +5,8 @@
 // main window; tests fill it with their own values.
 #include <functional>
 
+class QObject;
+
 class PrinterToFilament;
 
 struct FilamentHost {
@@ -14,8 +16,10 @@ struct FilamentHost {
     std::function<int()> targetExtruderTemp;
     std::function<int()> currentPlatformTemp;
     std::function<int()> targetPlatformTemp;
-    // True when the sensor sees filament ("M113").
-    std::function<bool()> filamentPresent;
+    // Asks the filament sensor ("M113") and returns at once: `answer` gets
+    // true when it sees filament, later, on the context's thread and only while
+    // the context exists.
+    std::function<void(QObject *context, std::function<void(bool present)> answer)> askFilament;
     // Ties a new pause page to the running print: the page's sendPrintPause()
     // to the print's pause, the print's "pause complete" to filamentPageShow().
     // False when no print runs.
@@ -25,7 +29,6 @@ struct FilamentHost {
     int getTargetExtruderTemp() const { return targetExtruderTemp ? targetExtruderTemp() : 0; }
     int getCurrentPlatformTemp() const { return currentPlatformTemp ? currentPlatformTemp() : 0; }
     int getTargetPlatformTemp() const { return targetPlatformTemp ? targetPlatformTemp() : 0; }
-    bool isFilamentPresent() const { return filamentPresent ? filamentPresent() : false; }
 };
 
 // Opens a page unless its pointer already holds one: the pages of this folder

@@ -6,7 +6,9 @@
 #include "Files/settingsfiles.h"
 #include "UI/filament/preheat.h"
 #include "buzzer/buzzerplay.h"
+#include "platform/timescale.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
 #include <QtCore/QPointer>
@@ -30,9 +32,47 @@ void showTemperatures(QLabel *current, QLabel *target, int currentTemp, int targ
     target->setText(QStringLiteral("/") + QString::number(targetTemp) + QStringLiteral("℃"));
 }
 
-bool motionFinished(SerialObject *serial)
+namespace {
+BoardLink *link() { return channel() != nullptr ? BoardLink::instance() : nullptr; }
+
+void check(const QString &code)
 {
-    return serial != nullptr && SerialObject::motionFinished(serial->serialCheckCode(QStringLiteral("M121")));
+    if (BoardLink *board = link())
+        board->check(code);
+}
+}  // namespace
+
+void askMotionFinished(QObject *page, std::function<void(bool)> answer)
+{
+    BoardLink *board = link();
+    if (board == nullptr) {
+        answer(false);
+        return;
+    }
+    board->check(QStringLiteral("M121"), page, [answer = std::move(answer)](const BoardReply &reply) {
+        answer(reply.ok() && SerialObject::motionFinished(reply.text));
+    });
+}
+
+void askFilament(QObject *page, std::function<void(bool)> answer)
+{
+    FilamentHost *host = FilamentHost::instance();
+    if (host->askFilament)
+        host->askFilament(page, std::move(answer));
+    else
+        answer(false);
+}
+
+void heatNozzle(int target)
+{
+    if (BoardLink *board = link())
+        board->run([target](SerialObject &serial) { serial.Heating(target); });
+}
+
+void send(const QString &code)
+{
+    if (BoardLink *board = link())
+        board->send(code);
 }
 
 void playFeedTune()
@@ -44,45 +84,53 @@ void playFeedTune()
     buzzer->play(buzzerPlay::tune_filament_start);
 }
 
-void startFeed(SerialObject *serial, const QString &move)
+void stopNow() { check(QStringLiteral("M112")); }
+
+void startFeed(const QString &move)
 {
-    if (serial == nullptr)
-        return;
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->serialSendCode(QStringLiteral("G92 E0"));
-    serial->serialSendCode(move);
+    stopNow();
+    send(QStringLiteral("G92 E0"));
+    send(move);
 }
 
-void stopAndCool(SerialObject *serial)
+void heatersOff()
 {
-    if (serial == nullptr)
-        return;
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->stopStelvoIIHeating();
+    if (BoardLink *board = link())
+        board->run([](SerialObject &serial) { serial.stopStelvoIIHeating(); });
 }
 
-void stopOnCancel(SerialObject *serial)
+void stopAndCool()
 {
-    if (serial == nullptr)
-        return;
-    serial->serialCheckCode(QStringLiteral("M112"));
+    check(QStringLiteral("M112"));
+    heatersOff();
+}
+
+void stopOnCancel()
+{
+    check(QStringLiteral("M112"));
     if (Preheat::preheatState != 0)
-        serial->stopStelvoIIHeating();
+        heatersOff();
 }
 
-void homingDone(SerialObject *serial)
+void homingDone()
 {
-    if (serial != nullptr)
-        serial->serialCheckCode(QStringLiteral("M112"));
+    check(QStringLiteral("M112"));
     ExecuteReturnHome()->setObject(nullptr);
 }
 
-void releaseBoard(SerialObject *serial)
+void releaseBoard(bool homed)
 {
-    if (serial == nullptr)
-        return;
-    serial->serialCheckCode(QStringLiteral("M112"));
-    serial->serialSendCode(QStringLiteral("M18"));
+    check(QStringLiteral("M112"));
+    BoardLink *board = link();
+    if (homed && board != nullptr) {
+        // One request: nothing else reaches the board while the head goes down.
+        board->run([](SerialObject &serial) {
+            serial.serialSendCode(QStringLiteral("G1 Z-1000 F300"));
+            tessaro::scaledSleepMs(CExecuteReturnHome::Z_BACKOFF_MS);
+            serial.serialCheckCode(QStringLiteral("M112"));
+        });
+    }
+    send(QStringLiteral("M18"));
 }
 
 bool confirmed(QWidget *page, const QString &title, const QString &text)

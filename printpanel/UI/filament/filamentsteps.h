@@ -6,6 +6,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -58,21 +59,40 @@ bool heatStep(Page *page, int current, int target)
     return true;
 }
 
-// Asks the board with "M121"; false without a channel or on a failed exchange.
-bool motionFinished(SerialObject *serial);
+// The board commands below go through the board link: each returns at once,
+// and the link runs them in the order asked, after what the page asked before.
+// Without a channel they do nothing.
+
+// Asks "M121"; `answer` gets true when every move has finished, on the page's
+// thread and only while the page exists. A failed exchange reads as moving;
+// without a channel the answer (false) comes at once.
+void askMotionFinished(QObject *page, std::function<void(bool finished)> answer);
+// Asks the filament sensor through the host; `answer` as above.
+void askFilament(QObject *page, std::function<void(bool present)> answer);
+// The nozzle target of a load: through the channel's heating sequence.
+void heatNozzle(int target);
+// A queued command whose reply nobody reads.
+void send(const QString &code);
 // The buzzer's tune for the start of a feed, when the buzzer is on.
 void playFeedTune();
+// Stops the motion at once ("M112": the board's queue is emptied too).
+void stopNow();
 // Stops the motion at once, zeroes the extruder and queues the move.
-void startFeed(SerialObject *serial, const QString &move);
+void startFeed(const QString &move);
 // Stops the motion at once and switches both heaters off.
-void stopAndCool(SerialObject *serial);
+void stopAndCool();
+// Both heaters off, whoever holds them.
+void heatersOff();
 // A confirmed cancel: stops the motion; the heaters go off unless the preheat
 // page holds them.
-void stopOnCancel(SerialObject *serial);
+void stopOnCancel();
 // The Z homing has ended: stops at once and leaves the homing without listener.
-void homingDone(SerialObject *serial);
-// The page's last words: stop at once, then the motors off.
-void releaseBoard(SerialObject *serial);
+void homingDone();
+// The page's last words: stop at once, then the motors off. A page that homed
+// Z first lowers the head off the Z end-stop at the top, as the homing's own
+// back-off does: a print whose homing starts on a pressed switch stops at once,
+// and that stop empties the board's queue of the print's heating codes.
+void releaseBoard(bool homed = false);
 // Asks the page's cancel question in the two-button dialog; true only when
 // it was confirmed and the page outlived the dialog's loop.
 bool confirmed(QWidget *page, const QString &title, const QString &text);

@@ -5,7 +5,6 @@
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
-#include "serial/serialobject.h"
 #include "ui_loadfilament.h"
 
 #include <QtCore/QDebug>
@@ -26,8 +25,7 @@ LoadFilament::LoadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::LoadFi
 
     serialObject = filamentsteps::channel();
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
-    if (serialObject != nullptr)
-        serialObject->Heating(targetTemp);
+    filamentsteps::heatNozzle(targetTemp);
     ui->progressBar->setRange(0, targetTemp);
     showMessage(HeatingMessage);
     showTemperatures(FilamentHost::instance()->getCurrentExtruderTemp(), targetTemp);
@@ -36,8 +34,6 @@ LoadFilament::LoadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::LoadFi
     connect(this, &LoadFilament::sig_preheatCompleted, this, &LoadFilament::preheatCompleted);
     connect(this, &LoadFilament::sig_abnormalTemperature, this, &LoadFilament::abnormalTemperature);
     connect(this, &LoadFilament::sig_closePage, this, &LoadFilament::closePage);
-    connect(this, &LoadFilament::sig_showTemperatures, this, &LoadFilament::showTemperatures);
-    connect(this, &LoadFilament::sig_showMessage, this, &LoadFilament::showMessage);
 
     QTimer::singleShot(1, this, &LoadFilament::performingLoadOperations);
 }
@@ -46,9 +42,9 @@ LoadFilament::~LoadFilament()
 {
     qCritical() << kSource << "~LoadFilament";
     ExecuteReturnHome()->setObject(nullptr);
-    // The worker ends before the stop goes out, so none of its moves follows it.
-    operationThread.stop();
-    filamentsteps::releaseBoard(serialObject);
+    // The link runs requests in the order asked: nothing the page asked
+    // before comes after this stop.
+    filamentsteps::releaseBoard(homingStarted);
     delete ui;
     if (instLoadFilament == this)
         instLoadFilament = nullptr;
@@ -56,8 +52,8 @@ LoadFilament::~LoadFilament()
 
 void LoadFilament::performingLoadOperations()
 {
-    if (!operationThread.start([this] { return performFilamentFeedingProcess(); }, kTickPauseMs))
-        qCritical() << kSource << "performingLoadOperations" << "creare pthread error.";
+    performFilamentFeedingProcess();
+    homingStarted = true;
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(true);
 }
@@ -66,17 +62,26 @@ void LoadFilament::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone";
     homeDone = true;
-    filamentsteps::homingDone(serialObject);
+    filamentsteps::homingDone();
 }
 
-// One step evaluation on the worker thread; widgets change only through the
-// queued signals.
-int LoadFilament::performFilamentFeedingProcess()
+void LoadFilament::scheduleTick(int ms)
 {
-    auto show = [this](int current, int target) { emit sig_showTemperatures(current, target); };
-    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show))
-        return 1;
-    switch (operationStep.load()) {
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(ms)), this, &LoadFilament::performFilamentFeedingProcess);
+}
+
+// One step evaluation. A step that asks the board goes on when the answer
+// comes, so a silent board never holds the screen and asks never pile up.
+void LoadFilament::performFilamentFeedingProcess()
+{
+    if (closing)
+        return;
+    auto show = [this](int current, int target) { showTemperatures(current, target); };
+    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show)) {
+        scheduleTick();  // the labels go on showing the nozzle
+        return;
+    }
+    switch (operationStep) {
     case 0:
         if (filamentsteps::heatStep(this, currentTemp, targetTemp)) {
             operationStep = 1;
@@ -90,43 +95,52 @@ int LoadFilament::performFilamentFeedingProcess()
         }
         break;
     case 2:
-        if (FilamentHost::instance()->isFilamentPresent()) {
-            operationStep = 3;
-            qDebug() << kSource << "performFilamentFeedingProcess" << "insert filament";
-            if (insertPrompted)
-                operationThread.pause(kInsertedPauseMs);  // a stop request ends the loop at its top
-        } else if (!insertPrompted) {
-            emit sig_showMessage(InsertMessage);
-            insertPrompted = true;
-        }
-        break;
+        filamentsteps::askFilament(this, [this](bool present) {
+            if (!stepsGoOn())
+                return;
+            if (present) {
+                operationStep = 3;
+                qDebug() << kSource << "performFilamentFeedingProcess" << "insert filament";
+                scheduleTick(insertPrompted ? kTickPauseMs + kInsertedPauseMs : kTickPauseMs);
+                return;
+            }
+            if (!insertPrompted) {
+                showMessage(InsertMessage);
+                insertPrompted = true;
+            }
+            scheduleTick();
+        });
+        return;
     case 3:
-        emit sig_showMessage(BeginLoadingMessage);
+        showMessage(BeginLoadingMessage);
         filamentsteps::playFeedTune();
-        filamentsteps::startFeed(serialObject, QStringLiteral("G1 E330 F2000"));
+        filamentsteps::startFeed(QStringLiteral("G1 E330 F2000"));
         operationStep = 4;
         qDebug() << kSource << "performFilamentFeedingProcess" << "fast loading";
         break;
     case 4:
-        if (filamentsteps::motionFinished(serialObject)) {
-            emit sig_showMessage(NewColourMessage);
-            serialObject->serialSendCode(QStringLiteral("G1 E700 F180"));
-            operationStep = 5;
-            qDebug() << kSource << "performFilamentFeedingProcess" << "slow loading";
-        }
-        break;
     case 5:
-        if (filamentsteps::motionFinished(serialObject)) {
-            operationStep = 6;
-            qDebug() << kSource << "performFilamentFeedingProcess" << "slow loading completed";
-        }
-        break;
+        filamentsteps::askMotionFinished(this, [this](bool finished) {
+            if (!stepsGoOn())
+                return;
+            if (finished && operationStep == 4) {
+                showMessage(NewColourMessage);
+                filamentsteps::send(QStringLiteral("G1 E700 F180"));
+                operationStep = 5;
+                qDebug() << kSource << "performFilamentFeedingProcess" << "slow loading";
+            } else if (finished) {
+                operationStep = 6;
+                qDebug() << kSource << "performFilamentFeedingProcess" << "slow loading completed";
+            }
+            scheduleTick();
+        });
+        return;
     default:
-        filamentsteps::stopAndCool(serialObject);
+        filamentsteps::stopAndCool();
         emit sig_closePage();
-        return -1;
+        return;
     }
-    return 0;
+    scheduleTick();
 }
 
 void LoadFilament::showTemperatures(int current, int target)
@@ -154,7 +168,7 @@ void LoadFilament::showMessage(int message)
 
 void LoadFilament::updatePreheatProgress()
 {
-    ui->progressBar->setValue(qMin(currentTemp.load(), targetTemp.load()));
+    ui->progressBar->setValue(qMin(currentTemp, targetTemp));
     ui->progressBar->repaint();
 }
 
@@ -167,7 +181,7 @@ void LoadFilament::preheatCompleted()
 void LoadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    filamentsteps::stopAndCool(serialObject);
+    filamentsteps::stopAndCool();
     ui->label->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->progressBar->hide();
 }
@@ -197,14 +211,13 @@ void LoadFilament::on_close_pressed()
         if (!filamentsteps::confirmed(this, tr("Cancel load"), tr("Are you sure to\n cancel load?")) || closing)
             return;
         ExecuteReturnHome()->setObject(nullptr);
-        filamentsteps::stopOnCancel(serialObject);
+        filamentsteps::stopOnCancel();
         qCritical() << kSource << "on_close_pressed" << " close page 2";
         emit sig_closePage();
     } else if (stepNow == 4) {
         return;  // the fast feed must finish first
     } else {
-        if (serialObject != nullptr)
-            serialObject->stopStelvoIIHeating();
+        filamentsteps::heatersOff();
         qCritical() << kSource << "on_close_pressed" << " close page 3";
         emit sig_closePage();
     }

@@ -1,13 +1,13 @@
 #pragma once
 // The load page: heats the nozzle to the nozzle type's maximum while Z homes,
 // waits for filament in the sensor, feeds 330 mm fast and 700 mm slowly, and
-// closes itself with the heaters off. The steps run on a worker thread.
+// closes itself with the heaters off. The steps run on the GUI thread, one
+// tick a second; a tick that asks the board ends when the answer comes, and
+// the next tick follows a second after it.
 #include "Execute/executereturnhome.h"
 #include "UI/filament/filamentsteps.h"
-#include "UI/filament/stepworker.h"
 
 #include <QtWidgets/QWidget>
-#include <atomic>
 
 namespace Ui {
 class LoadFilament;
@@ -30,7 +30,7 @@ public:
     void checkReturnHomeDone() override;
     int step() const { return operationStep; }
 
-    // The texts the worker asks the GUI thread to show.
+    // The texts of the steps.
     enum Message { HeatingMessage, InsertMessage, BeginLoadingMessage, NewColourMessage };
 
 signals:
@@ -38,8 +38,6 @@ signals:
     void sig_preheatCompleted();
     void sig_abnormalTemperature();
     void sig_closePage();
-    void sig_showTemperatures(int current, int target);
-    void sig_showMessage(int message);
 
 private slots:
     void updatePreheatProgress();
@@ -53,16 +51,19 @@ private slots:
     void showMessage(int message);
 
 private:
-    int performFilamentFeedingProcess();
+    void performFilamentFeedingProcess();
+    void scheduleTick(int ms = kTickPauseMs);
+    // An answer of the board still counts only while the page runs its steps.
+    bool stepsGoOn() const { return !closing && !abnormalTemp; }
 
     Ui::LoadFilament *ui;
     SerialObject *serialObject = nullptr;
-    StepWorker operationThread;
-    std::atomic<int> operationStep{0};
-    std::atomic<int> currentTemp{0};
-    std::atomic<int> targetTemp{0};
-    std::atomic<bool> abnormalTemp{false};
-    std::atomic<bool> homeDone{false};
-    bool insertPrompted = false;  // worker only
+    int operationStep = 0;
+    int currentTemp = 0;
+    int targetTemp = 0;
+    bool abnormalTemp = false;
+    bool homeDone = false;
+    bool homingStarted = false;  // the head may be on the Z end-stop at the top
+    bool insertPrompted = false;
     bool closing = false;
 };

@@ -5,6 +5,7 @@
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_manualloadfilament.h"
 
@@ -24,9 +25,10 @@ int scaled(int ms) { return static_cast<int>(tessaro::scaledMs(ms)); }
 
 // "M121" answers "ok F" once every move has finished. A failed exchange counts
 // as still too: a silent board must not hold the heater on for ever.
-bool motionStill(const QString &reply)
+bool motionStill(const BoardReply &reply)
 {
-    return SerialObject::motionFinished(reply) || !reply.trimmed().startsWith(QLatin1String("ok"));
+    return !reply.ok() || SerialObject::motionFinished(reply.text) ||
+           !reply.text.trimmed().startsWith(QLatin1String("ok"));
 }
 }  // namespace
 
@@ -46,8 +48,7 @@ ManualLoadFilament::ManualLoadFilament(QWidget *parent) : QWidget(parent), ui(ne
 
     serialObject = filamentsteps::channel();
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
-    if (serialObject != nullptr)
-        serialObject->Heating(targetTemp);
+    filamentsteps::heatNozzle(targetTemp);
 
     ui->progressBar->setRange(0, targetTemp);
     ui->message->setText(tr("Heating extruder..."));
@@ -69,7 +70,7 @@ ManualLoadFilament::~ManualLoadFilament()
 {
     qCritical() << kSource << "~ManualLoadFilament";
     ExecuteReturnHome()->setObject(nullptr);
-    filamentsteps::releaseBoard(serialObject);
+    filamentsteps::releaseBoard(homingStarted);
     delete ui;
     if (instManualLoadFilament == this)
         instManualLoadFilament = nullptr;
@@ -77,6 +78,7 @@ ManualLoadFilament::~ManualLoadFilament()
 
 void ManualLoadFilament::performingManualLoadOperations()
 {
+    homingStarted = true;
     ExecuteReturnHome()->setObject(this);
     ExecuteReturnHome()->returnHome(true);
 }
@@ -85,7 +87,7 @@ void ManualLoadFilament::checkReturnHomeDone()
 {
     qCritical() << kSource << "checkReturnHomeDone";
     homeDone = true;
-    filamentsteps::homingDone(serialObject);
+    filamentsteps::homingDone();
 }
 
 void ManualLoadFilament::scheduleTick()
@@ -115,26 +117,36 @@ void ManualLoadFilament::performManualFilamentFeedingProcess()
             qDebug() << kSource << "performManualFilamentFeedingProcess" << "home completed";
         }
         break;
-    default: {
-        const QString reply =
-            serialObject != nullptr ? serialObject->serialCheckCode(QStringLiteral("M121")) : QString();
-        if (motionStill(reply)) {
-            if (!loadEnabled) {
-                loadEnabled = true;
-                emit sig_enableLoadBtn();
-            }
-            if (idleCountdown < 0) {
-                qCritical() << kSource << "performManualFilamentFeedingProcess" << "idle close";
-                filamentsteps::stopAndCool(serialObject);
-                emit sig_closePage();
+    default:
+        if (serialObject == nullptr)
+            break;
+        // The tick ends with the answer; the next one follows a second after it.
+        BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
+            if (closing || abnormalTemp)
                 return;
-            }
-            --idleCountdown;
-        } else {
-            idleCountdown = kIdleTicks;
-        }
-        break;
+            stillCheck(motionStill(reply));
+        });
+        return;
     }
+    scheduleTick();
+}
+
+void ManualLoadFilament::stillCheck(bool still)
+{
+    if (still) {
+        if (!loadEnabled) {
+            loadEnabled = true;
+            emit sig_enableLoadBtn();
+        }
+        if (idleCountdown < 0) {
+            qCritical() << kSource << "performManualFilamentFeedingProcess" << "idle close";
+            filamentsteps::stopAndCool();
+            emit sig_closePage();
+            return;
+        }
+        --idleCountdown;
+    } else {
+        idleCountdown = kIdleTicks;
     }
     scheduleTick();
 }
@@ -155,7 +167,7 @@ void ManualLoadFilament::preheatCompleted() { ui->progressBar->hide(); }
 void ManualLoadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    filamentsteps::stopAndCool(serialObject);
+    filamentsteps::stopAndCool();
     ui->message->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->message->show();
     ui->progressBar->hide();
@@ -231,10 +243,8 @@ void ManualLoadFilament::on_load_pressed()
     loadEnabled = false;
     ui->load->setEnabled(false);
     ui->load->setStyleSheet(QLatin1String(kLoadDisabled));
-    if (serialObject != nullptr) {
-        serialObject->serialSendCode(QStringLiteral("G92 E0"));
-        serialObject->serialSendCode(QStringLiteral("G1 E") + QString::number(feedLength) + QStringLiteral(" F180"));
-    }
+    filamentsteps::send(QStringLiteral("G92 E0"));
+    filamentsteps::send(QStringLiteral("G1 E") + QString::number(feedLength) + QStringLiteral(" F180"));
 }
 
 void ManualLoadFilament::on_back_pressed()
@@ -247,8 +257,7 @@ void ManualLoadFilament::on_back_pressed()
         return;
     }
     if (operationStep == 2) {
-        if (serialObject != nullptr)
-            serialObject->stopStelvoIIHeating();
+        filamentsteps::heatersOff();
         emit sig_closePage();
         return;
     }
@@ -256,6 +265,6 @@ void ManualLoadFilament::on_back_pressed()
     if (!filamentsteps::confirmed(this, tr("Cancel load"), tr("Are you sure to\n cancel load?")) || closing)
         return;
     ExecuteReturnHome()->setObject(nullptr);
-    filamentsteps::stopOnCancel(serialObject);
+    filamentsteps::stopOnCancel();
     emit sig_closePage();
 }

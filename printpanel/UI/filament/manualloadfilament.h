@@ -1,7 +1,8 @@
 #pragma once
 // The manual feed page: heats the nozzle to the nozzle type's maximum while
 // Z homes, then feeds chosen lengths until the extruder has stood still for
-// about five minutes. Its steps run on the GUI thread, one tick a second.
+// about five minutes. Its steps run on the GUI thread, one tick a second; the
+// feeding step's "M121" is asked, and the tick ends when its answer comes.
 #include "Execute/executereturnhome.h"
 #include "UI/filament/filamentsteps.h"
 
@@ -58,12 +59,14 @@ private:
     void choose(int length);
     void showTemperatures(int current, int target);
     void scheduleTick();
+    void stillCheck(bool still);
 
     Ui::ManualLoadFilament *ui;
     int operationStep = 0;
     SerialObject *serialObject = nullptr;
     bool abnormalTemp = false;
     bool homeDone = false;
+    bool homingStarted = false;  // the head may be on the Z end-stop at the top
     bool loadEnabled = true;
     int currentTemp = 0;
     int feedLength = 100;

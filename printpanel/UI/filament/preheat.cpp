@@ -5,7 +5,9 @@
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
+#include "UI/filament/filamentsteps.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_preheat.h"
 
@@ -49,8 +51,7 @@ Preheat::Preheat(QWidget *parent) : QDialog(parent), ui(new Ui::Preheat)
 
     if (ExecuteGetSerialObject() != nullptr)
         serialObject = ExecuteGetSerialObject()->serial();
-    if (serialObject != nullptr)
-        serialObject->serialSendCode("M18");
+    filamentsteps::send(QStringLiteral("M18"));
 
     const int maximum = nozzleMaximum();
     if (maximum < extruderSetTemp)
@@ -227,31 +228,34 @@ void Preheat::showStartStop()
     if (preheatState == 1) {
         qCritical() << kSource << "showStartStop" << "Preheat_Stop";
         initView();
-        if (serialObject != nullptr)
-            serialObject->stopStelvoIIHeating();
+        filamentsteps::heatersOff();
     } else if (preheatState == 0) {
         qCritical() << kSource << "showStartStop" << "Preheat_Start";
         switch (preheatSetState) {
         case 0:
             showExtruderPreheatPage();
-            if (serialObject != nullptr)
-                serialObject->HeatingStelvoII(extruderSetTemp, 0);
+            heat(extruderSetTemp, 0);
             break;
         case 1:
             showPlatformPreheatPage();
-            if (serialObject != nullptr)
-                serialObject->HeatingStelvoII(0, platformSetTemp);
+            heat(0, platformSetTemp);
             break;
         case 2:
             showExtruderAndPlatformPreheatPage();
-            if (serialObject != nullptr)
-                serialObject->HeatingStelvoII(extruderSetTemp, platformSetTemp);
+            heat(extruderSetTemp, platformSetTemp);
             break;
         default:
             break;
         }
         showExtruderOrPlatformTemp();
     }
+}
+
+void Preheat::heat(int nozzle, int platform)
+{
+    if (serialObject == nullptr)
+        return;
+    BoardLink::instance()->run([nozzle, platform](SerialObject &serial) { serial.HeatingStelvoII(nozzle, platform); });
 }
 
 void Preheat::showExtruderOrPlatformTemp()

@@ -56,6 +56,8 @@ private:
     bool guard();
     void startRepeat(int mode);
     void stopRepeat();
+    // Both heating lines, asked of the board link (the page does not wait).
+    void heat(int nozzle, int platform);
 
     Ui::Preheat *ui;
     SerialObject *serialObject = nullptr;

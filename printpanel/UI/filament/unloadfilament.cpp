@@ -5,7 +5,6 @@
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/filamentsteps.h"
 #include "platform/timescale.h"
-#include "serial/serialobject.h"
 #include "ui_unloadfilament.h"
 
 #include <QtCore/QDebug>
@@ -30,8 +29,7 @@ UnloadFilament::UnloadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::Un
     targetTemp = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     // Not through Heating: the print's own nozzle target stays for its resume.
     const int sent = qMax(0, targetTemp - FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent());
-    if (serialObject != nullptr)
-        serialObject->serialSendCode(QStringLiteral("M104 S") + QString::number(sent) + QStringLiteral(" T0"));
+    filamentsteps::send(QStringLiteral("M104 S") + QString::number(sent) + QStringLiteral(" T0"));
 
     ui->progressBar->setRange(0, targetTemp);
     ui->ok->hide();
@@ -43,36 +41,40 @@ UnloadFilament::UnloadFilament(QWidget *parent) : QWidget(parent), ui(new Ui::Un
     connect(this, &UnloadFilament::sig_unloadFilamentCompleted, this, &UnloadFilament::unloadFilamentCompleted);
     connect(this, &UnloadFilament::sig_abnormalTemperature, this, &UnloadFilament::abnormalTemperature);
     connect(this, &UnloadFilament::sig_closePage, this, &UnloadFilament::closePage);
-    connect(this, &UnloadFilament::sig_showTemperatures, this, &UnloadFilament::showTemperatures);
-    connect(this, &UnloadFilament::sig_showMessage, this, &UnloadFilament::showMessage);
 
-    if (!operationThread.start([this] { return performChangeFilamentProcess(); }, kTickPauseMs))
-        qCritical() << kSource << "UnloadFilament" << "create pthread error";
+    performChangeFilamentProcess();
 }
 
 UnloadFilament::~UnloadFilament()
 {
     qCritical() << kSource << "~UnloadFilament";
-    // The worker ends before the stop goes out, so none of its moves follows it.
-    operationThread.stop();
-    filamentsteps::releaseBoard(serialObject);
-    if (serialObject != nullptr)
-        serialObject->serialSendCode(QStringLiteral("G92 E0"));
+    // The link runs requests in the order asked: nothing the page asked
+    // before comes after this stop.
+    filamentsteps::releaseBoard();
+    filamentsteps::send(QStringLiteral("G92 E0"));
     delete ui;
     if (instUnloadFilament == this)
         instUnloadFilament = nullptr;
 }
 
-// One step evaluation on the worker thread; widgets change only through the
-// queued signals.
-int UnloadFilament::performChangeFilamentProcess()
+void UnloadFilament::scheduleTick()
 {
-    auto show = [this](int current, int target) { emit sig_showTemperatures(current, target); };
-    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show))
-        return 1;
-    SerialObject *serial = serialObject;
-    auto still = [serial] { return filamentsteps::motionFinished(serial); };
-    switch (operationStep.load()) {
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kTickPauseMs)), this,
+                       &UnloadFilament::performChangeFilamentProcess);
+}
+
+// One step evaluation. A step that waits for a move asks "M121" and goes on
+// when the answer comes; the next tick follows a second after it.
+void UnloadFilament::performChangeFilamentProcess()
+{
+    if (closing)
+        return;
+    auto show = [this](int current, int target) { showTemperatures(current, target); };
+    if (!filamentsteps::watchNozzle(this, currentTemp, abnormalTemp, show)) {
+        scheduleTick();  // the labels go on showing the nozzle
+        return;
+    }
+    switch (operationStep) {
     case 0:
         if (filamentsteps::heatStep(this, currentTemp, targetTemp)) {
             operationStep = 1;
@@ -80,57 +82,63 @@ int UnloadFilament::performChangeFilamentProcess()
         }
         break;
     case 1:
-        emit sig_showMessage(UnloadingMessage);
+        showMessage(UnloadingMessage);
         filamentsteps::playFeedTune();
-        filamentsteps::startFeed(serial, QStringLiteral("G1 E10 F180"));
+        filamentsteps::startFeed(QStringLiteral("G1 E10 F180"));
         operationStep = 2;
         qDebug() << kSource << "performChangeFilamentProcess" << "prepare loading";
         break;
-    case 2:
-        if (still()) {
-            serial->serialSendCode(QStringLiteral("G1 E-600 F2000"));
-            operationStep = 3;
-            qDebug() << kSource << "performChangeFilamentProcess" << "fast unloading";
-        }
-        break;
-    case 3:
-        if (still()) {
-            serial->serialCheckCode(QStringLiteral("M112"));
-            emit sig_showMessage(PullOutMessage);
-            emit sig_unloadFilamentCompleted();
-            operationStep = 4;
-            qDebug() << kSource << "performChangeFilamentProcess" << "unloading completed";
-        }
-        break;
     case 4:
         if (filamentInserted) {
-            filamentsteps::startFeed(serial, QStringLiteral("G1 E330 F2000"));
-            emit sig_showMessage(NewColourMessage);
+            filamentsteps::startFeed(QStringLiteral("G1 E330 F2000"));
+            showMessage(NewColourMessage);
             operationStep = 5;
             qDebug() << kSource << "performChangeFilamentProcess" << "start fast loading";
         }
         break;
+    case 2:
+    case 3:
     case 5:
-        if (still()) {
-            serial->serialSendCode(QStringLiteral("G1 E700 F180"));
-            operationStep = 6;
-            qDebug() << kSource << "performChangeFilamentProcess" << "start slow loading";
-        }
-        break;
     case 6:
-        if (still()) {
-            operationStep = 7;
-            qDebug() << kSource << "performChangeFilamentProcess" << "change completed";
-        }
-        break;
+        filamentsteps::askMotionFinished(this, [this](bool finished) {
+            if (!stepsGoOn())
+                return;
+            if (finished) {
+                switch (operationStep) {
+                case 2:
+                    filamentsteps::send(QStringLiteral("G1 E-600 F2000"));
+                    operationStep = 3;
+                    qDebug() << kSource << "performChangeFilamentProcess" << "fast unloading";
+                    break;
+                case 3:
+                    filamentsteps::stopNow();
+                    showMessage(PullOutMessage);
+                    emit sig_unloadFilamentCompleted();
+                    operationStep = 4;
+                    qDebug() << kSource << "performChangeFilamentProcess" << "unloading completed";
+                    break;
+                case 5:
+                    filamentsteps::send(QStringLiteral("G1 E700 F180"));
+                    operationStep = 6;
+                    qDebug() << kSource << "performChangeFilamentProcess" << "start slow loading";
+                    break;
+                default:
+                    operationStep = 7;
+                    qDebug() << kSource << "performChangeFilamentProcess" << "change completed";
+                    break;
+                }
+            }
+            scheduleTick();
+        });
+        return;
     case 7:
-        filamentsteps::stopAndCool(serial);
+        filamentsteps::stopAndCool();
         emit sig_closePage();
-        return -1;
+        return;
     default:
         break;
     }
-    return 0;
+    scheduleTick();
 }
 
 void UnloadFilament::showTemperatures(int current, int target)
@@ -158,7 +166,7 @@ void UnloadFilament::showMessage(int message)
 
 void UnloadFilament::updatePreheatProgress()
 {
-    ui->progressBar->setValue(qMin(currentTemp.load(), targetTemp.load()));
+    ui->progressBar->setValue(qMin(currentTemp, targetTemp));
     ui->progressBar->repaint();
 }
 
@@ -182,7 +190,7 @@ void UnloadFilament::unloadFilamentCompleted()
 void UnloadFilament::abnormalTemperature()
 {
     qCritical() << kSource << "abnormalTemperature";
-    filamentsteps::stopAndCool(serialObject);
+    filamentsteps::stopAndCool();
     ui->label->setText(tr("Abnormal temperature,\nPlease check the extruder."));
     ui->progressBar->hide();
     ui->ok->hide();
@@ -221,18 +229,17 @@ void UnloadFilament::on_close_pressed()
     if (stepNow == 0) {
         if (!confirmCancel(false))
             return;
-        filamentsteps::stopOnCancel(serialObject);
+        filamentsteps::stopOnCancel();
         emit sig_closePage();
     } else if (stepNow >= 1 && stepNow <= 3) {
         if (!confirmCancel(true))
             return;
         // The moves stop and the heaters go off whoever holds them: the
         // filament is half out and the nozzle must not stay hot unattended.
-        filamentsteps::stopAndCool(serialObject);
+        filamentsteps::stopAndCool();
         emit sig_closePage();
     } else if (stepNow == 4 || stepNow == 6) {
-        if (serialObject != nullptr)
-            serialObject->stopStelvoIIHeating();
+        filamentsteps::heatersOff();
         emit sig_closePage();
     }
 }
@@ -240,15 +247,24 @@ void UnloadFilament::on_close_pressed()
 void UnloadFilament::on_ok_pressed()
 {
     qCritical() << kSource << "on_ok_pressed";
-    if (filamentInserted)
+    if (filamentInserted || askingSensor)
         return;
-    if (FilamentHost::instance()->isFilamentPresent()) {
-        ui->ok->hide();
-        ui->close->setText(tr("ok"));
-        ui->close->setGeometry(60, 240, 120, 32);
-        ui->close->setStyleSheet(QLatin1String(kOkLook));
-        filamentInserted = true;
-    } else {
-        ui->label->setText(tr("Please insert the filament"));
-    }
+    // The button waits for the sensor's answer; the board may take seconds.
+    askingSensor = true;
+    ui->ok->setEnabled(false);
+    filamentsteps::askFilament(this, [this](bool present) {
+        askingSensor = false;
+        ui->ok->setEnabled(true);
+        if (closing || filamentInserted)
+            return;
+        if (present) {
+            ui->ok->hide();
+            ui->close->setText(tr("ok"));
+            ui->close->setGeometry(60, 240, 120, 32);
+            ui->close->setStyleSheet(QLatin1String(kOkLook));
+            filamentInserted = true;
+        } else {
+            ui->label->setText(tr("Please insert the filament"));
+        }
+    });
 }

@@ -2,12 +2,11 @@
 // The change page: heats the nozzle to the nozzle type's maximum, pushes a
 // little and pulls the old filament out, waits for the new one, feeds it
 // 330 mm fast and 700 mm slowly, and closes itself with the heaters off. The
-// steps run on a worker thread.
+// steps run on the GUI thread, one tick a second; a tick that asks the board
+// ends when the answer comes.
 #include "UI/filament/filamentsteps.h"
-#include "UI/filament/stepworker.h"
 
 #include <QtWidgets/QWidget>
-#include <atomic>
 
 namespace Ui {
 class UnloadFilament;
@@ -36,8 +35,6 @@ signals:
     void sig_unloadFilamentCompleted();
     void sig_abnormalTemperature();
     void sig_closePage();
-    void sig_showTemperatures(int current, int target);
-    void sig_showMessage(int message);
 
 private slots:
     void updatePreheatProgress();
@@ -52,16 +49,18 @@ private slots:
     void showMessage(int message);
 
 private:
-    int performChangeFilamentProcess();
+    void performChangeFilamentProcess();
+    void scheduleTick();
     bool confirmCancel(bool stopping);
+    bool stepsGoOn() const { return !closing && !abnormalTemp; }
 
     Ui::UnloadFilament *ui;
     SerialObject *serialObject = nullptr;
-    std::atomic<int> operationStep{0};
-    StepWorker operationThread;
-    std::atomic<int> currentTemp{0};
-    std::atomic<bool> abnormalTemp{false};
-    std::atomic<bool> filamentInserted{false};
+    int operationStep = 0;
+    int currentTemp = 0;
+    bool abnormalTemp = false;
+    bool filamentInserted = false;
+    bool askingSensor = false;
     bool closing = false;
-    std::atomic<int> targetTemp{0};
+    int targetTemp = 0;
 };

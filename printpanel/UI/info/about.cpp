@@ -11,12 +11,11 @@
 #include "resources/resources.h"
 #include "serial/boardprotocol.h"
 #include "serial/serial.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_about.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDebug>
-#include <QtCore/QFutureWatcher>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 
@@ -129,19 +128,14 @@ void About::initView()
 
 void About::askControlVersion()
 {
-    // A silent board takes seconds to fail: ask off the GUI thread, so the page
-    // opens at once and the field fills when the answer comes.
+    // A silent board takes seconds to fail: the link asks, so the page opens
+    // at once and the field fills when the answer comes.
     if (serialObject == nullptr) {
         showControlVersion(QString());
         return;
     }
-    auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
-        showControlVersion(watcher->result());
-        watcher->deleteLater();
-    });
-    SerialObject *serial = serialObject;
-    watcher->setFuture(QtConcurrent::run([serial] { return serial->serialCheckCode(QStringLiteral("M901")); }));
+    BoardLink::instance()->check(QStringLiteral("M901"), this,
+                                 [this](const BoardReply &reply) { showControlVersion(reply.text); });
 }
 
 void About::showControlVersion(const QString &reply)

@@ -10,6 +10,8 @@
 #include "UI/filament/unloadfilament.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/menuhost.h"
+#include "serial/boardlink.h"
+#include "serial/boardprotocol.h"
 
 void wireFilamentPagesToMainWindow(MainWindow *window)
 {
@@ -18,7 +20,13 @@ void wireFilamentPagesToMainWindow(MainWindow *window)
     host->targetExtruderTemp = [window] { return window->getTargetExtruderTemp(); };
     host->currentPlatformTemp = [window] { return window->getCurrentPlatformTemp(); };
     host->targetPlatformTemp = [window] { return window->getTargetPlatformTemp(); };
-    host->filamentPresent = [window] { return window->filamentCheckStatu(); };
+    // The sensor is asked through the board link; a failed or garbled reply
+    // reads as no filament, so no feed starts on a guess.
+    host->askFilament = [](QObject *context, std::function<void(bool)> answer) {
+        BoardLink::instance()->check(QStringLiteral("M113"), context, [answer = std::move(answer)](const BoardReply &r) {
+            answer(boardprotocol::readFilament(r.text).value_or(false));
+        });
+    };
     // The one place where the pause page meets the print job: its request goes
     // to the print's pause, the print's completed pause comes back to the page.
     host->attachPrintJob = [](PrinterToFilament *page) {

@@ -11,6 +11,7 @@
 #include "UI/menus/factorysetting.h"
 #include "UI/menus/menuhost.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "ui_setting.h"
 
@@ -72,8 +73,7 @@ void Setting::initView()
 {
     qCritical() << kSource << "initView";
     ledOn = isOn(FILESNAMESPACE::LedStatusSaveFile()->getLedStatus());
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
+    switchLight();
     setSwitchIcon(ui->showLedStatus, ledOn ? "light.png" : "light_n.png");
     buzzerOn = isOn(FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus());
     setSwitchIcon(ui->showBuzzerStatus, buzzerOn ? "buzzer_up.png" : "buzzer_down.png");
@@ -81,6 +81,13 @@ void Setting::initView()
     setSwitchIcon(ui->showFilamentDetection,
                   filamentCheckState == 1 ? "filament_detection.png" : "filament_detection_n.png");
     ui->label->setText(QStringLiteral("%1/%2").arg(currentPage + 1).arg(kPageCount));
+}
+
+// The light follows the switch; the board is asked and the page does not wait.
+void Setting::switchLight()
+{
+    if (serialObject != nullptr)
+        BoardLink::instance()->check(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
 }
 
 void Setting::updateDisplayLabel()
@@ -214,8 +221,7 @@ void Setting::on_showLedStatus_pressed()
     qCritical() << kSource << "on_showLedStatus_pressed";
     ledOn = !ledOn;
     setSwitchIcon(ui->showLedStatus, ledOn ? "light.png" : "light_n.png");
-    if (serialObject != nullptr)
-        serialObject->serialCheckCode(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
+    switchLight();
     FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave(ledOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 

@@ -50,6 +50,7 @@ private:
     void markBusy();
     void setSwitchIcon(QToolButton *button, const char *picture);
     void setArrows();
+    void switchLight();
 
     Ui::Setting *ui;
     SerialObject *serialObject = nullptr;

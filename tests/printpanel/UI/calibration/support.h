@@ -12,6 +12,7 @@
 
 #include "Execute/onetimesclicked.h"
 #include "boardchannel.h"
+#include "serial/boardlink.h"
 
 template <typename T = QToolButton>
 T *child(QWidget *page, const char *name)
@@ -28,6 +29,17 @@ inline QString labelText(QWidget *page, const char *name) { return child<QLabel>
 inline void waitGuardClear()
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 3000));
+}
+
+// Until the board link has run every request asked so far and the pages have
+// taken their answers (an answer may ask again).
+inline void settle()
+{
+    for (int quiet = 0; quiet < 2;) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 20000));
+        QCoreApplication::processEvents();
+        quiet = BoardLink::instance()->pending() == 0 ? quiet + 1 : 0;
+    }
 }
 
 // The codes received since the last clearTrace(), without the slot polls.

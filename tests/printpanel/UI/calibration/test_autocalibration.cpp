@@ -54,6 +54,7 @@ class LevellingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settle();
         g_board->clearTrace();
         FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("OFF");
     }
@@ -204,6 +205,7 @@ TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
     pressArrow(page, "Zm");
     pressOk(page);
     ASSERT_TRUE(adjusting(page));
+    settle();
     g_board->clearTrace();
     waitGuardClear();
     press(page, "back");
@@ -233,7 +235,7 @@ TEST_F(LevellingTest, CentreOnlyShiftsTheWholeMesh)
 
 TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
 {
-    tessaro::ScopedTimeScale fast(0.001);
+    tessaro::ScopedTimeScale fast(0.01);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));

@@ -2,6 +2,7 @@
 // one decimal, the stored offset, the final homing, back after storing, and a
 // move that never ends.
 #include <QtCore/QTranslator>
+#include <QtWidgets/QApplication>
 
 #include "Dialog/onelabledialog.h"
 #include "Files/settingsfiles.h"
@@ -30,6 +31,7 @@ class ZOffsetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settle();
         FILESNAMESPACE::BuzzerStatusSaveFile()->setBuzzerStatusSave("OFF");
         FILESNAMESPACE::ExtruderCalFile()->setExtruderCal(-3.0f);
         g_board->clearTrace();
@@ -37,6 +39,7 @@ protected:
     void TearDown() override
     {
         delete ExtruderCalibration::instExtruderCalibration;
+        g_board->setFault(boardsim::Fault::EndstopStuck, false);
         g_board->setCommandTimeUs(0);
         waitGuardClear();
     }
@@ -99,25 +102,27 @@ TEST_F(ZOffsetTest, BackAfterStoringKeepsTheOffsetWithoutHoming)
     ASSERT_TRUE(adjusting(page));
     tap(page, "Zp");
     tap(page, "ok");
+    settle();
     g_board->clearTrace();
     tap(page, "back");
     ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 5000));
+    settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
     EXPECT_FLOAT_EQ(FILESNAMESPACE::ExtruderCalFile()->getExtruderCal(), -2.9f);
 }
 
-TEST_F(ZOffsetTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
+TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
 {
-    tessaro::ScopedTimeScale fast(0.001);
-    // Slow moves until the centre move is queued, then a queue that never
-    // drains: "M121" never says "F".
-    g_board->setCommandTimeUs(200 * 1000);
+    tessaro::ScopedTimeScale fast(0.005);  // the two-minute bound is 0.6 s
+    g_board->setFault(boardsim::Fault::EndstopStuck, true);
     ExtruderCalibration *page = open();
-    ASSERT_TRUE(QTest::qWaitFor([] { return countOf(codes(), "G1 Z0 F300") > 0; }, 30000));
-    g_board->setCommandTimeUs(1000 * 1000 * 1000);
+    ASSERT_NE(OneLableDialog::instOneLableDialog, nullptr);
+    // The notice lies over the page.
+    EXPECT_EQ(QApplication::topLevelAt(page->geometry().center()), OneLableDialog::instOneLableDialog);
     ASSERT_TRUE(QTest::qWaitFor([page] { return child(page, "back")->isVisible(); }, 60000));
-    g_board->setCommandTimeUs(0);
+    g_board->setFault(boardsim::Fault::EndstopStuck, false);
     EXPECT_FALSE(child(page, "ok")->isVisible());
+    EXPECT_TRUE(child<QLabel>(page, "label")->text().contains("did not finish"));
     EXPECT_EQ(OneLableDialog::instOneLableDialog, nullptr);
     tap(page, "back");
     ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 5000));

@@ -19,9 +19,11 @@ class ManualTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settle();
         // Home-like start: the head where the homing leaves it.
         g_channel->serialSendCode("G92 X0 Y0 Z100");
         ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 3000));
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override
@@ -35,6 +37,7 @@ TEST_F(ManualTest, OpeningSwitchesTheMotorsOffAndReadsThePosition)
 {
     Manual::openPage();
     ASSERT_NE(Manual::instManual, nullptr);
+    settle();
     EXPECT_EQ(codes(), (Codes{"M18", "M114"}));
     EXPECT_EQ(labelText(Manual::instManual, "labelX"), "X: 0.00");
     EXPECT_EQ(labelText(Manual::instManual, "labelZ"), "Z: 100.00");
@@ -52,11 +55,14 @@ TEST_F(ManualTest, EachArrowRunsItsAxisAndTheReleaseStopsIt)
     Manual::openPage();
     Manual *page = Manual::instManual;
     for (const Case &c : cases) {
+        settle();
         g_board->clearTrace();
         press(page, c.button);
         // The simulated move is done before the stop arrives.
+        settle();
         ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 3000));
         release(page, c.button);
+        settle();
         EXPECT_EQ(codes(), (Codes{c.line, "M112", "M114"})) << c.button;
         EXPECT_EQ(labelText(page, c.label), c.shown) << c.button;
     }
@@ -69,13 +75,16 @@ TEST_F(ManualTest, TheSafetyStopFiresOncePerPress)
     Manual *page = Manual::instManual;
     QTimer *safety = page->findChild<QTimer *>();
     ASSERT_NE(safety, nullptr);
+    settle();
     g_board->clearTrace();
     press(page, "Zp");
     EXPECT_TRUE(safety->isActive());
     ASSERT_TRUE(QTest::qWaitFor([] { return countOf(codes(), "M112") == 1; }, 5000));
     EXPECT_FALSE(safety->isActive());
+    settle();
     EXPECT_EQ(codes(), (Codes{"G1 Z1000 F300", "M112", "M114"}));
     release(page, "Zp");
+    settle();
     EXPECT_EQ(codes(), (Codes{"G1 Z1000 F300", "M112", "M114", "M112", "M114"}));
     EXPECT_FALSE(safety->isActive());
 }
@@ -97,6 +106,11 @@ TEST_F(ManualTest, APositionThatCannotBeReadShowsAsUnknown)
     tessaro::ScopedTimeScale fast(0.01);
     g_board->setFault(boardsim::Fault::Silent, true);
     Manual::openPage();
+    // The page is up at once, the position unknown until the board answers;
+    // the failed read leaves it unknown.
+    EXPECT_TRUE(Manual::instManual->isVisible());
+    EXPECT_EQ(labelText(Manual::instManual, "labelX"), "X: --");
+    settle();
     g_board->setFault(boardsim::Fault::Silent, false);
     EXPECT_EQ(labelText(Manual::instManual, "labelX"), "X: --");
     EXPECT_EQ(labelText(Manual::instManual, "labelZ"), "Z: --");
@@ -108,9 +122,11 @@ TEST_F(ManualTest, ClosingStopsFreesTheMotorsAndClearsTheBusyMarks)
     Manual::openPage();
     Manual *page = Manual::instManual;
     press(page, "Xp");
+    settle();
     g_board->clearTrace();
     press(page, "back");
     ASSERT_TRUE(QTest::qWaitFor([] { return Manual::instManual == nullptr; }, 3000));
+    settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
     EXPECT_EQ(PrintJobHost::instance()->moveMode(), 0);
@@ -123,6 +139,7 @@ TEST_F(ManualTest, Screenshots)
         translator.load(TRANSLATION_PATH + "firmware_" + language);
         QCoreApplication::installTranslator(&translator);
         Manual::openPage();
+        settle();
         screenshot(QStringLiteral("manual-%1").arg(language), Manual::instManual);
         delete Manual::instManual;
         QCoreApplication::removeTranslator(&translator);

@@ -74,6 +74,7 @@ protected:
         wireCalibrationPages();
         setting = new Setting(nullptr);
         setting->show();
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override
@@ -135,6 +136,7 @@ protected:
         const std::string path = *g_root / "/data/after-levelling.gcode";
         std::filesystem::copy_file(source != nullptr ? source : "", path,
                                    std::filesystem::copy_options::overwrite_existing);
+        settle();
         g_board->clearTrace();
         window->slot_ThreadM23(QString::fromStdString(path));
         QPointer<BuildPrint> job = BuildPrint::instBuildPrint;

@@ -4,6 +4,7 @@
 // screenshots in a given language.
 #include "Execute/onetimesclicked.h"
 #include "boardchannel.h"
+#include "serial/boardlink.h"
 #include "resources/resources.h"
 
 #include <QtCore/QDir>
@@ -31,6 +32,19 @@ inline bool waitFor(const std::function<bool()> &done, int ms = 20000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// Until the board link has run every request asked so far and the pages have
+// taken their answers (an answer may ask again).
+inline bool settle()
+{
+    for (int quiet = 0; quiet < 2;) {
+        if (!waitFor([] { return BoardLink::instance()->pending() == 0; }, 30000))
+            return false;
+        QCoreApplication::processEvents();
+        quiet = BoardLink::instance()->pending() == 0 ? quiet + 1 : 0;
     }
     return true;
 }
@@ -109,6 +123,7 @@ inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/preheat.h"
+#include "serial/boardlink.h"
 
 namespace pagetest {
 
@@ -150,9 +165,11 @@ inline void installHost()
     FilamentHost *host = FilamentHost::instance();
     host->currentExtruderTemp = [] { return g_nozzleTemp.load(); };
     host->targetExtruderTemp = [] { return g_nozzleTarget.load(); };
-    host->filamentPresent = [] {
-        const QStringList words = g_channel->serialCheckCode(QStringLiteral("M113")).split(QLatin1Char(' '));
-        return words.size() > 1 && words.at(1).trimmed() == QLatin1String("T");
+    host->askFilament = [](QObject *context, std::function<void(bool)> answer) {
+        BoardLink::instance()->check(QStringLiteral("M113"), context, [answer](const BoardReply &r) {
+            const QStringList words = r.text.split(QLatin1Char(' '));
+            answer(words.size() > 1 && words.at(1).trimmed() == QLatin1String("T"));
+        });
     };
 }
 
@@ -168,6 +185,7 @@ inline void prepareFeedBench()
     Preheat::preheatState = 1;
     g_board->setFilament(true);
     g_board->setCommandTimeUs(100);
+    settle();
     g_board->clearTrace();
 }
 
@@ -179,6 +197,7 @@ void checkAbnormalTemperature(Page *&slot)
 {
     for (int temp : {290, 291}) {
         SCOPED_TRACE(temp);
+        settle();
         g_board->clearTrace();
         openPageOnce(slot);
         g_nozzleTemp = temp;
@@ -186,6 +205,7 @@ void checkAbnormalTemperature(Page *&slot)
             waitFor([&slot] { return text(slot, "label").startsWith("Abnormal"); }, temp == 290 ? 1500 : 20000);
         EXPECT_EQ(abnormal, temp == 291);
         if (abnormal) {
+            settle();
             EXPECT_TRUE(inOrder(commands(), {"M112", "M140 S0", "M104 S0 T0"})) << joined(commands());
             press(slot, "close");
             EXPECT_TRUE(waitFor([&slot] { return slot == nullptr; }));

@@ -21,6 +21,7 @@ protected:
         FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-240");
         installHost();
         FilamentHost::instance()->targetPlatformTemp = [] { return g_platformTarget.load(); };
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override { delete easyAdjustTempDialog::instEasyAdjustTempDialog; }
@@ -79,16 +80,20 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     QTest::mousePress(button(first, "extruderTempPlus"), Qt::LeftButton);
     QTest::mousePress(button(first, "ok"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    settle();
     // 216 less the offset of 10, sent at once with no print running.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M104 S206 T0"})) << joined(commands());
 
+    settle();
     g_board->clearTrace();
     g_platformTarget = 60;
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "ok"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S60"})) << joined(commands());
 
+    settle();
     g_board->clearTrace();
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "cancel"), Qt::LeftButton);
@@ -97,7 +102,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     EXPECT_TRUE(pages.tempAdjustOpen());
     pages.closeTempAdjust();  // leaving the print details
     ASSERT_TRUE(waitFor([] { return !PrintJobPages::instance().tempAdjustOpen(); }, 5000));
-    QTest::qWait(50);
+    settle();
     EXPECT_TRUE(commands().empty()) << joined(commands());
 }
 

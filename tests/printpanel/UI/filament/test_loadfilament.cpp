@@ -48,11 +48,12 @@ TEST_F(LoadFilamentTest, LoadsThroughTheMenuAfterThePromptAndClosesWithHeatersOf
     EXPECT_EQ(page()->step(), 2);
     g_board->setFilament(true);
     ASSERT_TRUE(waitFor(gone, 60000));
+    settle();
     const auto codes = commands();
     EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "G1 Z1000 F300", "M112", "M112", "G92 E0", "G1 E330 F2000",
                                 "G1 E700 F180", "M112", "M140 S0", "M104 S0 T0", "M112", "M18"}))
         << joined(codes);
-    // Nothing of the worker after the page's stop.
+    // Nothing the page asked comes after its stop.
     EXPECT_EQ(codes.back(), "M18") << joined(codes);
     EXPECT_NE(Filament::instFilament, nullptr);
 }
@@ -64,10 +65,12 @@ TEST_F(LoadFilamentTest, CancelInEachKindOfStep)
         SCOPED_TRACE(state);
         Preheat::preheatState = state;
         openPageOnce(LoadFilament::instLoadFilament);
+        settle();
         g_board->clearTrace();
         answerConfirmation("ok");
         press(page(), "close", false);
         ASSERT_TRUE(waitFor(gone));
+        settle();
         const auto codes = commands();
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S0 T0"), state == 0 ? 0 : 1) << joined(codes);
         EXPECT_EQ(codes.back(), "M18") << joined(codes);
@@ -90,9 +93,11 @@ TEST_F(LoadFilamentTest, CancelInEachKindOfStep)
     // The worker moves to the step at once; the label follows by queued signal.
     ASSERT_TRUE(waitFor([] { return atStep(5) && text(page(), "label") == "Press ok when new color appears"; }, 60000))
         << (page() != nullptr ? text(page(), "label").toStdString() : "no page");
+    settle();
     g_board->clearTrace();
     press(page(), "close");
     ASSERT_TRUE(waitFor(gone));
+    settle();
     EXPECT_TRUE(inOrder(commands(), {"M140 S0", "M104 S0 T0", "M112", "M18"})) << joined(commands());
 }
 

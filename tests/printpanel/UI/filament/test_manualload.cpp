@@ -23,6 +23,7 @@ protected:
         g_nozzleTemp = 25;
         g_nozzleTarget = 240;
         Preheat::preheatState = 1;
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override
@@ -62,10 +63,15 @@ TEST_F(ManualLoadTest, FeedsTheChosenLengthsThroughTheMenuAndClosesWithHeatersOf
 
     press(page(), "back");  // step 2: no question
     ASSERT_TRUE(waitFor(gone));
+    settle();
     const auto codes = commands();
     EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "G1 Z1000 F300", "M112", "G92 E0", "G1 E100 F180", "G92 E0",
-                                "G1 E300 F180", "M140 S0", "M104 S0 T0", "M112", "M18"}))
+                                "G1 E300 F180", "M140 S0", "M104 S0 T0", "M112", "G1 Z-1000 F300", "M112", "M18"}))
         << joined(codes);
+    // The head has left the Z end-stop at the top: a print's homing that
+    // follows does not find the switch pressed at once (and stop the board
+    // with the print's heating codes still queued).
+    EXPECT_NE(g_channel->serialCheckCode(QStringLiteral("M119")).indexOf(QLatin1String("Z-max:0")), -1);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), "G1 E100 F180"), 1);
     EXPECT_NE(Filament::instFilament, nullptr);  // the menu stays beneath
 }
@@ -74,6 +80,7 @@ TEST_F(ManualLoadTest, AbnormalTemperatureBoundary)
 {
     for (int temp : {290, 291}) {
         SCOPED_TRACE(temp);
+        settle();
         g_board->clearTrace();
         openPageOnce(ManualLoadFilament::instManualLoadFilament);
         g_nozzleTemp = temp;
@@ -81,9 +88,11 @@ TEST_F(ManualLoadTest, AbnormalTemperatureBoundary)
             [] { return text(page(), "message").startsWith("Abnormal"); }, temp == 290 ? 2500 : 20000);
         EXPECT_EQ(abnormal, temp == 291);
         if (abnormal) {
+            settle();
             EXPECT_TRUE(inOrder(commands(), {"M112", "M140 S0", "M104 S0 T0"})) << joined(commands());
             press(page(), "back");  // closes at once, no question
             EXPECT_TRUE(waitFor(gone));
+            settle();
         } else {
             EXPECT_EQ(page()->step(), 0);  // 290 is too hot for the window but normal
             delete page();
@@ -97,10 +106,12 @@ TEST_F(ManualLoadTest, ConfirmedCancelLeavesARunningPreheatOn)
         SCOPED_TRACE(state);
         Preheat::preheatState = state;
         openPageOnce(ManualLoadFilament::instManualLoadFilament);
+        settle();
         g_board->clearTrace();
         answerConfirmation("ok");
         press(page(), "back", false);
         ASSERT_TRUE(waitFor(gone));
+        settle();
         const auto codes = commands();
         EXPECT_TRUE(inOrder(codes, {"M112", "M112", "M18"})) << joined(codes);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S0 T0"), state == 0 ? 0 : 1) << joined(codes);
@@ -112,8 +123,10 @@ TEST_F(ManualLoadTest, IdleCloseSwitchesTheHeatersOff)
     openPageOnce(ManualLoadFilament::instManualLoadFilament);
     reachFeeding();
     tessaro::ScopedTimeScale fast(0.002);
+    settle();
     g_board->clearTrace();
     ASSERT_TRUE(waitFor(gone, 60000));
+    settle();
     const auto codes = commands();
     EXPECT_TRUE(inOrder(codes, {"M112", "M140 S0", "M104 S0 T0", "M112", "M18"})) << joined(codes);
     size_t checks = 0;

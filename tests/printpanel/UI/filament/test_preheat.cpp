@@ -25,6 +25,7 @@ protected:
         FilamentHost::instance()->targetExtruderTemp = [] { return 220; };
         FilamentHost::instance()->currentPlatformTemp = [] { return 40; };
         FilamentHost::instance()->targetPlatformTemp = [] { return 50; };
+        settle();
         g_board->clearTrace();
     }
     void TearDown() override
@@ -49,6 +50,7 @@ protected:
 TEST_F(PreheatTest, OpeningIdleSwitchesHeatersOffAndShowsSetUpView)
 {
     Preheat *page = open();
+    settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M18", "M140 S0", "M104 S0 T0"})) << joined(commands());
     EXPECT_EQ(text(page, "extruderTemperature"), "220");
     EXPECT_EQ(text(page, "platformTemperature"), "50");
@@ -60,8 +62,10 @@ TEST_F(PreheatTest, OpeningIdleSwitchesHeatersOffAndShowsSetUpView)
 TEST_F(PreheatTest, RunningPreheatOutlivesThePageAndIsResentOnReopening)
 {
     Preheat *page = open();
+    settle();
     g_board->clearTrace();
     press(page, "start_stop");
+    settle();
     // 220 less the offset of 10.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S50", "M104 S210 T0"})) << joined(commands());
     EXPECT_EQ(Preheat::preheatState, 0);
@@ -76,13 +80,17 @@ TEST_F(PreheatTest, RunningPreheatOutlivesThePageAndIsResentOnReopening)
     EXPECT_EQ(Preheat::instPreheat, nullptr);
     EXPECT_EQ(Preheat::preheatState, 0);  // the heaters stay on
 
+    settle();
     g_board->clearTrace();
     page = open();
+    settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M18", "M140 S50", "M104 S210 T0"})) << joined(commands());
     EXPECT_EQ(button(page, "start_stop")->text(), "Abort");
 
+    settle();
     g_board->clearTrace();
     press(page, "start_stop");
+    settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S0", "M104 S0 T0"})) << joined(commands());
     EXPECT_EQ(Preheat::preheatState, 1);
     EXPECT_EQ(button(page, "start_stop")->text(), "Start");
@@ -97,8 +105,10 @@ TEST_F(PreheatTest, SwitchesChooseTheHeaters)
     press(page, "switchPlatform");
     EXPECT_TRUE(button(page, "start_stop")->isEnabled());
 
+    settle();
     g_board->clearTrace();
     press(page, "start_stop");
+    settle();
     // A nozzle that is not chosen gets 0, never 0 less the offset.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S50", "M104 S0 T0"})) << joined(commands());
     EXPECT_EQ(Preheat::preheatSetState, 1);

@@ -52,6 +52,7 @@ protected:
         Preheat::preheatState = 1;
         g_board->setFilament(true);
         g_board->setCommandTimeUs(100);
+        settle();
         g_board->clearTrace();
         window = new MainWindow(nullptr);
         wirePrintJobToMainWindow(window);
@@ -121,6 +122,7 @@ TEST_F(PauseBeforeChangeTest, InPrintMenuPausesThenChangesAndThePrintResumes)
     ASSERT_NE(BuildSettingDialog::instbuildSettingDialog, nullptr);
     press(BuildSettingDialog::instbuildSettingDialog, "cancel");
 
+    settle();
     g_board->clearTrace();
     QPointer<PrinterToFilament> page = prompt();
     press(page, "ok");
@@ -142,10 +144,12 @@ TEST_F(PauseBeforeChangeTest, InPrintMenuPausesThenChangesAndThePrintResumes)
     ASSERT_TRUE(waitFor([] { return button(changePage(), "ok")->isVisible(); }, 10000));
     press(changePage(), "ok");
     ASSERT_TRUE(waitFor([] { return changePage() == nullptr; }, 60000)) << joined(commands());
+    settle();
     EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 E-600 F2000", "G1 E330 F2000", "G1 E700 F180", "M140 S0",
                                      "M104 S0 T0", "M18", "G92 E0"}))
         << joined(commands());
     EXPECT_EQ(job->printStatus(), BuildPrint::Paused);
+    settle();
     g_board->clearTrace();
     press(job, "play_pause");
     ASSERT_TRUE(waitFor([&] { return job.isNull(); }, 60000)) << joined(commands());
@@ -220,6 +224,7 @@ TEST_F(PauseBeforeChangeTest, WithoutARunningPrintConfirmOnlyCloses)
     openPageOnce(PrinterToFilament::instPrinterToFilament);
     ASSERT_NE(prompt(), nullptr);
     EXPECT_FALSE(prompt()->isAttached());
+    settle();
     g_board->clearTrace();
     press(prompt(), "ok");
     ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 5000));

@@ -49,13 +49,14 @@ TEST_F(UnloadFilamentTest, ChangesThroughTheMenuAndClosesWithHeatersOff)
 
     g_board->setFilament(false);
     press(page(), "ok");
-    EXPECT_EQ(text(page(), "label"), "Please insert the filament");
+    EXPECT_TRUE(waitFor([] { return text(page(), "label") == "Please insert the filament"; }));
     EXPECT_TRUE(button(page(), "ok")->isVisible());
     g_board->setFilament(true);
     press(page(), "ok");
-    EXPECT_FALSE(button(page(), "ok")->isVisible());
+    EXPECT_TRUE(waitFor([] { return !button(page(), "ok")->isVisible(); }));
     EXPECT_EQ(button(page(), "close")->text(), "ok");
     ASSERT_TRUE(waitFor(gone, 60000));
+    settle();
     const auto codes = commands();
     EXPECT_TRUE(inOrder(codes, {"M104 S230 T0", "M112", "G92 E0", "G1 E10 F180", "G1 E-600 F2000", "M112", "M112",
                                 "G92 E0", "G1 E330 F2000", "G1 E700 F180", "M112", "M140 S0", "M104 S0 T0", "M112",
@@ -72,10 +73,12 @@ TEST_F(UnloadFilamentTest, CancelInEachKindOfStep)
         SCOPED_TRACE(state);
         Preheat::preheatState = state;
         openPageOnce(UnloadFilament::instUnloadFilament);
+        settle();
         g_board->clearTrace();
         answerConfirmation("ok");
         press(page(), "close", false);
         ASSERT_TRUE(waitFor(gone));
+        settle();
         const auto codes = commands();
         EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S0 T0"), state == 0 ? 0 : 1) << joined(codes);
         EXPECT_EQ(codes.back(), "G92 E0") << joined(codes);
@@ -89,10 +92,12 @@ TEST_F(UnloadFilamentTest, CancelInEachKindOfStep)
     g_nozzleTemp = 240;
     ASSERT_TRUE(waitFor([] { return atStep(3); }, 30000));
     EXPECT_TRUE(button(page(), "close")->isVisible());
+    settle();
     g_board->clearTrace();
     answerConfirmation("ok");
     press(page(), "close", false);
     ASSERT_TRUE(waitFor(gone));
+    settle();
     EXPECT_TRUE(inOrder(commands(), {"M112", "M140 S0", "M104 S0 T0", "M112", "M18", "G92 E0"}))
         << joined(commands());
 
@@ -100,9 +105,11 @@ TEST_F(UnloadFilamentTest, CancelInEachKindOfStep)
     g_board->setCommandTimeUs(100);
     openPageOnce(UnloadFilament::instUnloadFilament);
     ASSERT_TRUE(waitFor([] { return atStep(4); }, 30000));
+    settle();
     g_board->clearTrace();
     press(page(), "close");
     ASSERT_TRUE(waitFor(gone));
+    settle();
     EXPECT_TRUE(inOrder(commands(), {"M140 S0", "M104 S0 T0", "M112", "M18", "G92 E0"})) << joined(commands());
 }
 

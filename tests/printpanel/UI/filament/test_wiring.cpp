@@ -27,11 +27,14 @@ TEST(FilamentWiring, HomeScreenAndToolsMenuOpenThePages)
     press(window, "showFilament");
     ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
     press(window, "showFilament");  // no second menu
+    settle();
     g_board->clearTrace();
     press(Filament::instFilament, "manual");
     ASSERT_NE(ManualLoadFilament::instManualLoadFilament, nullptr);
-    EXPECT_TRUE(waitFor([] { return commands().size() >= 1; }, 5000));
-    EXPECT_EQ(commands().front(), "M104 S230 T0");
+    settle();
+    // Heating first, then the Z homing, in the order the page asked.
+    EXPECT_TRUE(inOrder(commands(), {"M104 S230 T0", "G1 Z1000 F300"})) << joined(commands());
+    EXPECT_EQ(commands().front(), "M104 S230 T0") << joined(commands());
     delete ManualLoadFilament::instManualLoadFilament;
     press(Filament::instFilament, "back");
     ASSERT_TRUE(waitFor([] { return Filament::instFilament == nullptr; }, 5000));

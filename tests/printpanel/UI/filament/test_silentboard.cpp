@@ -1,0 +1,138 @@
+// The filament pages as the product opens them (the main window with the
+// wiring that start-up installs). The change, load and manual feed pages
+// while the board does not answer at all: each tap changes the screen at
+// once, while the page's own requests still wait on the board, and the page's
+// last words go out once the board answers again. A print after a manual feed
+// heats.
+#include "Files/settingsfiles.h"
+#include "UI/buildprint/buildprint.h"
+#include "UI/filament/filament.h"
+#include "UI/filament/loadfilament.h"
+#include "UI/filament/manualloadfilament.h"
+#include "UI/filament/unloadfilament.h"
+#include "UI/main/cloudwiring.h"
+#include "UI/main/startup.h"
+#include "UI/buildprint/printjobhost.h"
+#include "UI/mainwindow/mainwindow.h"
+#include "pagesupport.h"
+#include "platform/timescale.h"
+
+#include <fstream>
+
+using namespace pagetest;
+
+namespace {
+
+// The end of the program as start-up makes it: the screens, the clients, the window.
+void closeAsStartUpDoes(MainWindow *window)
+{
+    QList<QPointer<QWidget>> screens;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != window)
+            screens.append(w);
+    for (const QPointer<QWidget> &w : screens)
+        delete w.data();
+    deleteCloudClients();
+    PrintJobHost::install(nullptr);
+    delete window;
+}
+
+TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
+{
+    // A silent exchange fails after about a second: long beside a tap, and
+    // several of them stand before a page's last words.
+    tessaro::ScopedTimeScale fast(0.1);
+    settle();
+    Preheat::preheatState = 1;
+    MainWindow *window = showWiredMainWindow();
+    press(window, "showFilament");
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+
+    struct Case {
+        const char *entry, *close;
+        std::function<QWidget *()> page;
+        std::vector<std::string> lastWords;
+    } cases[] = {
+        {"unload", "close", [] { return UnloadFilament::instUnloadFilament; }, {"M112", "M18", "G92 E0"}},
+        {"load", "close", [] { return LoadFilament::instLoadFilament; }, {"M112", "G1 Z-1000 F300", "M112", "M18"}},
+        {"manual", "back", [] { return ManualLoadFilament::instManualLoadFilament; },
+         {"M112", "G1 Z-1000 F300", "M112", "M18"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        g_board->setFault(boardsim::Fault::Silent, true);
+        press(Filament::instFilament, c.entry);
+        QPointer<QWidget> page = c.page();
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(page->isVisible());
+        // Its heating line has not been answered: the tap did not wait for it.
+        EXPECT_GT(BoardLink::instance()->pending(), 0);
+
+        // The cancel question comes, and the confirmed cancel closes the
+        // page, with the board still silent.
+        bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] { asked = asked || TwoButtonDialog::instTwoButtonDialog; });
+        watch.start(1);
+        answerConfirmation("ok");
+        press(page, c.close, false);
+        ASSERT_TRUE(waitFor([&page] { return page.isNull(); }, 5000));
+        watch.stop();
+        EXPECT_TRUE(asked);
+        EXPECT_GT(BoardLink::instance()->pending(), 0);
+        EXPECT_NE(Filament::instFilament, nullptr);  // the menu is back beneath
+
+        // Once the board answers again the page's last words reach it, in order.
+        g_board->clearTrace();
+        g_board->setFault(boardsim::Fault::Silent, false);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(inOrder(commands(), c.lastWords)) << joined(commands());
+    }
+    closeAsStartUpDoes(window);
+    waitGuardIdle();
+}
+
+}  // namespace
+
+namespace {
+
+// A manual feed left by its back button (its Z homing done, the head raised
+// to the top), then a print through the main window's print entry: the head
+// no longer sits on the Z end-stop, and the print's heating reaches the board.
+TEST(FilamentThenPrint, APrintAfterAManualFeedHeats)
+{
+    tessaro::ScopedTimeScale fast(0.01);
+    FILESNAMESPACE::FilamentCheckFile()->setFilamentCheck("OFF");
+    Preheat::preheatState = 1;
+    g_board->setFilament(true);
+    settle();
+    MainWindow *window = showWiredMainWindow();
+    press(window, "showFilament");
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+    press(Filament::instFilament, "manual");
+    ASSERT_NE(ManualLoadFilament::instManualLoadFilament, nullptr);
+    // The board heats at once; the main window's poll reports it, and the
+    // length buttons come once the Z homing is done too.
+    ASSERT_TRUE(waitFor(
+        [] { return ManualLoadFilament::instManualLoadFilament->step() == 2; }, 60000))
+        << joined(commands());
+    press(ManualLoadFilament::instManualLoadFilament, "back");
+    ASSERT_TRUE(waitFor([] { return ManualLoadFilament::instManualLoadFilament == nullptr; }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_NE(g_channel->serialCheckCode(QStringLiteral("M119")).indexOf(QLatin1String("Z-max:0")), -1);
+    EXPECT_EQ(g_board->nozzleTarget(), 0);
+
+    const std::string path = *g_root / "/data/after-manual-feed.gcode";
+    std::ofstream(path) << "M140 S60\nM104 S200\nG90\nG92 E0\nG1 X0 Y0 E0.5 F1200\nG1 Z0.3 F600\nM104 S0\nM140 S0\n";
+    g_board->clearTrace();
+    window->slot_ThreadM23(QString::fromStdString(path));
+    QPointer<BuildPrint> job = BuildPrint::instBuildPrint;
+    ASSERT_FALSE(job.isNull());
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() > 0 && g_board->bedTarget() > 0; }, 20000))
+        << joined(commands());
+    EXPECT_TRUE(waitFor([&job] { return job.isNull(); }, 60000)) << joined(commands());
+    closeAsStartUpDoes(window);
+    waitGuardIdle();
+}
+
+}  // namespace
