@@ -1,6 +1,8 @@
 // The seams of the print job and the built-in host on the board link.
 #include "UI/buildprint/printjobhost.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "Execute/executegetserialobject.h"
 #include "UI/buildprint/home.h"
 #include "Files/nozzletempdifferentfile.h"
@@ -40,7 +42,13 @@ PrintJobPages &PrintJobPages::instance()
     return pages;
 }
 
-ChannelPrintJobHost::ChannelPrintJobHost(SerialObject *channel) : m_channel(channel) {}
+ChannelPrintJobHost::ChannelPrintJobHost(SerialObject *channel) : m_channel(channel)
+{
+    // The built-in host is made by whichever thread asks first (a cloud thread,
+    // say); the board's answers must still land on a thread that runs events.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_answers.moveToThread(app->thread());
+}
 
 SerialObject *ChannelPrintJobHost::channel()
 {

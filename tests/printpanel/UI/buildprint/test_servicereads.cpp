@@ -1,6 +1,7 @@
 // What the service threads (LAN, clouds) read of the print: the state the GUI
 // thread publishes, never the page; and the built-in job host's cache, asked
 // from many threads at once.
+#include "serial/boardlink.h"
 #include "jobsupport.h"
 
 #include "UI/buildprint/screenstate.h"
@@ -44,6 +45,9 @@ TEST_F(JobTest, TheBuiltInHostAsksTheBoardOnceWhenManyThreadsAskAtOnce)
         const std::vector<std::string> codes = g_board->receivedCodes();
         return std::count(codes.begin(), codes.end(), std::string("M105"));
     };
+    // The host asks through the board link: count once the link has nothing left.
+    auto drained = [] { return waitFor([] { return BoardLink::instance()->pending() == 0; }); };
+    ASSERT_TRUE(drained());
     const auto before = polls();
     std::vector<std::thread> askers;
     for (int i = 0; i < 8; ++i)
@@ -53,6 +57,7 @@ TEST_F(JobTest, TheBuiltInHostAsksTheBoardOnceWhenManyThreadsAskAtOnce)
         });
     for (std::thread &t : askers)
         t.join();
+    ASSERT_TRUE(drained());
     EXPECT_EQ(polls() - before, 1);
 }
 
