@@ -9,6 +9,7 @@
 #include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <atomic>
 
@@ -38,7 +39,13 @@ PrintJobPages &PrintJobPages::instance()
     return pages;
 }
 
-ChannelPrintJobHost::ChannelPrintJobHost(SerialObject *channel) : m_channel(channel) {}
+ChannelPrintJobHost::ChannelPrintJobHost(SerialObject *channel) : m_channel(channel)
+{
+    // The screens read the host on the GUI thread; the answers come there too,
+    // whichever thread made the host first (a cloud client's, say).
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_answers.moveToThread(app->thread());
+}
 
 SerialObject *ChannelPrintJobHost::channel()
 {

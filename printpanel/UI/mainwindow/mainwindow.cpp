@@ -195,6 +195,9 @@ MainWindow::~MainWindow()
         monitor = nullptr;
     }
     NetworkHost::instance() = NetworkHost();
+    // A tool still running ends within its limit.
+    if (m_toolThread.joinable())
+        m_toolThread.join();
     delete wifi;  // ends the connection watch
     delete ui;
 }
@@ -286,7 +289,7 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
+        runToolsAside([] { runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, kNetworkToolTimeoutMs); });
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -296,7 +299,21 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runTool({tessaro::systemPath(kWifiTool), "down"}, -1);
+    if (!runToolsAside([] { runTool({tessaro::systemPath(kWifiTool), "down"}, kNetworkToolTimeoutMs); }))
+        QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);  // after the restart that still runs
+}
+
+bool MainWindow::runToolsAside(std::function<void()> work)
+{
+    if (m_toolBusy.exchange(true))
+        return false;
+    if (m_toolThread.joinable())
+        m_toolThread.join();
+    m_toolThread = std::thread([this, work = std::move(work)] {
+        work();
+        m_toolBusy.store(false);
+    });
+    return true;
 }
 
 void MainWindow::usbMonitorInit()
@@ -715,17 +732,20 @@ void MainWindow::updateNetworkStatus()
 
 void MainWindow::checkEthernetPort()
 {
-    // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
-    const tessaro::ProcessResult r =
-        runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
-    if (!r.started || r.timedOut)
-        return;
-    for (const QString &line : QString::fromStdString(r.output).split('\n')) {
-        if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
-            runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, -1);
+    // The switch's port 0 is the Ethernet socket; a port that went down gets the
+    // network restarted. Off the GUI thread; a check still running is not doubled.
+    runToolsAside([] {
+        const tessaro::ProcessResult r =
+            runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);
+        if (!r.started || r.timedOut)
             return;
+        for (const QString &line : QString::fromStdString(r.output).split('\n')) {
+            if (line.contains(QLatin1String("port:0")) && line.trimmed().contains(QLatin1String("down"))) {
+                runTool({tessaro::systemPath(kNetworkInitScript), "restart"}, kNetworkToolTimeoutMs);
+                return;
+            }
         }
-    }
+    });
 }
 
 void MainWindow::updateAddress()

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -74,6 +76,8 @@ public:
     static constexpr int kLoadingDialogMs = 6000;
     static constexpr int kRadioOffMs = 10000;
     static constexpr int kPortCheckTimeoutMs = 30000;
+    // The network init script and the radio tool: a hanging one is given up.
+    static constexpr int kNetworkToolTimeoutMs = 60000;
 
     // Machine-wide state (see the getters for the locked ones).
     std::atomic<int> machineStatus{0};
@@ -254,6 +258,11 @@ private:
     void updateLocalStatus();
     void updateNetworkStatus();
     void checkEthernetPort();
+    // Runs `work` (system tools) on the window's tool thread, off the GUI
+    // thread; false, nothing run, while an earlier one still runs.
+    bool runToolsAside(std::function<void()> work);
+    std::thread m_toolThread;
+    std::atomic<bool> m_toolBusy{false};
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
     void installNetworkHost();
