@@ -11,6 +11,7 @@
 #include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <atomic>
 

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
