@@ -1,5 +1,6 @@
 // The main window against the simulated board: what it sends at construction,
 // what one status tick sends and keeps, and how the icons follow.
+#include "serial/boardlink.h"
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -40,6 +41,9 @@ protected:
         g_board->clearTrace();
         window = new MainWindow(nullptr);
         window->show();
+        // The first codes go through the board link; their answers come back queued.
+        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 30000);
+        QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 5000);
         constructionCodes = g_board->receivedCodes();
         MainWindow::printPageOpen = [] { return g_printing; };
     }
