@@ -133,7 +133,10 @@ bool AppPolarHost::unloadPageOpen()
 {
     return askGuiThread([] { return UnloadFilament::instUnloadFilament != nullptr; });
 }
-bool AppPolarHost::confirmationOpen() { return TwoButtonDialog::instTwoButtonDialog != nullptr; }
+bool AppPolarHost::confirmationOpen()
+{
+    return askGuiThread([] { return TwoButtonDialog::instTwoButtonDialog != nullptr; });
+}
 bool AppPolarHost::cameraOpen() { return job()->getCameraOpenStatus(); }
 void AppPolarHost::takeSnapshot()
 {
