@@ -5,3 +5,8 @@ class QDialog;
 // Frameless, deleted on close, as large as the whole 240x320 screen; onTop keeps
 // it above windows opened later. Its labels show their texts as plain text.
 void setupDialogWindow(QDialog *dialog, bool onTop);
+
+class QLabel;
+// Shrinks the label's font (never below 9 px) until every line of its text fits
+// its box: the dialogs' boxes are fixed, their texts come in fifteen languages.
+void fitLabelText(QLabel *label);

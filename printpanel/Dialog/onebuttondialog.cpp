@@ -17,6 +17,7 @@ OneButtonDialog::OneButtonDialog(QString title, QString text, QString buttonText
     instOneButtonDialog = this;
     ui->title->setText(title);
     ui->label->setText(text);
+    fitLabelText(ui->label);
     if (!buttonText.isEmpty())
         ui->ok->setText(buttonText);
 }
@@ -31,6 +32,7 @@ OneButtonDialog::~OneButtonDialog()
 void OneButtonDialog::setLabelText(QString text)
 {
     ui->label->setText(text);
+    fitLabelText(ui->label);
 }
 
 void OneButtonDialog::on_ok_pressed()

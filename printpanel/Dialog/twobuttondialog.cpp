@@ -20,6 +20,7 @@ TwoButtonDialog::TwoButtonDialog(QString title, QString text, QString okText, QS
     setWindowBackground(this);
     ui->title->setText(title);
     ui->label->setText(text);
+    fitLabelText(ui->label);
     if (!okText.isEmpty())
         ui->ok->setText(okText);
     if (!cancelText.isEmpty())

@@ -3,12 +3,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QTranslator>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "Dialog/dynamicwaitingdialog.h"
 #include "Dialog/nobuttondialog.h"
@@ -110,6 +112,42 @@ TEST_F(Screenshots, TwoLineNoticesInTheWideScripts)
     }
     OneLableDialog degrees(QString::fromUtf8("25\u2103 / 230\u2103"));
     shoot(&degrees, QStringLiteral("dialog_degrees"));
+}
+
+TEST_F(Screenshots, LongQuestionsShrinkToTheirBoxInEveryLanguage)
+{
+    // Texts whose first letters or last words were cut at the box's edges.
+    struct Case {
+        const char *context, *text, *shot;
+        bool twoButtons;
+    } cases[] = {
+        {"FactorySetting", "Restore to factory setting?", "dialog_factory_reset", true},
+        {"BuildPrint", "Extruder temperature out\nof range, continue printing?", "dialog_over_temperature", true},
+        {"MyminiFactoryConfig", "Please re-register the printer", "dialog_reregister", false},
+    };
+    for (const char *key : {"english", "chinese-cn", "japanese", "german", "french", "spanish", "arabic", "thai",
+                            "korean", "hungary", "portuguess", "russian", "dutch", "polish", "turkey"}) {
+        QTranslator t;
+        ASSERT_TRUE(t.load(Language::catalogueName(key)));
+        QCoreApplication::installTranslator(&t);
+        for (const Case &c : cases) {
+            const QString text = QCoreApplication::translate(c.context, c.text);
+            std::unique_ptr<QDialog> dialog;
+            if (c.twoButtons)
+                dialog = std::make_unique<TwoButtonDialog>("", text, "", "");
+            else
+                dialog = std::make_unique<OneButtonDialog>("", text, "");
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("label"));
+            ASSERT_NE(label, nullptr);
+            label->ensurePolished();
+            const QFontMetrics m(label->font());
+            for (const QString &line : label->text().split(QLatin1Char('\n')))
+                EXPECT_LE(m.horizontalAdvance(line), label->width()) << key << " " << line.toStdString();
+            if (QLatin1String(key) == QLatin1String("english"))
+                shoot(dialog.get(), QLatin1String(c.shot));
+        }
+        QCoreApplication::removeTranslator(&t);
+    }
 }
 
 TEST_F(Screenshots, KeyboardPages)
