@@ -244,6 +244,9 @@ void Setting::on_showUpgrade_pressed()
     qCritical() << kSource << "on_showUpgrade_pressed";
     qCritical() << kSource << "on_showUpgrade_pressed testEnv : false";
     openOrExplain(MenuHost::instance()->openUpdate);
+    // Once the update screen is up, the button keeps the plain round look, without its pressed picture.
+    if (MenuHost::instance()->openUpdate)
+        setSwitchIcon(ui->showUpgrade, "upgrade.png");
 }
 
 void Setting::on_showExtruder_pressed() { openOrExplain(MenuHost::instance()->openNozzle); }
