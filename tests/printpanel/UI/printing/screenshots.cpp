@@ -131,7 +131,7 @@ TEST_F(Screenshots, StorageScreens)
 // (Arabic with its joining face in front of the panel's font).
 TEST_F(Screenshots, TranslatedTexts)
 {
-    for (const char *key : {"chinese-cn", "russian", "japanese", "arabic"}) {
+    for (const char *key : {"chinese-cn", "russian", "japanese", "arabic", "thai"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(TRANSLATION_PATH + "firmware_" + key));
         QCoreApplication::installTranslator(&translator);
