@@ -15,7 +15,6 @@
 #include "UI/mainwindow/mainwindow.h"
 #include "serial/serialobject.h"
 
-#include "platform/timescale.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -107,7 +106,7 @@ bool AppPolarHost::askGuiThread(const std::function<bool()> &question)
     auto answer = std::make_shared<std::promise<bool>>();
     std::future<bool> result = answer->get_future();
     QMetaObject::invokeMethod(app, [answer, question] { answer->set_value(question()); }, Qt::QueuedConnection);
-    if (result.wait_for(std::chrono::milliseconds(tessaro::scaledMs(kGuiAnswerMs))) != std::future_status::ready) {
+    if (result.wait_for(std::chrono::milliseconds(kGuiAnswerMs)) != std::future_status::ready) {
         qCritical() << "cloudprinter/polar/polarhost" << "no answer from the GUI thread: the page counts as open";
         return true;
     }

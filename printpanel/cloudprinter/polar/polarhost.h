@@ -77,7 +77,8 @@ public:
     void adjustNozzleTarget(int celsius) override;
     void adjustPlatformTarget(int celsius) override;
 
-    // How long the socket thread waits for the GUI thread's answer (time-scaled).
+    // How long the socket thread waits for the GUI thread's answer. Not time-scaled:
+    // it only breaks a deadlock, and a busy GUI thread must not lose a command.
     static constexpr int kGuiAnswerMs = 2000;
 
 private:

@@ -174,6 +174,10 @@ TEST_F(ChannelTest, TemperaturesAndMotion)
     EXPECT_EQ(g_channel->nozzleCurrentTemp(), 201);
     EXPECT_EQ(g_channel->platformCurrentTemp(), 60);
 
+    // Moves queued by the tests before may still run on a busy machine's board.
+    for (int i = 0; i < 3000 && g_board->queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(g_board->queuedCount(), 0);
     EXPECT_FALSE(g_channel->isMoving());
     g_board->setCommandTimeUs(10000000);
     g_channel->serialSendCode("G1 X5");

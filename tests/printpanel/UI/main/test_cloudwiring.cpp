@@ -498,6 +498,9 @@ TEST_F(CloudWiringTest, ServicePagesMarkTheMakerCloudBusyOnlyWhenTheyMarkedIt)
 // no usable serial number is given up by itself after a few spaced attempts.
 TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
 {
+    // The registration's own bound (a minute, scaled) must outlast a busy
+    // machine's way to the waiting dialog: 12 s here.
+    tessaro::ScopedTimeScale patient{0.2};
     auto peer = startPolarPeer("register");
     ASSERT_TRUE(peer->ok());
     ::setenv(PolarClient::kUrlEnv, peer->url().c_str(), 1);
