@@ -47,7 +47,7 @@ mkdir -p "$reports"
 export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:log_path=$reports/tsan:report_mutex_bugs=0:second_deadlock_stack=1:history_size=4"
 status=0
 start=$SECONDS
-(cd "$build" && ctest -j "$jobs" -R "$regex" --output-on-failure --timeout 1200) || status=$?
+(cd "$build" && ctest -j "$jobs" -R "$regex" --output-on-failure --timeout 600) || status=$?
 echo "tsan.sh: tests took $((SECONDS - start)) s"
 
 if compgen -G "$reports/tsan.*" >/dev/null; then

@@ -110,7 +110,9 @@ bool Broker::start()
     tessaro::ProcessOptions options;
     options.captureOutput = true;
     const char *exe = access("/usr/sbin/mosquitto", X_OK) == 0 ? "/usr/sbin/mosquitto" : "mosquitto";
-    if (!m_process->start({exe, "-c", m_dir + "/mosquitto.conf"}, options))
+    // The broker dies with the test: a test that crashes must not leave it holding
+    // the test runner's output pipe open.
+    if (!m_process->start({"setpriv", "--pdeathsig", "KILL", exe, "-c", m_dir + "/mosquitto.conf"}, options))
         return false;
     return waitUntil([this] { return portAccepts(m_port) || !m_process->running(); }, 20000) && m_process->running();
 }

@@ -310,15 +310,21 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     api->putJob("44", jobText(200));
     api->setFileMode("slow");
     writeFile(*g_root / "/data/keep.gcode", "the user's own file");
-    QSignalSpy closed(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressClose);
-    QSignalSpy failed(client.get(), &MyminifactoryClient::sig_cloudDownloadErrorDialogShow);
-    QSignalSpy started(client.get(), &MyminifactoryClient::sig_cloudstartprint);
+    // The client signals from its own threads: the counts are kept on this one.
+    int closed = 0, started = 0;
+    std::vector<QString> failed;
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressClose, client.get(),
+                     [&] { ++closed; }, Qt::QueuedConnection);
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudDownloadErrorDialogShow, client.get(),
+                     [&](QString, QString text) { failed.push_back(text); }, Qt::QueuedConnection);
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudstartprint, client.get(), [&] { ++started; },
+                     Qt::QueuedConnection);
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"44","object_name":"keep"})"));
     ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "prepare"); }));
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"103","task_id":"44"})"));
-    ASSERT_TRUE(pump([&] { return closed.count() == 1; }));
-    EXPECT_EQ(failed.count(), 0);
-    EXPECT_EQ(started.count(), 0);
+    ASSERT_TRUE(pump([&] { return closed == 1; }));
+    EXPECT_EQ(failed.size(), 0u);
+    EXPECT_EQ(started, 0);
     EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");
     EXPECT_FALSE(std::filesystem::exists(*g_root / "/data/keep.gcode.part"));
@@ -327,9 +333,9 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     // A refused download: the failure dialog, no print, the user's file untouched.
     api->setFileMode("404");
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"44","object_name":"keep"})"));
-    ASSERT_TRUE(pump([&] { return failed.count() == 1; }));
-    EXPECT_EQ(failed.at(0).at(1).toString(), "Fail to download model");
-    EXPECT_EQ(started.count(), 0);
+    ASSERT_TRUE(pump([&] { return failed.size() == 1; }));
+    EXPECT_EQ(failed.at(0), "Fail to download model");
+    EXPECT_EQ(started, 0);
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");
 }
 
