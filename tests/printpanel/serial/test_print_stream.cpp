@@ -4,6 +4,7 @@
 #include "Files/selectExtruderFile.h"
 #include "boardchannel.h"
 #include "platform/timescale.h"
+#include "serial/boardlink.h"
 #include "serial/printjob.h"
 #include "serial/serialobject.h"
 #include "testroot.h"
@@ -95,6 +96,9 @@ protected:
     void SetUp() override { reset(); }
     void reset()
     {
+        // A job hands its last codes to the board link: they land before the next case.
+        for (int i = 0; i < 3000 && BoardLink::instance()->pending() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck})
             g_board->setFault(f, false);
         g_board->setTemperatures(25, 25);
