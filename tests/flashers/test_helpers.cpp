@@ -342,6 +342,9 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
     EXPECT_EQ(gpio_set_value(kBootSelectLine, 7), kGpioInvalid);
 
     EXPECT_EQ(gpio_unexport(kResetLine), 0);
+    // The simulated kernel takes the line back at its next look at the files.
+    for (int i = 0; i < 500 && gpio_exported(kResetLine); ++i)
+        ::usleep(2000);
     EXPECT_FALSE(gpio_exported(kResetLine));
     EXPECT_EQ(board->lineLevel(kResetLine), 1) << "a released line keeps its level";
     ::unsetenv("TESSARO_ROOT");
