@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -26,6 +27,7 @@ constexpr mode_t kKeptModeBits = 07755;
 constexpr const char *kTempSuffix = ".tmp";
 
 std::mutex g_hookMutex;
+std::atomic<int64_t> g_pausedUs{0};
 std::function<void(const QString &)> g_beforeReplace;
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -44,7 +46,10 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Makes a rename in `folder` durable and pushes the file system to storage.
+// Makes a rename in `folder` durable. With the new file's own data synced
+// before the rename, that is all a setting needs: a sync of the whole file
+// system would also wait for every other write on it (a print file arriving
+// over the LAN), and hold the screen that long.
 void syncFolder(const QByteArray &folder)
 {
     int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -53,8 +58,6 @@ void syncFolder(const QByteArray &folder)
         return;
     }
     (void)::fsync(dfd);
-    // Only the settings' own file system, so a write does not wait for every disk.
-    (void)::syncfs(dfd);
     ::close(dfd);
 }
 
@@ -64,7 +67,10 @@ void settingsPauseUs(int us)
 {
     // Real 10 ms on the printer; tests and fuzzing shrink it through the time scale.
     tessaro::scaledSleepUs(us);
+    g_pausedUs += tessaro::scaledUs(us);
 }
+
+int64_t settingsPausedUs() { return g_pausedUs.load(); }
 
 QByteArray encodeValue(const QString &value)
 {

@@ -9,6 +9,7 @@
 
 #include "Files/settingstable.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,6 +24,9 @@ namespace FILESNAMESPACE {
 constexpr int kStepPauseUs = 10000;
 
 void settingsPauseUs(int us);
+// The time all settings pauses of this process have taken so far (the start-up
+// measure counts them among its fixed waits).
+int64_t settingsPausedUs();
 
 // Bytes of a value as stored: UTF-8 (start-up makes it the locale codec), up to a NUL.
 QByteArray encodeValue(const QString &value);

@@ -14,6 +14,12 @@
 #include <QtWidgets/QWidget>
 #include <QtCore/QtEndian>
 
+#include <climits>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/rootpath.h"
 #include "platform/systempaths.h"
 
@@ -43,36 +49,52 @@ bool linkFont(const char *source, const QString &target)
 // metrics tables widens only the distance between lines; one-line heights stay.
 constexpr int kLineGapDivisor = 8;
 
-QByteArray withLineGap(QByteArray font)
+void addLineGap(char *font, qint64 size)
 {
-    const auto u16 = [&font](int at) { return qFromBigEndian<quint16>(font.constData() + at); };
-    const auto u32 = [&font](int at) { return qFromBigEndian<quint32>(font.constData() + at); };
-    if (font.size() < 12)
-        return font;
+    const auto u16 = [font](qint64 at) { return qFromBigEndian<quint16>(font + at); };
+    const auto u32 = [font](qint64 at) { return qFromBigEndian<quint32>(font + at); };
+    if (size < 12)
+        return;
     const int tables = u16(4);
-    int unitsPerEm = 0, hhea = -1, os2 = -1;
-    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
-        const int entry = 12 + 16 * i;
-        const QByteArray tag = font.mid(entry, 4);
+    qint64 unitsPerEm = 0, hhea = -1, os2 = -1;
+    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= size; ++i) {
+        const qint64 entry = 12 + 16 * i;
+        const QByteArray tag = QByteArray::fromRawData(font + entry, 4);
         const qint64 offset = u32(entry + 8), length = u32(entry + 12);
-        if (offset + length > font.size())
+        if (offset + length > size)
             continue;
         if (tag == "head" && length >= 20)
-            unitsPerEm = u16(int(offset) + 18);
+            unitsPerEm = u16(offset + 18);
         else if (tag == "hhea" && length >= 10)
-            hhea = int(offset);
+            hhea = offset;
         else if (tag == "OS/2" && length >= 74)
-            os2 = int(offset);
+            os2 = offset;
     }
     const qint16 gap = qint16(unitsPerEm / kLineGapDivisor);
-    char bytes[2];
-    qToBigEndian<qint16>(gap, bytes);
     // Only a font without a gap of its own gets one.
     if (hhea >= 0 && unitsPerEm > 0 && u16(hhea + 8) == 0)
-        font.replace(hhea + 8, 2, bytes, 2);
+        qToBigEndian<qint16>(gap, font + hhea + 8);
     if (os2 >= 0 && unitsPerEm > 0 && u16(os2 + 72) == 0)
-        font.replace(os2 + 72, 2, bytes, 2);
-    return font;
+        qToBigEndian<qint16>(gap, font + os2 + 72);
+}
+
+// The font stays mapped for the program's life, copy-on-write: only the pages
+// of the glyphs drawn and the one patched page take memory, where a copy of the
+// whole file (5 MB) would stay resident.
+QByteArray mapFontWithLineGap(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st {};
+    void *map = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < INT_MAX)
+        map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return QByteArray();
+    addLineGap(static_cast<char *>(map), st.st_size);
+    return QByteArray::fromRawData(static_cast<const char *>(map), static_cast<int>(st.st_size));
 }
 
 // The panel font draws "\u2103" as one narrow cell in which the degree ring is
@@ -109,9 +131,8 @@ bool installPanelFont(const QString &root)
 QString loadPanelFont()
 {
     const QString path = QString::fromStdString(tessaro::rootPath(kPanelFontPath));
-    QFile file(path);
-    const int id = file.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(withLineGap(file.readAll()))
-                                                  : -1;
+    const QByteArray fontData = mapFontWithLineGap(path);
+    const int id = fontData.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(fontData);
     if (id < 0) {
         qWarning() << "resources/resources" << "loadPanelFont" << "cannot load" << path;
         return QString();

@@ -334,7 +334,7 @@ int printPanelMain(int argc, char **argv)
     installDemoCameraWhenAsked();
     MainWindow *window = showWiredMainWindow();
     processPending();
-    qCritical() << "UI/main" << "home screen shown";
+    qCritical() << "UI/main" << "home screen shown; settings pauses (ms):" << FILESNAMESPACE::settingsPausedUs() / 1000;
     g_mainLoopRunning = true;
     const int status = app.exec();
     closeScreensAtExit(window);

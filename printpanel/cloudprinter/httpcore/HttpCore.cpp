@@ -61,20 +61,38 @@ std::string caBundle()
     return env ? std::string(env) : std::string();
 }
 
+// libcurl's set-up (and OpenSSL's with it, megabytes of tables) waits for the
+// first transfer: a printer whose clouds are off never pays for it.
+namespace {
+int g_users = 0;  // under globalMutex(), as is g_initialised
+bool g_initialised = false;
+}  // namespace
+
 void globalAcquire()
 {
     std::lock_guard<std::mutex> lock(globalMutex());
-    curl_global_init(CURL_GLOBAL_ALL);
+    ++g_users;
 }
 
 void globalRelease()
 {
     std::lock_guard<std::mutex> lock(globalMutex());
-    curl_global_cleanup();
+    if (g_users > 0 && --g_users == 0 && g_initialised) {
+        curl_global_cleanup();
+        g_initialised = false;
+    }
 }
 
 EasyHandle newEasy()
 {
+    {
+        std::lock_guard<std::mutex> lock(globalMutex());
+        if (!g_initialised) {
+            if (curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK)
+                return EasyHandle(nullptr, curl_easy_cleanup);
+            g_initialised = true;
+        }
+    }
     return EasyHandle(curl_easy_init(), curl_easy_cleanup);
 }
 
