@@ -6,6 +6,8 @@
 #include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 
+#include <exception>
+
 std::optional<StatusReadings> StatusPoller::exchange(SerialObject &serial, bool withEndstops, bool printing,
                                                      int nozzleOffset, const std::atomic<bool> &stop)
 {
@@ -14,21 +16,34 @@ std::optional<StatusReadings> StatusPoller::exchange(SerialObject &serial, bool 
     r.printing = printing;
     if (stop.load())
         return std::nullopt;
+    try {
+        exchangeAll(serial, r, nozzleOffset, stop);
+    } catch (const std::exception &) {
+        // A channel without a port: the readings stay as far as they got,
+        // as failed replies read, and the next tick asks again.
+    }
+    if (stop.load())
+        return std::nullopt;
+    return r;
+}
+
+void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozzleOffset,
+                               const std::atomic<bool> &stop)
+{
     r.filamentPresent = boardprotocol::readFilament(serial.serialCheckCode(QStringLiteral("M113")));
     if (stop.load())
-        return std::nullopt;
+        return;
     r.temperatureReply = serial.hostHeartCheckTemperature();
-    if (withEndstops && !stop.load())
+    if (r.endstopsAsked && !stop.load())
         r.endstopReply = serial.serialCheckCode(QStringLiteral("M119"));
     if (stop.load())
-        return std::nullopt;
-    if (printing) {
+        return;
+    if (r.printing) {
         r.positionReply = serial.serialCheckCode(QStringLiteral("M114"));
     } else {
         const int nozzle = readTemperatures(r.temperatureReply, nozzleOffset).currentNozzle;
         serial.serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
     }
-    return r;
 }
 
 void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)

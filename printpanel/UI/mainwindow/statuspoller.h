@@ -42,6 +42,7 @@ public:
                                                   int nozzleOffset, const std::atomic<bool> &stop);
 
 private:
+    static void exchangeAll(SerialObject &serial, StatusReadings &r, int nozzleOffset, const std::atomic<bool> &stop);
     // Shared with the request, which may still run after the poller has gone.
     std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
 };
