@@ -97,7 +97,7 @@ protected:
     }
     void SetUp() override
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
             g_board->setFault(f, false);
         g_board->setCommandTimeUs(100);
         g_channel->serialCheckCode("M112");
@@ -106,7 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
             g_board->setFault(f, false);
         if (BuildPrint::instBuildPrint != nullptr)
             BuildPrint::instBuildPrint->close();
@@ -371,6 +371,30 @@ TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithThe
     ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\nThe printer stopped answering"; }, 120000));
     ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
     EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
+}
+
+TEST_F(BoardFaultsTest, AResumeWaitsForHeatersThatAnswerHoweverLongTheyTake)
+{
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = startPrint("coldresume.gcode", 400);
+    ASSERT_TRUE(page);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000));
+    // Paused and cooled; the heaters will take their targets but stay cold.
+    g_board->setTemperatures(25, 25);
+    g_board->setFault(Fault::HeatersCold, true);
+    press(page, "play_pause");
+    // Past both the silence limit and the move bound (3 s and 6 s here): still reheating, nothing told.
+    QTest::qWait(8000);
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(noticeText().isEmpty()) << noticeText().toStdString();
+    ASSERT_NE(PrintJob::current(), nullptr);
+    EXPECT_EQ(PrintJob::current()->state(), PrintJob::State::Resuming);
+    g_board->setFault(Fault::HeatersCold, false);
+    EXPECT_TRUE(waitFor([] {
+        return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Printing;
+    }));
 }
 
 TEST_F(BoardFaultsTest, AStartMoveNeverDoneEndsThePrintToldWithTheHeatersOff)
