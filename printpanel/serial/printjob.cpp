@@ -377,11 +377,11 @@ private:
         if (m_over || m_job->m_released.load())
             return;
         if (m_answered.elapsed() >= tessaro::scaledMs(kSilentBoardMs)) {
-            qCritical() << kSource << "waitForMoves" << m_job->stateName(m_job->state())
+            qCritical() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
                         << "the board stopped answering";
             end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, true); });
         } else if (m_started.elapsed() >= tessaro::scaledMs(kMoveWaitBoundMs)) {
-            qWarning() << kSource << "waitForMoves" << m_job->stateName(m_job->state())
+            qWarning() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
                        << "the moves were not done in time";
             end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, false); });
         }

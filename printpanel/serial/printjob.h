@@ -106,6 +106,7 @@ public:
     bool threadsRunning() const;
 
     static constexpr int kMovePollMs = 500;
+    // A move wait ends after this long (scaled) even when the board answers.
     static constexpr int kMoveWaitBoundMs = 120000;
     // As the print loop's stall limit: no reply for this long is a board that stopped answering.
     static constexpr int kSilentBoardMs = 60000;
