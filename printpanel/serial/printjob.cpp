@@ -8,12 +8,17 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMetaObject>
+#include <QtCore/QTimer>
+#include <algorithm>
 #include <chrono>
 #include <set>
 
 namespace {
 const char *kSource = "serial/PrintJob";
+static_assert(PrintJob::kSilentBoardMs == SerialObject::STALL_LIMIT_MS, "one limit for a silent board");
+static_assert(PrintJob::kMoveWaitBoundMs == SerialObject::MOVE_WAIT_LIMIT_MS, "one bound for a move");
 
 PrintJob *g_current = nullptr;
 
@@ -333,23 +338,76 @@ void PrintJob::requestStop()
     m_stopRequested.store(true);
 }
 
+// One wait for moves. Its polls and timers belong to it: a wait that ends, or
+// a job released, drops them, and a late answer of the link goes nowhere.
+class PrintJob::MovePoll : public QObject {
+public:
+    MovePoll(PrintJob *job, MoveWait which) : QObject(job), m_job(job), m_which(which)
+    {
+        m_started.start();
+        m_answered.start();
+        // The bounds are the GUI thread's own: they hold while the link is busy elsewhere.
+        auto *watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, this, &MovePoll::checkBounds);
+        watch->start(static_cast<int>(tessaro::scaledMs(kMovePollMs)));
+    }
+    void ask()
+    {
+        if (m_over || m_job->m_released.load())
+            return;
+        BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
+            if (m_over || m_job->m_released.load())
+                return;
+            if (reply.ok()) {
+                m_answered.restart();
+                if (boardprotocol::readMotionDone(reply.text).value_or(false)) {
+                    end([](PrintJob *job, MoveWait which) { emit job->movesDone(which); });
+                    return;
+                }
+            }
+            checkBounds();
+            if (!m_over)
+                QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kMovePollMs)), this, [this] { ask(); });
+        });
+    }
+
+private:
+    void checkBounds()
+    {
+        if (m_over || m_job->m_released.load())
+            return;
+        if (m_answered.elapsed() >= tessaro::scaledMs(kSilentBoardMs)) {
+            qCritical() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
+                        << "the board stopped answering";
+            end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, true); });
+        } else if (m_started.elapsed() >= tessaro::scaledMs(kMoveWaitBoundMs)) {
+            qWarning() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
+                       << "the moves were not done in time";
+            end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, false); });
+        }
+    }
+    void end(void (*tell)(PrintJob *, MoveWait))
+    {
+        m_over = true;
+        deleteLater();
+        tell(m_job, m_which);
+    }
+
+    PrintJob *const m_job;
+    const MoveWait m_which;
+    QElapsedTimer m_started;
+    QElapsedTimer m_answered;  // since the board's last well-formed reply (or the wait's start)
+    bool m_over = false;
+};
+
 void PrintJob::waitForMoves(MoveWait which, int firstDelayMs)
 {
-    if (m_link == nullptr)
+    if (m_link == nullptr || m_released.load())
         return;
-    spawn([this, which, firstDelayMs] {
-        if (!pause(firstDelayMs))
-            return;
-        for (;;) {
-            const QString reply = m_link->serialCheckCode(QStringLiteral("M121"));
-            if (boardprotocol::readMotionDone(reply).value_or(false)) {
-                emit movesDone(which);
-                return;
-            }
-            if (!pause(kMovePollMs))
-                return;
-        }
-    });
+    m_movePolls.erase(std::remove(m_movePolls.begin(), m_movePolls.end(), nullptr), m_movePolls.end());
+    auto *poll = new MovePoll(this, which);
+    m_movePolls.emplace_back(poll);
+    QTimer::singleShot(static_cast<int>(tessaro::scaledMs(firstDelayMs)), poll, [poll] { poll->ask(); });
 }
 
 bool PrintJob::release(std::function<void(SerialObject &)> endCodes)
@@ -366,6 +424,10 @@ bool PrintJob::release(std::function<void(SerialObject &)> endCodes)
         BoardLink::instance()->run(std::move(endCodes));
     m_stopRequested.store(true);
     m_wake.notify_all();
+    for (const QPointer<QObject> &poll : m_movePolls)
+        if (poll)
+            poll->deleteLater();
+    m_movePolls.clear();
     for (const auto &c : m_relays)
         disconnect(c);
     m_relays.clear();

@@ -4,6 +4,7 @@
 // requests; nothing here touches a screen. The job lives on the GUI thread;
 // its threads reach it (and the pages) only through queued signals.
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <atomic>
 #include <condition_variable>
@@ -86,8 +87,13 @@ public:
     void requestStop();
     bool stopRequested() const { return m_stopRequested.load(); }
 
-    // Polls "M121" every 500 ms (the first after firstDelayMs) off the GUI
-    // thread until the moves are done, then emits movesDone(which).
+    // Polls "M121" through the board link, one poll at a time, kMovePollMs
+    // after the last answer (the first after firstDelayMs), until the moves
+    // are done: then movesDone(which). The wait is bounded by time, on the GUI
+    // thread's own clock, whatever the link is doing: movesStuck(which, true)
+    // once the board has given no reply for kSilentBoardMs, movesStuck(which,
+    // false) once it answered but the moves were not done within
+    // kMoveWaitBoundMs (both scaled). GUI thread.
     void waitForMoves(MoveWait which, int firstDelayMs);
 
     // The page is going: the job stops its loop and its polls and deletes
@@ -100,6 +106,10 @@ public:
     bool threadsRunning() const;
 
     static constexpr int kMovePollMs = 500;
+    // A move wait ends after this long (scaled) even when the board answers.
+    static constexpr int kMoveWaitBoundMs = 120000;
+    // As the print loop's stall limit: no reply for this long is a board that stopped answering.
+    static constexpr int kSilentBoardMs = 60000;
     // The streaming thread waits this long for an earlier job's loop to leave.
     static constexpr int kLoopFreePollMs = 10;
 
@@ -115,8 +125,10 @@ signals:
     void printOver();
     void printError(const QString &reason);
     void movesDone(PrintJob::MoveWait which);
+    void movesStuck(PrintJob::MoveWait which, bool boardSilent);
 
 private:
+    class MovePoll;
     struct Worker {
         std::thread thread;
         std::atomic<bool> done{false};
@@ -142,6 +154,7 @@ private:
     int m_buildTime = 0;
     std::function<void(SerialObject &)> m_endCodes;  // under m_mutex; set by release
     std::list<std::unique_ptr<Worker>> m_workers;  // GUI thread only
+    std::vector<QPointer<QObject>> m_movePolls;    // GUI thread only
     std::vector<QMetaObject::Connection> m_relays;
 };
 Q_DECLARE_METATYPE(PrintJob::State)

@@ -115,6 +115,9 @@ public:
     // A print whose board takes no line (and, while heating, gives no
     // temperature) for this long ends as "The printer stopped answering".
     static constexpr int STALL_LIMIT_MS = 60000;
+    // A move that an answering board has not reported done within this long
+    // is stopped ("M112") and the job goes on.
+    static constexpr int MOVE_WAIT_LIMIT_MS = 120000;
 
 public slots:
     QString serialSendCode(const QString &code);
@@ -192,7 +195,12 @@ private:
     enum class LineResult { Sent, Failed };
     LineResult sendLine(const QString &code);
     bool handleNozzleLine(const QString &line, QString &code);
-    bool pauseSequence();
+    // How a pause of the print loop ended: resumed, quit, or the board stopped
+    // answering for STALL_LIMIT_MS (the print then ends as an error).
+    enum class PauseEnd { Resumed, Quit, Stalled };
+    PauseEnd pauseSequence();
+    // "M122" and "M121" both done; `answered` tells whether the board replied at all.
+    bool motionDone(bool &answered);
     bool waitWhile(const std::function<bool()> &condition, int pollMs, bool endOnQuit);
     // On the streaming thread once a quit or stop is requested: the credit
     // wait then ends at its next poll instead of after minutes (the closing

@@ -420,11 +420,24 @@ bool SerialObject::handleNozzleLine(const QString &line, QString &code)
     return out.send;
 }
 
-bool SerialObject::pauseSequence()
+bool SerialObject::motionDone(bool &answered)
+{
+    QString r122, r121;
+    const bool ok122 = checkCode(QStringLiteral("M122"), r122) == LinkResult::Ok;
+    const bool ok121 = checkCode(QStringLiteral("M121"), r121) == LinkResult::Ok;
+    answered = ok122 || ok121;
+    return ok122 && ok121 && motionFinished(r122) && motionFinished(r121);
+}
+
+SerialObject::PauseEnd SerialObject::pauseSequence()
 {
     qDebug() << kSource << "printFile" << " m_printingPause " << __LINE__;
+    // The stall clock counts the board's silence from the pause on.
+    markProgress();
     try {
-        const QString reply = serialCheckCode("M114");
+        QString reply;
+        if (checkCode(QStringLiteral("M114"), reply) == LinkResult::Ok)
+            markProgress();
         // An axis missing from the reply reads as empty text (z as 0).
         const boardprotocol::PositionReply position = boardprotocol::readPosition(reply);
         const QString xText = position.x, yText = position.y;
@@ -450,20 +463,45 @@ bool SerialObject::pauseSequence()
         serialSendCode("G1 E" + formatNumber(lastE - PAUSE_RETRACT_MM) + " F2000");
         serialSendCode("G1 Z" + formatNumber(static_cast<float>(z + static_cast<float>(PAUSE_LIFT_MM))));
         qDebug() << "printing pause";
-        while (isMoving() && !quitRequested())
+        // The heaters are still on: a silent board ends the print (its page
+        // switches them off); moves an answering board never reports done
+        // are stopped after MOVE_WAIT_LIMIT_MS, and the pause goes on.
+        const int64_t parkStart = steadyMs();
+        while (!quitRequested()) {
+            bool answered = false;
+            const bool done = motionDone(answered);
+            if (answered)
+                markProgress();
+            if (done)
+                break;
+            if (streamStalled()) {
+                qCritical() << kSource << "printFile" << "the board stopped answering during the pause";
+                return PauseEnd::Stalled;
+            }
+            if (steadyMs() - parkStart >= tessaro::scaledMs(MOVE_WAIT_LIMIT_MS)) {
+                qWarning() << kSource << "printFile" << "the pause's moves were not done in time: stopped";
+                serialCheckCode("M112");
+                break;
+            }
             tessaro::scaledSleepMs(MOVING_POLL_MS);
+        }
         serialSendCode("M104 S0 T0");
         serialSendCode("M140 S0");
         emit printPause();
 
         waitWhile([this] { return m_printingPause.load(); }, PAUSED_POLL_MS, true);
         if (quitRequested())
-            return false;
+            return PauseEnd::Quit;
 
         // Resume: reheat both heaters to their targets, then restore the position.
+        // As at the start: no bound on heaters that answer, but a board silent
+        // for STALL_LIMIT_MS (counted from the resume) ends the print.
+        markProgress();
         slo_printingPreHeating();
         for (;;) {
-            hostHeartCheckTemperature();
+            int nozzleRead = 0, platformRead = 0;
+            if (parseTemperatureReply(hostHeartCheckTemperature(), nozzleRead, platformRead))
+                markProgress();
             double need;
             QString printingTemp, platformTemp;
             {
@@ -472,18 +510,24 @@ bool SerialObject::pauseSequence()
                 printingTemp = m_printingTemp;
                 platformTemp = m_platformTemp;
             }
+            if (quitRequested())
+                break;
+            if (streamStalled()) {
+                qCritical() << kSource << "printFile" << "the board stopped answering while reheating";
+                return PauseEnd::Stalled;
+            }
             const int nozzleNow = nozzleCurrentTemp();
             const bool nozzleReady = printingTemp.toDouble() > need
                                          ? nozzleNow >= printingTemp.toInt() - 2
                                          : nozzleNow >= need - HEATED_MARGIN;
             const int platformTarget = platformTemp.toInt();
             const bool platformReady = platformTarget <= 0 || platformCurrentTemp() >= platformTarget - 2;
-            if ((nozzleReady && platformReady) || quitRequested())
+            if (nozzleReady && platformReady)
                 break;
             tessaro::scaledSleepMs(REHEAT_POLL_MS);
         }
         if (quitRequested())
-            return false;
+            return PauseEnd::Quit;
         qDebug() << "Print Resume";
         slo_setXYZAFromPause();
         emit printResume();
@@ -491,7 +535,7 @@ bool SerialObject::pauseSequence()
     } catch (const std::exception &e) {
         qDebug() << "error: printing at pause" << e.what();
     }
-    return true;
+    return PauseEnd::Resumed;
 }
 
 bool SerialObject::printFile(const std::string &path)
@@ -669,8 +713,11 @@ bool SerialObject::printFile(const std::string &path)
             serialSendCode(platformCode);
             qDebug() << kSource << "printFile" << platformCode;
         }
-        if (m_printingPause.load() && !quitRequested())
-            pauseSequence();
+        if (m_printingPause.load() && !quitRequested() && pauseSequence() == PauseEnd::Stalled) {
+            m_printingPause.store(false);
+            m_printLoopRunning.store(false);
+            return fail(QStringLiteral("The printer stopped answering"));
+        }
         if (quitRequested()) {
             m_printingPause.store(false);
             quitEnd();

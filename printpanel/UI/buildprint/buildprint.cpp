@@ -186,6 +186,7 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     connect(m_job, &PrintJob::printStart, this, &BuildPrint::slot_printStart);
     connect(m_job, &PrintJob::printError, this, &BuildPrint::slot_printError);
     connect(m_job, &PrintJob::movesDone, this, &BuildPrint::movesDone);
+    connect(m_job, &PrintJob::movesStuck, this, &BuildPrint::movesStuck);
 
     report([&](PrintJobReports *r) { r->started(filePathName); });
     QTimer::singleShot(1, this, &BuildPrint::doorOpenProcess);
@@ -424,6 +425,29 @@ void BuildPrint::movesDone(PrintJob::MoveWait which)
         checkPrintOverMove();
         break;
     }
+}
+
+void BuildPrint::movesStuck(PrintJob::MoveWait which, bool boardSilent)
+{
+    qCritical() << kSource << "movesStuck" << which << (boardSilent ? "silent board" : "moves not done");
+    if (m_closed)
+        return;
+    if (boardSilent) {
+        endWithError(tr("Print failed:\n%1").arg(QStringLiteral("The printer stopped answering")));
+        return;
+    }
+    if (which == PrintJob::MoveWait::StartPosition) {
+        // The head never reached its start: nothing may be printed from there.
+        endWithError(tr("Print failed:\ncannot start the print."));
+        return;
+    }
+    // A park or end park the board never finished: the move is stopped and the
+    // heaters go off again (their codes may wait behind it), then the page goes on.
+    board()->run([](SerialObject &s) {
+        s.serialCheckCode(QStringLiteral("M112"));
+        s.stopStelvoIIHeating();
+    });
+    movesDone(which);
 }
 
 void BuildPrint::showExtruderTemp()

@@ -80,6 +80,9 @@ private slots:
     void checkPrintOverMove();
     void showCompleted();
     void movesDone(PrintJob::MoveWait which);
+    // A move wait ran out: the board was silent for a minute, or it never
+    // reported the moves done within two minutes (both scaled).
+    void movesStuck(PrintJob::MoveWait which, bool boardSilent);
     void on_buildSetting_pressed();
 
 protected:

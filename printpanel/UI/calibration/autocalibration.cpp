@@ -8,6 +8,7 @@
 #include "Files/autoextrudercalfile.h"
 #include "Files/settingsvalues.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/calibration/movepoll.h"
 #include "UI/calibration/zstep.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
@@ -239,8 +240,8 @@ void AutoCalibration::checkReturnHomeDone()
     }
 }
 
-// One "M121" at a time: the next poll is asked a second after the answer,
-// so polls never pile up behind a slow board; the bound ends the wait.
+// One "M121" at a time, the next a second after the answer; the bound ends
+// the wait.
 void AutoCalibration::checkMove()
 {
     if (waiting != Wait::Move)
@@ -249,15 +250,8 @@ void AutoCalibration::checkMove()
         moveStuck();
         return;
     }
-    BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
-        if (waiting != Wait::Move)
-            return;
-        if (reply.ok() && SerialObject::motionFinished(reply.text)) {
-            moveFinished();
-            return;
-        }
-        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &AutoCalibration::checkMove);
-    });
+    movepoll::untilDone(
+        this, kPollMs, [this] { return waiting == Wait::Move; }, [this] { moveFinished(); });
 }
 
 void AutoCalibration::moveFinished()

@@ -7,6 +7,7 @@
 #include "Files/settingsfiles.h"
 #include "Files/settingsvalues.h"
 #include "UI/buildprint/printjobhost.h"
+#include "UI/calibration/movepoll.h"
 #include "UI/calibration/zstep.h"
 #include "buzzer/buzzerplay.h"
 #include "platform/timescale.h"
@@ -181,15 +182,8 @@ void ExtruderCalibration::checkMove()
         moveStuck();
         return;
     }
-    BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
-        if (waiting != Wait::Move)
-            return;
-        if (reply.ok() && SerialObject::motionFinished(reply.text)) {
-            moveFinished();
-            return;
-        }
-        QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kPollMs)), this, &ExtruderCalibration::checkMove);
-    });
+    movepoll::untilDone(
+        this, kPollMs, [this] { return waiting == Wait::Move; }, [this] { moveFinished(); });
 }
 
 void ExtruderCalibration::moveFinished()

@@ -8,7 +8,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
-#include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -161,14 +160,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     machineConnectState = 1;
 
     statusTimer = new QTimer(this);
-    if (serialObject != nullptr) {
-        qRegisterMetaType<StatusReadings>();
-        m_pollThread = new QThread();
-        m_poller = new StatusPoller(serialObject);
-        m_poller->moveToThread(m_pollThread);
-        connect(m_poller, &StatusPoller::readingsReady, this, &MainWindow::applyReadings, Qt::QueuedConnection);
-        m_pollThread->start();
-    }
+    if (serialObject != nullptr)
+        m_poller = std::make_unique<StatusPoller>();
     initUpdateManager();
     // The storage screens ask the window whether a USB disk is mounted.
     PrintingHost::instance()->usbInserted = [] {
@@ -194,15 +187,11 @@ MainWindow::~MainWindow()
     // Tools not yet started are dropped; one under way ends within its limit.
     networkTools->clear();
     networkTools->waitForDone();
-    if (m_pollThread != nullptr) {
-        // A poll under way ends after its current exchange.
+    if (m_poller != nullptr) {
+        // A poll under way on the board link ends after its current exchange;
+        // its readings find no window and are dropped.
         m_poller->requestStop();
-        m_pollThread->quit();
-        m_pollThread->wait();
-        delete m_poller;
-        delete m_pollThread;
-        m_poller = nullptr;
-        m_pollThread = nullptr;
+        m_poller.reset();
     }
     stopReachability();
     stopLanLink();
@@ -570,7 +559,7 @@ void MainWindow::updateStatus()
 {
     if (serialObject == nullptr)
         return;
-    // 1 to 5 ask the board: on the poll thread, one poll at a time; the
+    // 1 to 5 ask the board: through the board link, one poll at a time; the
     // readings come back to applyReadings. A silent board thus delays the
     // readings, never a tap.
     if (!m_pollInFlight && m_poller != nullptr) {
@@ -578,9 +567,8 @@ void MainWindow::updateStatus()
         const bool withEndstops = machineConnectState == 0;
         const bool printing = printPageOpen();
         const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
-        QMetaObject::invokeMethod(
-            m_poller, [poller = m_poller, withEndstops, printing, offset] { poller->poll(withEndstops, printing, offset); },
-            Qt::QueuedConnection);
+        m_poller->poll(withEndstops, printing, offset, this,
+                       [this](const StatusReadings &readings) { applyReadings(readings); });
     }
     updateLocalStatus();
 }

@@ -27,7 +27,6 @@ class ServerListener;
 namespace ztsdk {
 class NetworkServer;
 }
-class QThread;
 class QThreadPool;
 class UpdateManager;
 class QTimer;
@@ -293,8 +292,7 @@ private:
     SerialObject *serialObject = nullptr;
     QTimer *statusTimer = nullptr;
     // The board's part of the tick runs here; one poll at a time.
-    QThread *m_pollThread = nullptr;
-    StatusPoller *m_poller = nullptr;
+    std::unique_ptr<StatusPoller> m_poller;
     bool m_pollInFlight = false;
     bool m_artMachineDone = false;
 

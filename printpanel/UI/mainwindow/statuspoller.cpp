@@ -1,30 +1,61 @@
-// The status tick's exchanges with the board, off the GUI thread.
+// The status tick's exchanges with the board, as a request of the board link.
 #include "UI/mainwindow/statuspoller.h"
 
 #include "UI/mainwindow/statushub.h"
+#include "serial/boardlink.h"
 #include "serial/boardprotocol.h"
 #include "serial/serialobject.h"
 
-void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset)
+#include <exception>
+
+std::optional<StatusReadings> StatusPoller::exchange(SerialObject &serial, bool withEndstops, bool printing,
+                                                     int nozzleOffset, const std::atomic<bool> &stop)
 {
     StatusReadings r;
     r.endstopsAsked = withEndstops;
     r.printing = printing;
-    if (m_serial == nullptr || m_stop.load())
+    if (stop.load())
+        return std::nullopt;
+    try {
+        exchangeAll(serial, r, nozzleOffset, stop);
+    } catch (const std::exception &) {
+        // A channel without a port: the readings stay as far as they got,
+        // as failed replies read, and the next tick asks again.
+    }
+    if (stop.load())
+        return std::nullopt;
+    return r;
+}
+
+void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozzleOffset,
+                               const std::atomic<bool> &stop)
+{
+    r.filamentPresent = boardprotocol::readFilament(serial.serialCheckCode(QStringLiteral("M113")));
+    if (stop.load())
         return;
-    r.filamentPresent = boardprotocol::readFilament(m_serial->serialCheckCode(QStringLiteral("M113")));
-    if (m_stop.load())
+    r.temperatureReply = serial.hostHeartCheckTemperature();
+    if (r.endstopsAsked && !stop.load())
+        r.endstopReply = serial.serialCheckCode(QStringLiteral("M119"));
+    if (stop.load())
         return;
-    r.temperatureReply = m_serial->hostHeartCheckTemperature();
-    if (withEndstops && !m_stop.load())
-        r.endstopReply = m_serial->serialCheckCode(QStringLiteral("M119"));
-    if (m_stop.load())
-        return;
-    if (printing) {
-        r.positionReply = m_serial->serialCheckCode(QStringLiteral("M114"));
+    if (r.printing) {
+        r.positionReply = serial.serialCheckCode(QStringLiteral("M114"));
     } else {
         const int nozzle = readTemperatures(r.temperatureReply, nozzleOffset).currentNozzle;
-        m_serial->serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
+        serial.serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
     }
-    emit readingsReady(r);
+}
+
+void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
+{
+    using Result = std::optional<StatusReadings>;
+    BoardLink::instance()->run<Result>(
+        [stop = m_stop, withEndstops, printing, nozzleOffset](SerialObject &serial) {
+            return exchange(serial, withEndstops, printing, nozzleOffset, *stop);
+        },
+        context,
+        [done = std::move(done)](const Result &readings) {
+            if (readings && done)
+                done(*readings);
+        });
 }

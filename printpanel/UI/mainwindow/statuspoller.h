@@ -1,14 +1,15 @@
 #pragma once
-// The board's side of the one-second status tick, on a thread of its own: a
-// silent board costs seconds per exchange, and the screen must not wait for
-// them. The main window asks for one poll at a time and takes the readings
-// by queued signal on the GUI thread.
-#include <QtCore/QMetaType>
-#include <QtCore/QObject>
+// The board's side of the one-second status tick, as one request of the board
+// link: a silent board costs seconds per exchange, and the screen must not
+// wait for them. The main window asks for one poll at a time and takes the
+// readings, queued, on its own thread.
 #include <QtCore/QString>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
+class QObject;
 class SerialObject;
 
 struct StatusReadings {
@@ -19,26 +20,29 @@ struct StatusReadings {
     bool printing = false;
     QString positionReply;                // "M114" while a print page is open
 };
-Q_DECLARE_METATYPE(StatusReadings)
 
-class StatusPoller : public QObject {
-    Q_OBJECT
+class StatusPoller {
 public:
-    explicit StatusPoller(SerialObject *serial) : m_serial(serial) {}
+    using Done = std::function<void(const StatusReadings &)>;
 
-    // Set from any thread: a poll under way stops before its next exchange.
-    void requestStop() { m_stop.store(true); }
+    // From any thread: a poll under way stops before its next exchange, and
+    // none begins after it.
+    void requestStop() { m_stop->store(true); }
 
-public slots:
+    // Asks the board link for the exchanges of one tick; `done` runs on the
+    // context's thread with the readings, unless the poll was stopped or the
+    // context is gone.
+    void poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
+
     // The exchanges of one tick, in the tick's order: "M113", "M105", "M119"
     // (withEndstops), then "M114" while printing, else the idle fan ("M106"
-    // above kWarmNozzle with the offset added, else "M107").
-    void poll(bool withEndstops, bool printing, int nozzleOffset);
-
-signals:
-    void readingsReady(const StatusReadings &readings);
+    // above kWarmNozzle with the offset added, else "M107"). Nothing once
+    // `stop` is set. On the link's thread.
+    static std::optional<StatusReadings> exchange(SerialObject &serial, bool withEndstops, bool printing,
+                                                  int nozzleOffset, const std::atomic<bool> &stop);
 
 private:
-    SerialObject *m_serial;
-    std::atomic<bool> m_stop{false};
+    static void exchangeAll(SerialObject &serial, StatusReadings &r, int nozzleOffset, const std::atomic<bool> &stop);
+    // Shared with the request, which may still run after the poller has gone.
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
 };

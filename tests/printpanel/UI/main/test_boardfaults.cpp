@@ -2,7 +2,8 @@
 // a tap is answered while the board is silent, late or its buffer-ready line
 // stuck; a stop during silence; a stalled board ends the print, told, with the
 // heaters off; a queue flush right after the heating codes; the end codes at
-// exit after the loop's last line. Each fault is switched by the board itself
+// exit after the loop's last line; a pause or a start whose board falls silent
+// or never reports its moves done ends within its bound, told. Each fault is switched by the board itself
 // when a chosen frame arrives, so no case races the threads that send it.
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -96,7 +97,7 @@ protected:
     }
     void SetUp() override
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
             g_board->setFault(f, false);
         g_board->setCommandTimeUs(100);
         g_channel->serialCheckCode("M112");
@@ -105,7 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld})
+        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
             g_board->setFault(f, false);
         if (BuildPrint::instBuildPrint != nullptr)
             BuildPrint::instBuildPrint->close();
@@ -281,6 +282,134 @@ TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
     const Codes tail(firstEnd, codes.end());
     const Codes endCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
     EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
+}
+
+// The job of the open print page, once its pause is in place.
+bool pausedAndLive(BuildPrint *page)
+{
+    auto *playPause = page->findChild<QToolButton *>(QStringLiteral("play_pause"));
+    return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Paused &&
+           playPause != nullptr && playPause->isEnabled() && waitText().isEmpty();
+}
+
+// The board falls silent during a pause, at a frame of the loop's retract,
+// of the loop's park poll, or of the page's park (the page's own poll then
+// meets the silence): the print ends as "The printer stopped answering" within
+// the minute (scaled) and the heaters go off once the board hears again (at
+// the page's "M112", which is the first after the silence).
+struct SilentPauseCase {
+    const char *name;
+    std::string silentAt;
+};
+
+class SilentPauseTest : public BoardFaultsTest, public ::testing::WithParamInterface<SilentPauseCase> {};
+
+TEST_P(SilentPauseTest, ThePrintEndsToldWithTheHeatersOff)
+{
+    // A minute of silence at a twentieth: three seconds (each silent exchange takes its real second or two).
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = startPrint(std::string("silentpause-") + GetParam().name + ".gcode", 400);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return g_board->nozzleTarget() > 0; }));
+    g_board->setFaultAt(GetParam().silentAt, Fault::Silent, true);
+    g_board->setFaultAt("M112", Fault::Silent, false);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([] { return received("G1 E-3 F2000"); }));
+    ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\nThe printer stopped answering"; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SilentPauseTest,
+    ::testing::Values(SilentPauseCase{"retract", "G1 E-3 F2000"}, SilentPauseCase{"loopparkpoll", "M121"},
+                      SilentPauseCase{"pagepark", "G1 X75 Y-75 F2000"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BoardFaultsTest, APauseWhoseMovesNeverEndGoesOnAfterTheBoundWithTheHeatersOff)
+{
+    // Two minutes at a twentieth: six seconds, for the loop's park wait and then the page's.
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = startPrint("heldpause.gcode", 400);
+    ASSERT_TRUE(page);
+    // From the pause's retract on, the board answers but carries out nothing.
+    g_board->setFaultAt("G1 E-3 F2000", Fault::QueueHeld, true);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([] { return received("G1 E-3 F2000"); }));
+    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000)) << waitText().toStdString();
+    ASSERT_TRUE(waitFor([] { return BoardLink::instance()->pending() == 0; }));
+    // Each wait stopped the moves it gave up on, and the heaters-off went after the stop.
+    Codes codes = g_board->receivedCodes();
+    codes.erase(codes.begin(), std::find(codes.begin(), codes.end(), "G1 E-3 F2000"));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "M112"), 2);
+    const auto lastStop = std::find(codes.rbegin(), codes.rend(), "M112");
+    EXPECT_NE(std::find(codes.rbegin(), lastStop, "M104 S0 T0"), lastStop);
+    EXPECT_EQ(std::count_if(codes.begin(), codes.end(), isPrintLine), 0);
+    g_board->setFault(Fault::QueueHeld, false);
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
+}
+
+TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithTheHeatersOff)
+{
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = startPrint("silentresume.gcode", 400);
+    ASSERT_TRUE(page);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000));
+    // Paused, nothing sends a heater code: the resume's own nozzle target is the next.
+    std::string nozzleOn;
+    for (const std::string &c : g_board->receivedCodes())
+        if (c.rfind("M104 S", 0) == 0 && c != "M104 S0 T0")
+            nozzleOn = c;
+    ASSERT_FALSE(nozzleOn.empty());
+    g_board->setFaultAt(nozzleOn, Fault::Silent, true);
+    g_board->setFaultAt("M112", Fault::Silent, false);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\nThe printer stopped answering"; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
+}
+
+TEST_F(BoardFaultsTest, AResumeWaitsForHeatersThatAnswerHoweverLongTheyTake)
+{
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setCommandTimeUs(20000);
+    QPointer<BuildPrint> page = startPrint("coldresume.gcode", 400);
+    ASSERT_TRUE(page);
+    press(page, "play_pause");
+    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000));
+    // Paused and cooled; the heaters will take their targets but stay cold.
+    g_board->setTemperatures(25, 25);
+    g_board->setFault(Fault::HeatersCold, true);
+    press(page, "play_pause");
+    // Past both the silence limit and the move bound (3 s and 6 s here): still reheating, nothing told.
+    QTest::qWait(8000);
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(noticeText().isEmpty()) << noticeText().toStdString();
+    ASSERT_NE(PrintJob::current(), nullptr);
+    EXPECT_EQ(PrintJob::current()->state(), PrintJob::State::Resuming);
+    g_board->setFault(Fault::HeatersCold, false);
+    EXPECT_TRUE(waitFor([] {
+        return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Printing;
+    }));
+}
+
+TEST_F(BoardFaultsTest, AStartMoveNeverDoneEndsThePrintToldWithTheHeatersOff)
+{
+    tessaro::ScopedTimeScale fast(0.05);
+    // The board takes the start move but never carries it out.
+    g_board->setFaultAt("G1 Z75 F300", Fault::QueueHeld, true);
+    window->slot_ThreadM23(QString::fromStdString(plainJob("heldstart.gcode", 20)));
+    QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\ncannot start the print."; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
+    EXPECT_FALSE(received(move(0)));
+    g_board->setFault(Fault::QueueHeld, false);
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
         g_board->clearTrace();
     }
 
-    // One whole tick: the poll of the board (on its thread) and its readings taken in.
+    // One whole tick: the poll of the board (a request of the board link) and its readings taken in.
     static void tick()
     {
         ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
@@ -328,6 +328,22 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
     g_board->setFault(boardsim::Fault::Silent, false);
     ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([] { return Build::instBuild == nullptr; }, 2000));
+}
+
+TEST_F(MainWindowTest, TheTicksPollIsARequestOfTheBoardLink)
+{
+    // A request of the link that holds it: the tick's exchanges wait behind it,
+    // whole and in the tick's order, and the screen is not held meanwhile.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    BoardLink::instance()->run([released](SerialObject &) { released.wait(); });
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "updateStatus"));
+    QTest::qWait(200);
+    EXPECT_TRUE(window->statusPollPending());
+    EXPECT_TRUE(codes().empty()) << "the tick reached the board beside the link";
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"M113", "M105", "M107"}));
 }
 
 }  // namespace
