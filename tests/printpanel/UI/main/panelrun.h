@@ -101,9 +101,10 @@ public:
     // "printpanel_pressing", so its log is "printpanel_pressing.log").
     // env: "NAME=value" entries, such as TESSARO_TEST_PRINT=<file to print>.
     std::unique_ptr<tessaro::Process> startPressing(const std::vector<std::string> &args,
-                                                    const std::vector<std::string> &env = {})
+                                                    const std::vector<std::string> &env = {},
+                                                    const char *scale = kScale)
     {
-        return start(args, PRESSING_BIN, kScale, env);
+        return start(args, PRESSING_BIN, scale, env);
     }
     std::string pressingLog() const { return log("printpanel_pressing"); }
     bool pressingLogHas(const std::string &text) const { return pressingLog().find(text) != std::string::npos; }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint32_t kFlashBase = 0x08000000;
 constexpr uint32_t kAppBase = 0x08008000;
+constexpr const char *kFlasherScale = "0.25";
 
 std::vector<uint8_t> randomBytes(size_t n, unsigned seed)
 {
@@ -60,7 +61,9 @@ TEST(FirmwareRepair, RealFlasherWritesThePackageFirmware)
     std::string why;
     ASSERT_TRUE(board.start(&why)) << why;
 
-    auto p = panel.startPressing({"-1", "-D"});
+    // The flasher inherits the panel's time scale: at the flasher tests' own
+    // scale, as its answer waits are all the simulated loader has to reply in.
+    auto p = panel.startPressing({"-1", "-D"}, {}, kFlasherScale);
     ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("Repair is complete,"); }, 120000)) << panel.pressingLog();
     EXPECT_NE(panel.pressingLog().find("mcupatch exit 0"), std::string::npos) << panel.pressingLog();
     const std::vector<uint8_t> flash = board.flash();
