@@ -350,6 +350,25 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
     ::unsetenv("TESSARO_ROOT");
 }
 
+TEST_F(FlasherTest, AResetPulseShorterThanTheBoardsLookStillRebootsItOnce)
+{
+    // The simulated chip samples its reset line; a pulse it does not see (its
+    // thread kept off the processor) must still reboot it, as a real chip would.
+    startBoard(options());
+    ASSERT_EQ(::setenv("TESSARO_ROOT", root.c_str(), 1), 0);
+    EXPECT_EQ(gpio_out(kResetLine, 1), 0);
+    const size_t before = board->boots().size();
+    EXPECT_EQ(gpio_set_value(kResetLine, 0), 0);  // back to back: no sample between them
+    EXPECT_EQ(gpio_set_value(kResetLine, 1), 0);
+    for (int i = 0; i < 1000 && board->boots().size() == before; ++i)
+        ::usleep(2000);
+    ASSERT_EQ(board->boots().size(), before + 1);
+    EXPECT_EQ(board->boots().back(), loadersim::BootMode::Firmware);
+    ::usleep(20000);  // ten more looks at the line
+    EXPECT_EQ(board->boots().size(), before + 1) << "one pulse, one boot";
+    ::unsetenv("TESSARO_ROOT");
+}
+
 TEST(LoaderSimulators, AnswerTheSameHoweverTheInputIsSplit)
 {
     // A ROM-bootloader session: sync, Get, write 4 bytes, read them back.

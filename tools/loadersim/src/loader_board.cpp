@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -21,6 +22,53 @@ constexpr unsigned kBootSelectLine = 39;
 constexpr unsigned kUpdateFlagLine = 41;
 constexpr auto kGpioPollInterval = std::chrono::milliseconds(2);  // resets last 30 ms or more
 constexpr int kPollTimeoutMs = 1;
+
+// Counts the writes to one line's value file. The line is sampled, and a
+// sampler kept off the processor for longer than a reset pulse would find the
+// line high before and after it: two writes between samples that end high are
+// that pulse (the flashers write 0, then 1), which a chip never misses.
+class ValueWrites {
+public:
+    ValueWrites() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~ValueWrites()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ValueWrites(const ValueWrites &) = delete;
+    ValueWrites &operator=(const ValueWrites &) = delete;
+
+    // Watches the file once it exists (again after an unexport removed it).
+    void watch(const std::string &path)
+    {
+        if (m_fd >= 0 && m_wd < 0)
+            // Opens too: they keep two writes' events apart, which the kernel
+            // would otherwise fold into one while they wait to be read.
+            m_wd = ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+    }
+    // The writes since the last call.
+    int take()
+    {
+        int writes = 0;
+        alignas(inotify_event) char buf[4096];
+        ssize_t n;
+        while (m_fd >= 0 && (n = ::read(m_fd, buf, sizeof buf)) > 0) {
+            for (char *p = buf; p < buf + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (e->mask & IN_CLOSE_WRITE)
+                    ++writes;
+                if (e->mask & IN_IGNORED)
+                    m_wd = -1;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int m_fd;
+    int m_wd = -1;
+};
 }  // namespace
 
 const char *bootModeName(BootMode mode)
@@ -47,6 +95,8 @@ struct LoaderBoard::Impl {
     RomBootloader rom;
     ResidentLoader loader;
     BootMode mode = BootMode::Firmware;
+    ValueWrites resetWrites;
+    int resetLevel = 1;  // at the last sample
     std::vector<BootMode> boots;
     Clock::time_point lastGpioPoll{};
     Clock::time_point rxFree{};
@@ -73,6 +123,12 @@ bool LoaderBoard::start(std::string *errorText)
         m_impl->gpio->setIdleLevel(kResetLine, 1);
         m_impl->gpio->setIdleLevel(kBootSelectLine, 0);
         m_impl->gpio->setIdleLevel(kUpdateFlagLine, 1);
+        // Watched before the flasher can write it.
+        Impl *s = m_impl.get();
+        m_impl->gpio->setLineMadeHook([s](unsigned line) {
+            if (line == kResetLine)
+                s->resetWrites.watch(s->gpio->files().linePath(kResetLine, "value"));
+        });
     }
     if (!m_impl->pty.open() || !m_impl->pty.linkAt(devicePath())) {
         if (errorText != nullptr)
@@ -153,9 +209,16 @@ void LoaderBoard::run()
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_options.emulateGpioExport)
                 s.gpio->poll();
-            if (s.gpio->level(kResetLine) == 0) {
+            // A line the test made exported, without an export of the flasher's.
+            if (s.gpio->exported(kResetLine))
+                s.resetWrites.watch(s.gpio->files().linePath(kResetLine, "value"));
+            const int writes = s.resetWrites.take();
+            const int level = s.gpio->level(kResetLine);
+            const bool missedPulse = level == 1 && s.resetLevel == 1 && writes >= 2;
+            s.resetLevel = level;
+            if (level == 0) {
                 s.mode = BootMode::Reset;
-            } else if (s.mode == BootMode::Reset) {
+            } else if (s.mode == BootMode::Reset || missedPulse) {
                 if (s.gpio->level(kBootSelectLine) == 1)
                     s.mode = BootMode::RomBootloader;
                 else if (s.gpio->level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)

@@ -79,6 +79,8 @@ void GpioKernel::exportLine(unsigned line)
     std::ofstream(dir + "/direction") << "in";
     std::ofstream(dir + "/edge") << "none";
     std::ofstream(dir + "/value") << (lvl ? "1" : "0");
+    if (m_lineMade)
+        m_lineMade(line);
     fs::create_directory_symlink(dir, classEntry(line), ec);
 }
 

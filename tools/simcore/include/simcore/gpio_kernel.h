@@ -3,6 +3,7 @@
 // test root laid out as SysfsGpio does: a number written to export makes the
 // line's files and its class entry (a link to them, as on the device); one
 // written to unexport removes them. Lines keep their last level when released.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     int level(unsigned line);
 
     SysfsGpio &files() { return m_gpio; }
+    // Called on an export once the line's files exist, before its class entry
+    // appears (which is what a writer waits for).
+    void setLineMadeHook(std::function<void(unsigned line)> hook) { m_lineMade = std::move(hook); }
 
 private:
     void handle(const std::string &path, bool exporting);
@@ -32,6 +36,7 @@ private:
 
     SysfsGpio m_gpio;
     std::map<unsigned, int> m_levels;
+    std::function<void(unsigned)> m_lineMade;
 };
 
 }  // namespace simcore
