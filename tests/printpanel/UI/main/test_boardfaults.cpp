@@ -87,6 +87,14 @@ QString waitText()
     return l != nullptr ? l->text() : QString();
 }
 
+// The job of the open print page, once its pause is in place.
+bool pausedAndLive(BuildPrint *page)
+{
+    auto *playPause = page->findChild<QToolButton *>(QStringLiteral("play_pause"));
+    return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Paused &&
+           playPause != nullptr && playPause->isEnabled() && waitText().isEmpty();
+}
+
 class BoardFaultsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { window = showWiredMainWindow(); }
@@ -124,6 +132,17 @@ protected:
         QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
         EXPECT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
         return page;
+    }
+    // A print of its own file, paused on its page, the board taking 20 ms a
+    // code; null when the pause did not take hold.
+    QPointer<BuildPrint> pausedPrint(const std::string &name)
+    {
+        g_board->setCommandTimeUs(20000);
+        QPointer<BuildPrint> page = startPrint(name, 400);
+        if (!page)
+            return nullptr;
+        press(page, "play_pause");
+        return waitFor([&] { return page && pausedAndLive(page); }, 120000) ? page : nullptr;
     }
     static MainWindow *window;
 };
@@ -284,13 +303,6 @@ TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
     EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
 }
 
-// The job of the open print page, once its pause is in place.
-bool pausedAndLive(BuildPrint *page)
-{
-    auto *playPause = page->findChild<QToolButton *>(QStringLiteral("play_pause"));
-    return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Paused &&
-           playPause != nullptr && playPause->isEnabled() && waitText().isEmpty();
-}
 
 // The board falls silent during a pause, at a frame of the loop's retract,
 // of the loop's park poll, or of the page's park (the page's own poll then
@@ -354,11 +366,8 @@ TEST_F(BoardFaultsTest, APauseWhoseMovesNeverEndGoesOnAfterTheBoundWithTheHeater
 TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithTheHeatersOff)
 {
     tessaro::ScopedTimeScale fast(0.05);
-    g_board->setCommandTimeUs(20000);
-    QPointer<BuildPrint> page = startPrint("silentresume.gcode", 400);
+    QPointer<BuildPrint> page = pausedPrint("silentresume.gcode");
     ASSERT_TRUE(page);
-    press(page, "play_pause");
-    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000));
     // Paused, nothing sends a heater code: the resume's own nozzle target is the next.
     std::string nozzleOn;
     for (const std::string &c : g_board->receivedCodes())
@@ -376,11 +385,8 @@ TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithThe
 TEST_F(BoardFaultsTest, AResumeWaitsForHeatersThatAnswerHoweverLongTheyTake)
 {
     tessaro::ScopedTimeScale fast(0.05);
-    g_board->setCommandTimeUs(20000);
-    QPointer<BuildPrint> page = startPrint("coldresume.gcode", 400);
+    QPointer<BuildPrint> page = pausedPrint("coldresume.gcode");
     ASSERT_TRUE(page);
-    press(page, "play_pause");
-    ASSERT_TRUE(waitFor([&] { return page && pausedAndLive(page); }, 120000));
     // Paused and cooled; the heaters will take their targets but stay cold.
     g_board->setTemperatures(25, 25);
     g_board->setFault(Fault::HeatersCold, true);
