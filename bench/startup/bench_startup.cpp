@@ -154,7 +154,7 @@ void report(const char *what, const std::vector<Run> &runs)
     const double b = median(beyond), t = median(toolkit);
     std::printf("\n%s (median of %zu):\n", what, runs.size());
     std::printf("  process start -> home screen     %8.0f ms\n", median(home));
-    std::printf("  of which fixed waits             %8.0f ms   (first commands, tune %d ms; settings pauses %.0f ms)\n",
+    std::printf("  of which fixed waits             %8.0f ms   (first commands and tune %d ms, settings pauses %.0f ms)\n",
                 kFixedWaitsMs + median(pauses), kFixedWaitsMs, median(pauses));
     std::printf("  beyond the fixed waits           %8.0f ms   (target <= 200 ms)\n", b);
     std::printf("  baseline: toolkit up, log open   %8.0f ms   ratio beyond/baseline %.1f\n", t, t > 0 ? b / t : 0);
