@@ -7,6 +7,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
+"$top/scripts/install-deps.sh"
 
 jobs="${TSAN_JOBS:-$(nproc)}"
 build="$top/build/tsan"

@@ -157,7 +157,6 @@ int main(int argc, char **argv)
     ServerListener listener;
     ztsdk::NetworkServer server("127.0.0.1", 0, false);
     server.start();
-    listener.setServer(&server);
     server.setListener(&listener);
 
     std::vector<double> handler, raw;

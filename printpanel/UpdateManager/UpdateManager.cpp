@@ -567,7 +567,6 @@ int UpdateManager::upgradeFirewareToPrinter()
         if (isRegularFile(script)) {
             tessaro::ProcessOptions options;
             options.searchPath = false;
-            options.newProcessGroup = true;
             const tessaro::ProcessResult r =
                 tessaro::runProcess({script}, static_cast<int>(tessaro::scaledMs(kInstallScriptLimitMs)), options);
             if (!r.ok()) {

@@ -105,12 +105,8 @@ PrintJob::~PrintJob()
 {
     for (const auto &c : m_relays)
         disconnect(c);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_released.store(true);
-        m_stopRequested.store(true);
-    }
-    m_wake.notify_all();
+    m_released.store(true);
+    m_stopRequested.store(true);
     // Only reached with threads still running when the program ends without
     // an event loop; every wait they make ends at its next poll.
     for (auto &w : m_workers)
@@ -256,13 +252,6 @@ void PrintJob::reap()
     }
     if (m_released.load() && m_workers.empty())
         deleteLater();
-}
-
-bool PrintJob::pause(int ms)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_wake.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(ms)), [this] { return m_released.load(); });
-    return !m_released.load();
 }
 
 bool PrintJob::startStreaming()
@@ -423,7 +412,6 @@ bool PrintJob::release(std::function<void(SerialObject &)> endCodes)
     if (!loopRunning && endCodes)
         BoardLink::instance()->run(std::move(endCodes));
     m_stopRequested.store(true);
-    m_wake.notify_all();
     for (const QPointer<QObject> &poll : m_movePolls)
         if (poll)
             poll->deleteLater();

@@ -7,7 +7,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
@@ -135,8 +134,6 @@ private:
     };
     void spawn(std::function<void()> body);
     void reap();
-    // Sleeps up to ms (scaled); false when the job was released meanwhile.
-    bool pause(int ms);
     void streamBody();
 
     SerialObject *m_link;
@@ -149,8 +146,7 @@ private:
     std::atomic<bool> m_released{false};
     std::atomic<bool> m_loopEnded{false};  // the loop reported its quit or its finish
     bool m_loopRunning = false;  // under m_mutex: the streaming thread is in (or waits for) the loop
-    mutable std::mutex m_mutex;  // guards m_buildTime and the wake-up of pause()
-    std::condition_variable m_wake;
+    mutable std::mutex m_mutex;  // guards m_buildTime, m_loopRunning and m_endCodes
     int m_buildTime = 0;
     std::function<void(SerialObject &)> m_endCodes;  // under m_mutex; set by release
     std::list<std::unique_ptr<Worker>> m_workers;  // GUI thread only

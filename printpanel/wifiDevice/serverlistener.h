@@ -41,10 +41,6 @@ public:
     static int64_t check_free_space(const char *path);
     void setFileNewTime(const QString &path);
 
-    // The server the listener is installed on. The sender of each command
-    // and upload piece is the server's current connection.
-    void setServer(ztsdk::CommServer *server) { m_server = server; }
-
     // For tests and the status page: control held, discovery as it runs.
     bool connected();
     ztsdk::Multicast *multicast() const { return m_multicast.get(); }
@@ -134,7 +130,6 @@ private:
     std::atomic<int> m_sendFileTicks{0};
     std::atomic<bool> m_sendFileWatchAsked{false};  // the first chunk asked for the watch
     int m_lastPercent = -1;                          // under m_uploadMutex
-    std::atomic<ztsdk::CommServer *> m_server{nullptr};
     QTimer *m_sendFileTimer = nullptr;
     QTimer *m_heartBeatTimer = nullptr;
     int m_heatBeatValue = 0;

@@ -1,8 +1,6 @@
 // The seams of the print job and the built-in host on the board link.
 #include "UI/buildprint/printjobhost.h"
 
-#include <QtCore/QCoreApplication>
-
 #include "Execute/executegetserialobject.h"
 #include "UI/buildprint/home.h"
 #include "Files/nozzletempdifferentfile.h"

@@ -25,6 +25,7 @@
 #include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/mainwindowhost.h"
+#include "UI/buildprint/printjobhost.h"
 #include "UI/buildprint/printentry.h"
 #include "UI/kit/language.h"
 #include "UI/main/firmwarecheck.h"
@@ -259,6 +260,16 @@ void closeScreensAtExit(MainWindow *window)
         delete w.data();
 }
 
+void closeWiredMainWindow(MainWindow *window)
+{
+    closeScreensAtExit(window);
+    // The clients' threads end before the window whose state they read.
+    deleteCloudClients();
+    // The print job's host is the window: nothing may reach it once it has gone.
+    PrintJobHost::install(nullptr);
+    delete window;
+}
+
 MainWindow *showWiredMainWindow()
 {
     auto *window = new MainWindow(nullptr);
@@ -337,9 +348,6 @@ int printPanelMain(int argc, char **argv)
     qCritical() << "UI/main" << "home screen shown; settings pauses (ms):" << FILESNAMESPACE::settingsPausedUs() / 1000;
     g_mainLoopRunning = true;
     const int status = app.exec();
-    closeScreensAtExit(window);
-    // The clients' threads end before the window whose state they read.
-    deleteCloudClients();
-    delete window;
+    closeWiredMainWindow(window);
     return status;
 }

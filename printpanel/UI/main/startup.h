@@ -45,6 +45,9 @@ MainWindow *showWiredMainWindow();
 // At exit (the event loop has ended, SIGTERM among the causes): every screen
 // but the window is deleted, a print page first stopping its print loop.
 void closeScreensAtExit(MainWindow *window);
+// The whole end of the wired window, as printPanelMain ends: the screens, then
+// the cloud clients (their threads read the window), then the window.
+void closeWiredMainWindow(MainWindow *window);
 
 // A modal notice with one button (title, text, button text), logged first.
 void showStartupNotice(const QString &title, const QString &text, const QString &buttonText = QString());

@@ -736,10 +736,9 @@ void MainWindow::updateNetworkStatus()
 void MainWindow::checkEthernetPort()
 {
     // One check at a time on the tool thread; a tick that finds one under way leaves it be.
-    if (portCheckRunning->exchange(true))
+    if (portCheckRunning.exchange(true))
         return;
-    std::shared_ptr<std::atomic<bool>> running = portCheckRunning;
-    networkTools->start([running] {
+    networkTools->start([running = &portCheckRunning] {
         // The switch's port 0 is the Ethernet socket; a port that went down gets the network restarted.
         const tessaro::ProcessResult r =
             runTool({tessaro::systemPath(kSwitchTool), "dev", "rt305x", "show"}, kPortCheckTimeoutMs, true);

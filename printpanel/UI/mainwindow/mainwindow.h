@@ -8,8 +8,6 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -261,7 +259,7 @@ private:
     void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
     // The network tools' one thread: start-up's restart, the radio off, the port check.
     std::unique_ptr<QThreadPool> networkTools;
-    std::shared_ptr<std::atomic<bool>> portCheckRunning = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> portCheckRunning{false};  // the window waits for its tool thread at its end
     void updateAddress();
     bool guardedPress(QToolButton *button, const char *tag);
     void installNetworkHost();

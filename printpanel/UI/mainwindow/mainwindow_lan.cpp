@@ -76,7 +76,6 @@ void MainWindow::PlimmPrintDeviceInit()
     // Discovery follows the printer's address (the status tick's seam).
     connect(this, &MainWindow::sig_addressChanged, this,
             [this](const QString &interfaceName) { serverListener->reconnectedMultiCase(interfaceName.toStdString()); });
-    serverListener->setServer(networkServer);
     networkServer->setListener(serverListener);
     // Listening starts once the listener is in place: a slicer that connects
     // at once would otherwise have its first command dropped unanswered.

@@ -147,8 +147,8 @@ void FactorySetting::resetSequence()
     // A new key pair for Polar Cloud, made by the system image's script.
     QPointer<FactorySetting> self(this);
     const bool keysMade = makeKeyPair();
-    if (self.isNull())
-        return;
+    // The reset ends whether or not the page is still there: the language goes
+    // back to English and the waiting notice (it has no button) closes.
     ::sync();
     LangConfFile()->removeLangConfFile();
     LangConfFile()->setLangConf(QStringLiteral("english"));
@@ -159,6 +159,8 @@ void FactorySetting::resetSequence()
     if (Language::translator != nullptr &&
         Language::translator->load(TRANSLATION_PATH + QStringLiteral("firmware_english")))
         QCoreApplication::installTranslator(Language::translator);
+    if (self.isNull())
+        return;
     emit translatorChanged();
 
     if (keysMade) {
@@ -180,7 +182,6 @@ bool FactorySetting::makeKeyPair()
     std::thread worker([&] {
         tessaro::ProcessOptions options;
         options.searchPath = false;
-        options.newProcessGroup = true;
         result = tessaro::runProcess({script, tessaro::rootPath("/opt/")},
                                      static_cast<int>(tessaro::scaledMs(kKeyScriptTimeoutMs)), options);
         QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);

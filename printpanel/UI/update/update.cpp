@@ -246,7 +246,7 @@ void Update::install()
     if (serialObject != nullptr)
         serialObject->serialClose();
     if (manager->startInstallUpdatePackets() != 0) {
-        // Nothing new was installed: the board link and the poll come back.
+        // The install failed (some packages may be in, see the message): the board link and the poll come back.
         installFailed = true;
         qDebug() << kSource << "install failed:" << manager->lastError();
         if (serialObject != nullptr)

@@ -59,8 +59,6 @@ int NetworkManager::progressCB(double dlTotal, double dlNow)
     // Zeros and repeats tell the caller nothing; the count of this attempt is
     // compared with the largest passed on, so a retry stays silent until it
     // has brought more than the attempts before it.
-    if (dlTotal <= 0 && dlNow <= 0)
-        return 0;
     if (dlNow <= lastProgress)
         return 0;
     lastProgress = dlNow;

@@ -4,7 +4,6 @@
 #include "Camera/CameraControl.h"
 #include "camera_test_support.h"
 #include "platform/timescale.h"
-#include "simcore/sysfs_gpio.h"
 
 #include <gtest/gtest.h>
 

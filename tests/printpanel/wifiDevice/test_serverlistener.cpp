@@ -66,7 +66,6 @@ protected:
         listener = std::make_unique<ServerListener>();
         server = std::make_unique<ztsdk::NetworkServer>("127.0.0.1", 0, false);
         ASSERT_EQ(server->start(), 0);
-        listener->setServer(server.get());
         server->setListener(listener.get());
     }
     // One command and its whole reply (up to the final "ok").

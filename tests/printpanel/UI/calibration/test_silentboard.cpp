@@ -19,19 +19,6 @@
 
 namespace {
 
-void closeAsStartUpDoes(MainWindow *window)
-{
-    QList<QPointer<QWidget>> screens;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            screens.append(w);
-    for (const QPointer<QWidget> &w : screens)
-        delete w.data();
-    deleteCloudClients();
-    PrintJobHost::install(nullptr);
-    delete window;
-}
-
 TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTop)
 {
     tessaro::ScopedTimeScale fast(0.01);  // the two-minute bound is 1.2 s
@@ -76,7 +63,7 @@ TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTo
 
     g_board->setFault(boardsim::Fault::Silent, false);
     settle();
-    closeAsStartUpDoes(window);
+    closeWiredMainWindow(window);
     waitGuardClear();
 }
 

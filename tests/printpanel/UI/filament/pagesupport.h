@@ -123,7 +123,6 @@ inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/preheat.h"
-#include "serial/boardlink.h"
 
 namespace pagetest {
 

@@ -23,20 +23,6 @@ using namespace pagetest;
 
 namespace {
 
-// The end of the program as start-up makes it: the screens, the clients, the window.
-void closeAsStartUpDoes(MainWindow *window)
-{
-    QList<QPointer<QWidget>> screens;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            screens.append(w);
-    for (const QPointer<QWidget> &w : screens)
-        delete w.data();
-    deleteCloudClients();
-    PrintJobHost::install(nullptr);
-    delete window;
-}
-
 TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
 {
     // A silent exchange fails after about a second: long beside a tap, and
@@ -88,7 +74,7 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
         ASSERT_TRUE(settle());
         EXPECT_TRUE(inOrder(commands(), c.lastWords)) << joined(commands());
     }
-    closeAsStartUpDoes(window);
+    closeWiredMainWindow(window);
     waitGuardIdle();
 }
 
@@ -131,7 +117,7 @@ TEST(FilamentThenPrint, APrintAfterAManualFeedHeats)
     EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() > 0 && g_board->bedTarget() > 0; }, 20000))
         << joined(commands());
     EXPECT_TRUE(waitFor([&job] { return job.isNull(); }, 60000)) << joined(commands());
-    closeAsStartUpDoes(window);
+    closeWiredMainWindow(window);
     waitGuardIdle();
 }
 

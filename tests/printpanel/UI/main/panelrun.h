@@ -79,7 +79,6 @@ public:
     {
         return readFile(path("/opt/quibb_vesk/exe/" + program + ".log"));
     }
-    bool logHas(const std::string &text) const { return log().find(text) != std::string::npos; }
 
     // The real program, as a process.
     // scale: the time scale of the program's waits (the channel's reply time-outs among them).

@@ -170,15 +170,7 @@ protected:
     // The end of printPanelMain: the other screens, the clients, the window.
     void exitAsStartUpDoes()
     {
-        QList<QPointer<QWidget>> screens;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window)
-                screens.append(w);
-        for (const QPointer<QWidget> &w : screens)
-            delete w.data();
-        deleteCloudClients();
-        PrintJobHost::install(nullptr);
-        delete window;
+        closeWiredMainWindow(window);
         window = nullptr;
         EXPECT_EQ(cloudClients().plimm, nullptr);
     }

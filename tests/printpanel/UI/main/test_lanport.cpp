@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 #include "UI/buildprint/printjobhost.h"
 #include "UI/main/cloudwiring.h"
@@ -19,8 +20,14 @@
 
 namespace {
 
+// Every thread that logs appends here.
+std::mutex g_logMutex;
 QStringList g_log;
-void keepLog(QtMsgType, const QMessageLogContext &, const QString &text) { g_log.append(text); }
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log.append(text);
+}
 
 TEST(LanPort, ATakenPortIsNamedInTheLog)
 {
@@ -39,15 +46,13 @@ TEST(LanPort, ATakenPortIsNamedInTheLog)
     MainWindow *window = showWiredMainWindow();
     const QString expected = QStringLiteral("LAN port 8899 not listening: Address already in use");
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::any_of(g_log.begin(), g_log.end(), [&](const QString &l) { return l.contains(expected); }); },
+        [&] {
+            std::lock_guard<std::mutex> lock(g_logMutex);
+            return std::any_of(g_log.begin(), g_log.end(), [&](const QString &l) { return l.contains(expected); });
+        },
         5000));
     qInstallMessageHandler(previous);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            delete w;
-    deleteCloudClients();
-    PrintJobHost::install(nullptr);
-    delete window;
+    closeWiredMainWindow(window);
     ::close(holder);
 }
 

@@ -56,15 +56,7 @@ TEST(PageClosers, ARemotePrintClosesTheLoadPageAndLeavesTheLicences)
     EXPECT_TRUE(QTest::qWaitFor([&] { return print.isNull() && window->machineStatus == 0; }, 30000));
     delete kept.data();
     // The end of printPanelMain: the other screens, the clients, the window.
-    QList<QPointer<QWidget>> screens;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != window)
-            screens.append(w);
-    for (const QPointer<QWidget> &w : screens)
-        delete w.data();
-    deleteCloudClients();
-    PrintJobHost::install(nullptr);
-    delete window;
+    closeWiredMainWindow(window);
 }
 
 }  // namespace

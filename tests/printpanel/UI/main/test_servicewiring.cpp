@@ -124,15 +124,7 @@ protected:
     }
     void exitAsStartUpDoes()
     {
-        QList<QPointer<QWidget>> screens;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window)
-                screens.append(w);
-        for (const QPointer<QWidget> &w : screens)
-            delete w.data();
-        deleteCloudClients();
-        PrintJobHost::install(nullptr);
-        delete window;
+        closeWiredMainWindow(window);
         window = nullptr;
     }
     // The user opens the camera on its settings screen; a time before it opened

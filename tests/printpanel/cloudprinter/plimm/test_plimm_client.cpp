@@ -760,7 +760,10 @@ TEST_F(Plimm, HostileJobNamesNeverLeaveData)
 TEST_F(Plimm, AnEmptyTokenAndABrokenNameFromTheServiceChangeNothingUnsafe)
 {
     runClient();
-    QSignalSpy renamed(client.get(), &PlimmClient::sig_printernameorauthtokenchange);
+    // The report thread signals: the count is kept on this one.
+    int renamed = 0;
+    QObject::connect(client.get(), &PlimmClient::sig_printernameorauthtokenchange, client.get(), [&] { ++renamed; },
+                     Qt::QueuedConnection);
     service->queueLine(R"({"ErrorCode":200,"AuthToken":"","PrinterName":"Bench Printer","Command":""})");
     service->set("name", "Evil\r\nSECOND=1");  // every answer after it
     ASSERT_TRUE(pump([] { return service->answersTaken(); }));
@@ -774,7 +777,8 @@ TEST_F(Plimm, AnEmptyTokenAndABrokenNameFromTheServiceChangeNothingUnsafe)
     // The one-line file holds the one line.
     const std::string stored = readFile((TOP_DIR + "/cloud-account").toStdString());
     EXPECT_EQ(stored, "EvilSECOND=1");
-    EXPECT_EQ(renamed.count(), 1);
+    ASSERT_TRUE(pump([&] { return renamed >= 1; }));
+    EXPECT_EQ(renamed, 1);
 }
 
 // A job file answered 200 with an HTML error page is never a job: nothing is
