@@ -94,7 +94,8 @@ TEST_F(HomingTest, ClearedListenerStopsAtTheNextCheck)
     ExecuteReturnHome()->returnHome(false);
     runEventsUntil([] { return false; }, 50);
     ExecuteReturnHome()->setObject(nullptr);
-    runEventsUntil([] { return false; }, 100);
+    // The stop and any check already asked leave the link first; nothing follows them.
+    runEventsUntil([] { return BoardLink::instance()->pending() == 0; });
     g_board->clearTrace();
     runEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(g_board->receivedCodes().empty());  // polling has ended
