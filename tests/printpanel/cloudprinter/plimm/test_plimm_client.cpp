@@ -760,6 +760,8 @@ TEST_F(Plimm, HostileJobNamesNeverLeaveData)
 TEST_F(Plimm, AnEmptyTokenAndABrokenNameFromTheServiceChangeNothingUnsafe)
 {
     runClient();
+    // The service's own name first, so that the one rename counted is the broken name's.
+    ASSERT_TRUE(pump([&] { return client->statusCopy().Detail.PrinterName == kName; }));
     // The report thread signals: the count is kept on this one.
     int renamed = 0;
     QObject::connect(client.get(), &PlimmClient::sig_printernameorauthtokenchange, client.get(), [&] { ++renamed; },
