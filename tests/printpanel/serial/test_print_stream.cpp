@@ -99,6 +99,10 @@ protected:
         // A job hands its last codes to the board link: they land before the next case.
         for (int i = 0; i < 3000 && BoardLink::instance()->pending() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // And the board carries out the moves an earlier file left queued: its
+        // last lift must not move the next case's head after that case began.
+        for (int i = 0; i < 3000 && g_board->queuedCount() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck})
             g_board->setFault(f, false);
         g_board->setTemperatures(25, 25);
