@@ -338,7 +338,7 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
     EXPECT_EQ(gpio_out(kBootSelectLine, 2), kGpioInvalid);
     EXPECT_TRUE(gpio_exported(kBootSelectLine));
     EXPECT_EQ(readText(root + "/sys/class/gpio/gpio39/direction"), "out\n");
-    EXPECT_EQ(readText(root + "/sys/class/gpio/gpio39/value"), "0");
+    EXPECT_EQ(board->lineLevel(kBootSelectLine), 0);
     EXPECT_EQ(gpio_set_value(kBootSelectLine, 7), kGpioInvalid);
 
     EXPECT_EQ(gpio_unexport(kResetLine), 0);
@@ -352,15 +352,16 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
 
 TEST_F(FlasherTest, AResetPulseShorterThanTheBoardsLookStillRebootsItOnce)
 {
-    // The simulated chip samples its reset line; a pulse it does not see (its
-    // thread kept off the processor) must still reboot it, as a real chip would.
+    // A pulse over before the simulated chip's thread next runs must still
+    // reboot it, once, as a real chip would.
     startBoard(options());
     ASSERT_EQ(::setenv("TESSARO_ROOT", root.c_str(), 1), 0);
     EXPECT_EQ(gpio_out(kResetLine, 1), 0);
     const size_t before = board->boots().size();
     EXPECT_EQ(gpio_set_value(kResetLine, 0), 0);  // back to back: no sample between them
     EXPECT_EQ(gpio_set_value(kResetLine, 1), 0);
-    for (int i = 0; i < 1000 && board->boots().size() == before; ++i)
+    // However late the board's thread runs: the bound only ends a failed test.
+    for (int i = 0; i < 30000 && board->boots().size() == before; ++i)
         ::usleep(2000);
     ASSERT_EQ(board->boots().size(), before + 1);
     EXPECT_EQ(board->boots().back(), loadersim::BootMode::Firmware);

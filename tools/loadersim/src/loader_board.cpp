@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -20,54 +25,144 @@ namespace {
 constexpr unsigned kResetLine = 19;
 constexpr unsigned kBootSelectLine = 39;
 constexpr unsigned kUpdateFlagLine = 41;
-constexpr auto kGpioPollInterval = std::chrono::milliseconds(2);  // resets last 30 ms or more
+constexpr auto kGpioPollInterval = std::chrono::milliseconds(2);  // export requests
 constexpr int kPollTimeoutMs = 1;
 
-// Counts the writes to one line's value file. The line is sampled, and a
-// sampler kept off the processor for longer than a reset pulse would find the
-// line high before and after it: two writes between samples that end high are
-// that pulse (the flashers write 0, then 1), which a chip never misses.
-class ValueWrites {
+// The lines that decide what the chip boots into (reset, boot select, update
+// flag) are read from pipes in the test root instead of plain value files: the
+// board gets every value written to them, and one queue of change events gives
+// the order of the writes across all of them. However late the board's thread
+// runs, it sees each reset pulse once, with the levels the other lines had at
+// that moment, as a chip on the lines themselves would.
+class DrivenLines {
 public:
-    ValueWrites() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-    ~ValueWrites()
+    DrivenLines() : m_notify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~DrivenLines()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        for (auto &entry : m_lines)
+            ::close(entry.second.fd);
+        if (m_notify >= 0)
+            ::close(m_notify);
     }
-    ValueWrites(const ValueWrites &) = delete;
-    ValueWrites &operator=(const ValueWrites &) = delete;
+    DrivenLines(const DrivenLines &) = delete;
+    DrivenLines &operator=(const DrivenLines &) = delete;
 
-    // Watches the file once it exists (again after an unexport removed it).
-    void watch(const std::string &path)
+    // True while the line's value file is the pipe adopted last (an unexport
+    // removes it; the old pipe is still read until its last write is taken).
+    bool adopted(unsigned line, const std::string &path) const
     {
-        if (m_fd >= 0 && m_wd < 0)
-            // Opens too: they keep two writes' events apart, which the kernel
-            // would otherwise fold into one while they wait to be read.
-            m_wd = ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+        auto it = m_byLine.find(line);
+        struct stat st {};
+        return it != m_byLine.end() && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) &&
+               st.st_ino == m_lines.at(it->second).inode;
     }
-    // The writes since the last call.
-    int take()
+
+    // Puts a pipe in place of the line's value file, in one rename, so that a
+    // writer finds either the file or the pipe.
+    void adopt(unsigned line, const std::string &path)
     {
-        int writes = 0;
+        if (m_notify < 0 || adopted(line, path))
+            return;
+        const std::string fifo = path + ".pipe";
+        ::unlink(fifo.c_str());
+        if (::mkfifo(fifo.c_str(), 0644) != 0)
+            return;
+        // Held open for reading and writing: a writer's open never waits.
+        const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || ::rename(fifo.c_str(), path.c_str()) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(fifo.c_str());
+            return;
+        }
+        struct stat st {};
+        // Opens too: a write's open keeps its change event apart from the
+        // last one, which the kernel would otherwise fold into one unread event.
+        const int wd = ::inotify_add_watch(m_notify, path.c_str(), IN_OPEN | IN_MODIFY);
+        if (wd < 0 || ::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return;
+        }
+        m_lines[wd] = Line{line, fd, path, {}, st.st_ino};
+        m_byLine[line] = wd;
+    }
+
+    // The values written since the last call, in the order written.
+    std::vector<std::pair<unsigned, int>> take()
+    {
+        std::vector<std::pair<unsigned, int>> writes;
         alignas(inotify_event) char buf[4096];
         ssize_t n;
-        while (m_fd >= 0 && (n = ::read(m_fd, buf, sizeof buf)) > 0) {
+        while (m_notify >= 0 && (n = ::read(m_notify, buf, sizeof buf)) > 0) {
             for (char *p = buf; p < buf + n;) {
                 const auto *e = reinterpret_cast<const inotify_event *>(p);
-                if (e->mask & IN_CLOSE_WRITE)
-                    ++writes;
-                if (e->mask & IN_IGNORED)
-                    m_wd = -1;
                 p += sizeof(inotify_event) + e->len;
+                auto it = m_lines.find(e->wd);
+                if (it == m_lines.end())
+                    continue;
+                if (e->mask & IN_MODIFY) {
+                    const int v = nextValue(it->second);
+                    if (v >= 0)
+                        writes.emplace_back(it->second.line, v);
+                }
+                if (e->mask & IN_IGNORED) {  // unexported: the pipe is gone
+                    ::close(it->second.fd);
+                    auto current = m_byLine.find(it->second.line);
+                    if (current != m_byLine.end() && current->second == e->wd)
+                        m_byLine.erase(current);
+                    m_lines.erase(it);
+                }
             }
         }
         return writes;
     }
 
+    // Plain value files again, with the given levels: a writer after the
+    // board has stopped must not wait for a reader that is gone.
+    void release(const std::function<int(unsigned)> &levelOf)
+    {
+        for (auto &entry : m_lines) {
+            Line &l = entry.second;
+            ::close(l.fd);
+            const std::string plain = l.path + ".plain";
+            std::ofstream(plain) << (levelOf(l.line) ? "1" : "0");
+            ::rename(plain.c_str(), l.path.c_str());
+        }
+        m_lines.clear();
+        m_byLine.clear();
+    }
+
 private:
-    int m_fd;
-    int m_wd = -1;
+    struct Line {
+        unsigned line;
+        int fd;
+        std::string path;
+        std::string pending;  // read from the pipe, not yet taken
+        ino_t inode;
+    };
+
+    // One write (one change event: the writers open the file for each) is one
+    // value, "0" or "1", with or without a line end.
+    static int nextValue(Line &l)
+    {
+        for (;;) {
+            while (!l.pending.empty()) {
+                const char c = l.pending.front();
+                l.pending.erase(0, 1);
+                if (c == '0' || c == '1')
+                    return c - '0';
+            }
+            char chunk[256];
+            const ssize_t got = ::read(l.fd, chunk, sizeof chunk);
+            if (got <= 0)
+                return -1;
+            l.pending.append(chunk, size_t(got));
+        }
+    }
+
+    int m_notify;
+    std::map<int, Line> m_lines;  // by watch
+    std::map<unsigned, int> m_byLine;
 };
 }  // namespace
 
@@ -95,8 +190,7 @@ struct LoaderBoard::Impl {
     RomBootloader rom;
     ResidentLoader loader;
     BootMode mode = BootMode::Firmware;
-    ValueWrites resetWrites;
-    int resetLevel = 1;  // at the last sample
+    DrivenLines lines;
     std::vector<BootMode> boots;
     Clock::time_point lastGpioPoll{};
     Clock::time_point rxFree{};
@@ -123,11 +217,11 @@ bool LoaderBoard::start(std::string *errorText)
         m_impl->gpio->setIdleLevel(kResetLine, 1);
         m_impl->gpio->setIdleLevel(kBootSelectLine, 0);
         m_impl->gpio->setIdleLevel(kUpdateFlagLine, 1);
-        // Watched before the flasher can write it.
+        // A pipe before the flasher can write it.
         Impl *s = m_impl.get();
         m_impl->gpio->setLineMadeHook([s](unsigned line) {
-            if (line == kResetLine)
-                s->resetWrites.watch(s->gpio->files().linePath(kResetLine, "value"));
+            if (line == kResetLine || line == kBootSelectLine || line == kUpdateFlagLine)
+                s->lines.adopt(line, s->gpio->files().linePath(line, "value"));
         });
     }
     if (!m_impl->pty.open() || !m_impl->pty.linkAt(devicePath())) {
@@ -146,6 +240,9 @@ void LoaderBoard::stop()
     if (m_thread.joinable())
         m_thread.join();
     m_impl->pty.close();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_impl->gpio)
+        m_impl->lines.release([this](unsigned line) { return m_impl->gpio->level(line); });
 }
 
 std::vector<uint8_t> LoaderBoard::flash() const
@@ -164,12 +261,14 @@ void LoaderBoard::loadFlash(const std::vector<uint8_t> &bytes)
 BootMode LoaderBoard::mode() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    takeLineWrites();  // what was written before this question
     return m_impl->mode;
 }
 
 std::vector<BootMode> LoaderBoard::boots() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    takeLineWrites();  // what was written before this question
     return m_impl->boots;
 }
 
@@ -182,6 +281,7 @@ Clock::time_point LoaderBoard::firstAnswerAt() const
 int LoaderBoard::lineLevel(unsigned line) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    takeLineWrites();  // what was written before this question
     return m_impl->gpio ? m_impl->gpio->level(line) : -1;
 }
 
@@ -189,6 +289,38 @@ bool LoaderBoard::lineExported(unsigned line) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_impl->gpio && m_impl->gpio->exported(line);
+}
+
+void LoaderBoard::takeLineWrites() const
+{
+    Impl &s = *m_impl;
+    if (!s.gpio)
+        return;
+    for (const auto &[line, level] : s.lines.take()) {
+        s.gpio->setLevel(line, level);
+        if (line == kResetLine)
+            resetLineWritten(level);
+    }
+}
+
+void LoaderBoard::resetLineWritten(int level) const
+{
+    Impl &s = *m_impl;
+    if (level == 0) {
+        s.mode = BootMode::Reset;
+        return;
+    }
+    if (s.mode != BootMode::Reset)
+        return;  // high again without a low: no pulse
+    if (s.gpio->level(kBootSelectLine) == 1)
+        s.mode = BootMode::RomBootloader;
+    else if (s.gpio->level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)
+        s.mode = BootMode::ResidentLoader;
+    else
+        s.mode = BootMode::Firmware;
+    s.rom.reset();
+    s.loader.reset();
+    s.boots.push_back(s.mode);
 }
 
 void LoaderBoard::run()
@@ -204,30 +336,22 @@ void LoaderBoard::run()
     Bytes out;
     while (!m_stop) {
         const auto now = Clock::now();
-        if (now - s.lastGpioPoll >= kGpioPollInterval) {
-            s.lastGpioPoll = now;
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_options.emulateGpioExport)
-                s.gpio->poll();
-            // A line the test made exported, without an export of the flasher's.
-            if (s.gpio->exported(kResetLine))
-                s.resetWrites.watch(s.gpio->files().linePath(kResetLine, "value"));
-            const int writes = s.resetWrites.take();
-            const int level = s.gpio->level(kResetLine);
-            const bool missedPulse = level == 1 && s.resetLevel == 1 && writes >= 2;
-            s.resetLevel = level;
-            if (level == 0) {
-                s.mode = BootMode::Reset;
-            } else if (s.mode == BootMode::Reset || missedPulse) {
-                if (s.gpio->level(kBootSelectLine) == 1)
-                    s.mode = BootMode::RomBootloader;
-                else if (s.gpio->level(kUpdateFlagLine) == 0 && m_options.residentLoader != LoaderKind::None)
-                    s.mode = BootMode::ResidentLoader;
-                else
-                    s.mode = BootMode::Firmware;
-                s.rom.reset();
-                s.loader.reset();
-                s.boots.push_back(s.mode);
+            // The writes first, then the export requests that followed them.
+            takeLineWrites();
+            if (now - s.lastGpioPoll >= kGpioPollInterval) {
+                s.lastGpioPoll = now;
+                if (m_options.emulateGpioExport)
+                    s.gpio->poll();
+                // Lines the test made exported, without an export of the flasher's.
+                for (unsigned line : {kResetLine, kBootSelectLine, kUpdateFlagLine}) {
+                    const std::string path = s.gpio->files().linePath(line, "value");
+                    if (s.gpio->exported(line) && !s.lines.adopted(line, path)) {
+                        s.gpio->setLevel(line, s.gpio->level(line));
+                        s.lines.adopt(line, path);
+                    }
+                }
             }
         }
 

@@ -27,7 +27,9 @@ bool GpioKernel::exported(unsigned line) const
 
 int GpioKernel::level(unsigned line)
 {
-    const int v = exported(line) ? m_gpio.value(line) : -1;
+    std::error_code ec;
+    const bool plain = fs::is_regular_file(m_gpio.linePath(line, "value"), ec);
+    const int v = plain && exported(line) ? m_gpio.value(line) : -1;
     if (v >= 0)
         m_levels[line] = v;
     auto it = m_levels.find(line);

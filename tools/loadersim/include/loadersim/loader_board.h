@@ -70,6 +70,10 @@ public:
 private:
     struct Impl;
     void run();
+    // Takes in the values written to the lines, in order (m_mutex held).
+    void takeLineWrites() const;
+    // A value written to the reset line: low holds the chip, the release boots it.
+    void resetLineWritten(int level) const;
 
     BoardOptions m_options;
     std::unique_ptr<Impl> m_impl;

@@ -22,6 +22,9 @@ public:
     bool exported(unsigned line) const;
     // The value file of an exported line, else the line's last level.
     int level(unsigned line);
+    // The level of a line whose value file is not a plain file (a pipe its
+    // owner reads): the kernel cannot read it and takes the owner's word.
+    void setLevel(unsigned line, int level) { m_levels[line] = level; }
 
     SysfsGpio &files() { return m_gpio; }
     // Called on an export once the line's files exist, before its class entry
