@@ -144,6 +144,10 @@ void BoardSimulator::run()
             ssize_t got = ::read(m_pty.masterFd(), buf, sizeof buf);
             if (got > 0) {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                // What the board has carried out by now is done before these
+                // bytes arrive, however late this thread runs: an "M112" must
+                // not empty a command whose time has passed.
+                advance(Clock::now());
                 handleBytes(buf, static_cast<size_t>(got));
             }
         }

@@ -257,7 +257,9 @@ void ManualLoadFilament::on_back_pressed()
         return;
     }
     if (operationStep == 2) {
-        filamentsteps::heatersOff();
+        // The board carries out its heater codes in turn: queued behind a feed
+        // still running, they would be emptied with it by the close's "M112".
+        filamentsteps::stopAndCool();
         emit sig_closePage();
         return;
     }

@@ -76,6 +76,24 @@ TEST_F(ManualLoadTest, FeedsTheChosenLengthsThroughTheMenuAndClosesWithHeatersOf
     EXPECT_NE(Filament::instFilament, nullptr);  // the menu stays beneath
 }
 
+TEST_F(ManualLoadTest, BackDuringAFeedLeavesTheHeatersOff)
+{
+    openPageOnce(ManualLoadFilament::instManualLoadFilament);
+    reachFeeding();
+    g_board->setCommandTimeAt("G1 E100 F180", 5000000);  // a feed that takes its time
+    press(page(), "load");
+    ASSERT_TRUE(waitFor([] {
+        const auto codes = commands();
+        return std::find(codes.begin(), codes.end(), "G1 E100 F180") != codes.end();
+    }, 20000)) << joined(commands());
+    g_board->setCommandTimeUs(100);  // what follows the feed is quick again
+    press(page(), "back");
+    ASSERT_TRUE(waitFor(gone));
+    settle();
+    EXPECT_EQ(g_board->nozzleTarget(), 0) << joined(commands());
+    EXPECT_EQ(g_board->bedTarget(), 0);
+}
+
 TEST_F(ManualLoadTest, AbnormalTemperatureBoundary)
 {
     for (int temp : {290, 291}) {
