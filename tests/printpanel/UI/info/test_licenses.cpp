@@ -12,10 +12,14 @@
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
+#include "Execute/onetimesclicked.h"
 #include "UI/info/licenses.h"
 #include "screenshot.h"
 
 namespace {
+
+// Past the button guard's window: waits for its timer to have run, however busy the machine.
+bool waitGuardIdle() { return QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000); }
 
 QToolButton *button(QWidget *page, const char *name) { return page->findChild<QToolButton *>(QLatin1String(name)); }
 QPlainTextEdit *view(QWidget *page) { return page->findChild<QPlainTextEdit *>(); }
@@ -103,7 +107,7 @@ TEST(Licenses, LinesAreTrimmedAndEmptyOnesKept)
     EXPECT_TRUE(page->loaded());
     QTest::mousePress(button(page, "down"), Qt::LeftButton);
     QTest::mousePress(button(page, "up"), Qt::LeftButton);
-    QTest::qWait(150);  // past the press guard
+    waitGuardIdle();
     QTest::mousePress(button(page, "back"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 2000));
     Licenses::licenceText = QString::fromLatin1(Licenses::kLicenceResource);

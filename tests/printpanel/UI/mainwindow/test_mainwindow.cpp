@@ -2,7 +2,6 @@
 // what one status tick sends and keeps, and how the icons follow.
 #include "serial/boardlink.h"
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QToolButton>
@@ -46,6 +45,9 @@ protected:
         QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 5000);
         constructionCodes = g_board->receivedCodes();
         MainWindow::printPageOpen = [] { return g_printing; };
+        // Only the tests' own ticks poll the board: a count of exchanges is then
+        // the count of one tick's, however long a busy machine takes over it.
+        window->cancelUpdateStatus();
     }
     static void TearDownTestSuite()
     {
@@ -289,7 +291,7 @@ TEST_F(MainWindowTest, BuildButtonOpensTheStorageChooserOnce)
     Build *chooser = Build::instBuild;
     ASSERT_NE(chooser, nullptr);
     button->click();  // within the guard's window
-    QTest::qWait(2 * COneTimesClicked::kGuardWindowMs);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
     button->click();  // after it, while the chooser is open
     EXPECT_EQ(Build::instBuild, chooser);
     EXPECT_EQ(window->findChildren<Build *>().size(), 0);  // made without a parent
@@ -312,17 +314,19 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
     auto *button = window->findChild<QToolButton *>("showBuild");
     ASSERT_NE(button, nullptr);
 
-    // A tick starts its poll; the tap arrives behind it in the event queue.
-    QElapsedTimer sinceTap;
+    // A tick starts its poll; the tap arrives behind it in the event queue. The
+    // storage chooser opens while the poll still waits for the board.
     QMetaObject::invokeMethod(window, "updateStatus", Qt::QueuedConnection);
     QTimer::singleShot(0, [&] {
-        sinceTap.start();
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
     });
-    ASSERT_TRUE(QTest::qWaitFor([] { return Build::instBuild != nullptr; }, 60000));
-    EXPECT_LT(sinceTap.elapsed(), 3000) << "the tap waited for the board";
-    EXPECT_TRUE(window->statusPollPending()) << "the poll is still waiting for the board";
+    bool pollPendingAtOpen = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pollPendingAtOpen = window->statusPollPending();
+        return Build::instBuild != nullptr;
+    }, 60000));
+    EXPECT_TRUE(pollPendingAtOpen) << "the tap waited for the board";
     Build::instBuild->close();
 
     g_board->setFault(boardsim::Fault::Silent, false);

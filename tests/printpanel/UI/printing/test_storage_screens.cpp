@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include "Execute/onetimesclicked.h"
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/progressdialog.h"
 #include "Dialog/twobuttondialog.h"
@@ -45,12 +46,13 @@ QStringList names(const FileListPage &page)
 
 QString labelText(QWidget *w, const char *name) { return child<QLabel>(w, name)->text(); }
 
-// Presses a button through its slot; by default waits past the button guard's window.
+// Presses a button through its slot; by default waits until the button guard
+// takes presses again.
 void press(QWidget *w, const char *name, bool settle = true)
 {
     QMetaObject::invokeMethod(w, (QByteArray("on_") + name + "_pressed").constData());
     if (settle)
-        QTest::qWait(120);
+        QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
 }
 
 class StorageScreens : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 
+#include "Execute/onetimesclicked.h"
 #include "Dialog/onebuttondialog.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/main/cloudwiring.h"
@@ -39,6 +40,9 @@ QT_END_NAMESPACE
 using namespace updatetest;
 
 namespace {
+
+// Past the button guard's window: waits for its timer to have run, however busy the machine.
+bool waitGuardIdle() { return QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000); }
 
 std::atomic<bool> g_networkUp{true};
 
@@ -84,7 +88,7 @@ public:
             if (m_look)
                 m_look(d);
             ++presses;
-            QTest::qWait(120);  // past the button guard of an earlier press
+            waitGuardIdle();  // past the button guard of an earlier press
             d->findChild<QToolButton *>(m_button)->click();
         });
         m_timer.start();
@@ -193,7 +197,7 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         setState(process_decompressing);
         u = open();
         ASSERT_TRUE(showsMessage(u, Update::tr("Installing...")));
-        QTest::qWait(120);
+        waitGuardIdle();
         u->findChild<QToolButton *>("back")->click();
         QTest::qWait(50);
         EXPECT_FALSE(u.isNull());
@@ -201,7 +205,7 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         setState(process_completed);
         ASSERT_TRUE(showsMessage(u, Update::tr("update completed")));
         shoot(u, "completed" + suffix);
-        QTest::qWait(120);
+        waitGuardIdle();
         u->findChild<QToolButton *>("back")->click();
         QTest::qWait(50);
         EXPECT_FALSE(u.isNull());
@@ -216,7 +220,7 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         u = open();
         ASSERT_TRUE(showsMessage(u, Update::tr("Poor network, please check\nthe network and try again !")));
         shoot(u, "network" + suffix);
-        QTest::qWait(120);
+        waitGuardIdle();
         u->findChild<QToolButton *>("back")->click();
         EXPECT_TRUE(waitUntil([&] { return u.isNull(); }));
         g_networkUp = true;
@@ -425,7 +429,7 @@ TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
     }, 10000));
 
     // The error state lets Back close the screen, and the next check can run.
-    QTest::qWait(120);
+    waitGuardIdle();
     screen->findChild<QToolButton *>("back")->click();
     EXPECT_TRUE(waitUntil([&] { return screen.isNull(); }));
     update_firmware_process now;
@@ -469,7 +473,7 @@ TEST_F(UpdateScreen, TwoPackagesWithTheSecondFailingSayWhatWasInstalled)
     EXPECT_EQ(readFile(programRoot + "/software/1.4.0/bin/printpanel"), before);
     EXPECT_EQ(launch(work, programRoot), "ran 1.4.0\n");
     EXPECT_TRUE(g_channel->port()->isOpen());
-    QTest::qWait(120);
+    waitGuardIdle();
     screen->findChild<QToolButton *>("back")->click();
     EXPECT_TRUE(waitUntil([&] { return screen.isNull(); }));
     fs::remove_all(work);

@@ -104,7 +104,6 @@ protected:
     PrinterInfo info() const { return PrinterInfo{"vantrel", "vantrel-tessaro-3", "1.3.7", "SN1", "AA:BB:CC:DD:EE:FF", ""}; }
     static WebApi *api;
     static Broker *broker;
-    tessaro::ScopedTimeScale fast{0.01};
 };
 WebApi *MmfPeers::api = nullptr;
 Broker *MmfPeers::broker = nullptr;
@@ -137,7 +136,10 @@ TEST_F(MmfPeers, RegistrationAnswers)
     EXPECT_EQ(library.registerPrinter(info(), out), -1);
     EXPECT_EQ(out.error, "json paser error");
 
-    // A service that never answers: the transfer's stall limit ends the wait.
+    // A service that never answers: the transfer's limits end the wait (scaled
+    // down here; the answers above keep the product's own limits, which a busy
+    // machine meets).
+    tessaro::ScopedTimeScale fast(0.01);
     api->setMode("stall");
     EXPECT_EQ(library.registerPrinter(info(), out), -1);
     EXPECT_EQ(out.error, "post date error");
@@ -231,6 +233,7 @@ TEST_F(MmfPeers, ConnectRefusalsAndTheTruthOfTheLink)
 
 TEST_F(MmfPeers, CommandsReportsAndReconnection)
 {
+    tessaro::ScopedTimeScale fast(0.01);  // report intervals of seconds take milliseconds
     ServiceSide service(broker->url());
     ASSERT_TRUE(service.connect());
     std::mutex m;

@@ -202,7 +202,10 @@ protected:
         return all.empty() ? Json::Value() : all.back()["data"];
     }
 
-    tessaro::ScopedTimeScale fast{0.02};
+    // Waits of seconds take a tenth: the connection's open and the answer
+    // watches (2 s and 1 s here) still leave the local service, on a busy
+    // machine, the time it needs to answer.
+    tessaro::ScopedTimeScale fast{0.1};
     TestHost host;
     std::unique_ptr<PolarPeer> m_peer;
     QThread thread;

@@ -100,10 +100,11 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
         client->polarCloudStart();
         ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; })) << c.config;
         EXPECT_EQ(signals_.lastText("dialog"), c.dialog) << c.config;
-        // The signal goes out before the file is written: wait for the socket to close.
-        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
-        EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
-        EXPECT_EQ(cfg->getPolarSerialNo().toStdString(), c.serialAfter);
+        // The signal goes out before the files are written: wait for what it leaves.
+        ASSERT_TRUE(waitFor([&] {
+            return !client->m_socketOpen && cfg->getPolarSwitch() == "OFF" &&
+                   cfg->getPolarSerialNo().toStdString() == c.serialAfter;
+        })) << cfg->getPolarSwitch().toStdString() << " " << cfg->getPolarSerialNo().toStdString();
         EXPECT_EQ(signals_.count("connected"), 0);
         client->polarCloudStop();
         ASSERT_TRUE(m_peer->config(R"({"hello":"auto"})"));
@@ -136,8 +137,9 @@ TEST_F(PolarFixture, RegistrationsThatNeverCompleteAreGivenUp)
         client->polarCloudStart();
         ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; }));
         EXPECT_EQ(signals_.lastText("dialog"), "A server error of some sort\nhas occurred; try again in a bit.");
-        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen; }));
-        EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+        // The client's thread goes on from the signal to the switch and the socket.
+        ASSERT_TRUE(waitFor([&] { return !client->m_socketOpen && cfg->getPolarSwitch() == "OFF"; }))
+            << cfg->getPolarSwitch().toStdString();
         EXPECT_EQ(cfg->getPolarSerialNo(), "");
         EXPECT_EQ(signals_.count("connected"), 0);
         const auto registers = m_peer->eventsNamed("register");
