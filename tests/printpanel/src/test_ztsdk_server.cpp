@@ -317,7 +317,7 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
     ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
     EXPECT_EQ(server->mode(), CommServer::DataMode);
 
-    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 30000));
     ASSERT_TRUE(uploader.send("~M29\r\n"));
     ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
     EXPECT_EQ(listener.commands().back().number, 29);

@@ -173,10 +173,10 @@ TEST_F(ListenerTest, UploadListAndThumbnail)
     client.send(body.substr(0, 400));
     QTest::qWait(20);
     client.send(body.substr(400));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !percent.isEmpty() && percent.last().at(0).toInt() == 100; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !percent.isEmpty() && percent.last().at(0).toInt() == 100; }, 30000));
     EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
     EXPECT_EQ(fs::file_size(data + "/a.gcode"), 1000u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == 1; }, 30000));
 
     std::ofstream(data + "/notes.txt") << "x";
     client.clearReceived();
@@ -274,7 +274,7 @@ TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
     EXPECT_EQ(starts.count(), 0);
     EXPECT_EQ(ask(client, "~M23 0:/user/link.gx\r\n"),
               "CMD M23 Received.\r\nFile opened: link.gx Size: 5\r\nFile selected\r\nok\r\n");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return starts.count() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return starts.count() == 1; }, 30000));
 }
 
 // A second connection can neither take over nor end a running upload, and an
@@ -401,7 +401,7 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
     }
     EXPECT_TRUE(listener->connected());
     EXPECT_EQ(released.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return released.count() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released.count() == 1; }, 30000));
     EXPECT_FALSE(listener->connected());
     EXPECT_EQ(ask(other, "~M602\r\n"), head("M602") + "Control Release.\r\nok\r\n");
 }

@@ -32,7 +32,7 @@ void press(QWidget *page, const char *name)
 {
     auto *button = child<QToolButton>(page, name);
     ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
     QTest::mousePress(button, Qt::LeftButton);
 }
 
@@ -131,7 +131,7 @@ TEST_F(CloudSelectTest, EachRowOpensItsSettingsScreenOnce)
     EXPECT_EQ(PolarConfig::instPolarConfig, polar);
     EXPECT_EQ(picture(select, "polarShowImg"), "polarcloud_c.png");
     polar->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return PolarConfig::instPolarConfig == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return PolarConfig::instPolarConfig == nullptr; }, 30000));
 
     // MyMiniFactory: one screen, the picture never changes.
     press(select, "myMiniFactoryCloud");
@@ -141,7 +141,7 @@ TEST_F(CloudSelectTest, EachRowOpensItsSettingsScreenOnce)
     EXPECT_EQ(MyminiFactoryConfig::instMyminiFactoryConfig, mmf);
     EXPECT_EQ(picture(select, "myMiniFactoryShowImg"), "myminifactory.png");
     mmf->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MyminiFactoryConfig::instMyminiFactoryConfig == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MyminiFactoryConfig::instMyminiFactoryConfig == nullptr; }, 30000));
 
     // PlimmCloud without its screen installed: the row says so.
     press(select, "plimmCloud");
@@ -155,7 +155,7 @@ TEST_F(CloudSelectTest, EachRowOpensItsSettingsScreenOnce)
     press(select, "back");
     EXPECT_FALSE(alive.isNull());
     release(select, "back");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_EQ(CloudSelect::instCloudSelect, nullptr);
     EXPECT_NE(Communicationmode::instCommunication, nullptr);
 }

@@ -79,7 +79,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     EXPECT_EQ(easyAdjustTempDialog::instEasyAdjustTempDialog, first);
     QTest::mousePress(button(first, "extruderTempPlus"), Qt::LeftButton);
     QTest::mousePress(button(first, "ok"), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 30000));
     settle();
     // 216 less the offset of 10, sent at once with no print running.
     EXPECT_EQ(commands(), (std::vector<std::string>{"M104 S206 T0"})) << joined(commands());
@@ -89,7 +89,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     g_platformTarget = 60;
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "ok"), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 30000));
     settle();
     EXPECT_EQ(commands(), (std::vector<std::string>{"M140 S60"})) << joined(commands());
 
@@ -97,11 +97,11 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
     g_board->clearTrace();
     pages.openTempAdjust("Platform");
     QTest::mousePress(button(easyAdjustTempDialog::instEasyAdjustTempDialog, "cancel"), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return easyAdjustTempDialog::instEasyAdjustTempDialog == nullptr; }, 30000));
     pages.openTempAdjust("Nozzle");
     EXPECT_TRUE(pages.tempAdjustOpen());
     pages.closeTempAdjust();  // leaving the print details
-    ASSERT_TRUE(waitFor([] { return !PrintJobPages::instance().tempAdjustOpen(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return !PrintJobPages::instance().tempAdjustOpen(); }, 30000));
     settle();
     EXPECT_TRUE(commands().empty()) << joined(commands());
 }

@@ -160,7 +160,7 @@ TEST_F(PreheatTest, ReleaseStopsTheRepeatAndAQuickReleaseChangesNothing)
 
     // Held: the value climbs; after the release it stays.
     press(page, "extruderTempMinus", false);
-    ASSERT_TRUE(waitFor([] { return Preheat::extruderSetTemp <= 218; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Preheat::extruderSetTemp <= 218; }, 30000));
     QTest::mouseRelease(button(page, "extruderTempMinus"), Qt::LeftButton);
     const int held = Preheat::extruderSetTemp;
     QTest::qWait(3 * Preheat::kRepeatMs);

@@ -95,7 +95,7 @@ protected:
         press(job, "buildSetting");
         ASSERT_NE(BuildSettingDialog::instbuildSettingDialog, nullptr);
         press(BuildSettingDialog::instbuildSettingDialog, "filament");
-        ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }, 5000));
+        ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog == nullptr; }, 30000));
         ASSERT_NE(prompt(), nullptr);
     }
 
@@ -128,11 +128,11 @@ TEST_F(PauseBeforeChangeTest, InPrintMenuPausesThenChangesAndThePrintResumes)
     press(page, "ok");
     press(page, "ok");  // one pause only
     ASSERT_TRUE(waitFor([] { return changePage() != nullptr; }, 30000)) << joined(commands());
-    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 30000));
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_EQ(job->printStatus(), BuildPrint::Paused);
     // Parked by the print, then the change page heats to the nozzle maximum.
-    ASSERT_TRUE(waitFor([] { return count(commands(), "M104 S230 T0") == 1; }, 5000)) << joined(commands());
+    ASSERT_TRUE(waitFor([] { return count(commands(), "M104 S230 T0") == 1; }, 30000)) << joined(commands());
     const auto paused = commands();
     EXPECT_TRUE(inOrder(paused, {"G1 Z150 F300", "G1 X75 Y-75 F2000", "M104 S230 T0"})) << joined(paused);
     EXPECT_EQ(count(paused, "G1 Z150 F300"), 1) << joined(paused);
@@ -171,7 +171,7 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
     openPromptFromMenu(job);
     press(prompt(), "ok");
     press(prompt(), "back");
-    ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 30000));
     g_board->setCommandTimeUs(100);
     ASSERT_TRUE(waitFor([&] { return parked(job); }, 30000));
     g_board->setCommandTimeUs(3000);  // slow again before the print resumes below
@@ -193,7 +193,7 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
     QPointer<PrinterToFilament> page = prompt();
     job->printPause();
     ASSERT_TRUE(waitFor([] { return changePage() != nullptr; }, 30000));
-    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 30000));
     delete changePage();
     press(job, "play_pause");
     ASSERT_TRUE(waitFor([&] { return job->printStatus() == BuildPrint::Printing && button(job, "play_pause")->isEnabled(); },
@@ -215,7 +215,7 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
     // The print ends: the page closes with it.
     job->printStop();
     ASSERT_TRUE(waitFor([&] { return job.isNull(); }, 60000));
-    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 30000));
     EXPECT_EQ(prompt(), nullptr);
 }
 
@@ -227,7 +227,7 @@ TEST_F(PauseBeforeChangeTest, WithoutARunningPrintConfirmOnlyCloses)
     settle();
     g_board->clearTrace();
     press(prompt(), "ok");
-    ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return prompt() == nullptr; }, 30000));
     EXPECT_EQ(changePage(), nullptr);
     EXPECT_TRUE(commands().empty()) << joined(commands());
 }

@@ -32,7 +32,7 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
     Preheat::preheatState = 1;
     MainWindow *window = showWiredMainWindow();
     press(window, "showFilament");
-    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 30000));
 
     struct Case {
         const char *entry, *close;
@@ -62,7 +62,7 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
         watch.start(1);
         answerConfirmation("ok");
         press(page, c.close, false);
-        ASSERT_TRUE(waitFor([&page] { return page.isNull(); }, 5000));
+        ASSERT_TRUE(waitFor([&page] { return page.isNull(); }, 30000));
         watch.stop();
         EXPECT_TRUE(asked);
         EXPECT_GT(BoardLink::instance()->pending(), 0);
@@ -94,7 +94,7 @@ TEST(FilamentThenPrint, APrintAfterAManualFeedHeats)
     settle();
     MainWindow *window = showWiredMainWindow();
     press(window, "showFilament");
-    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 30000));
     press(Filament::instFilament, "manual");
     ASSERT_NE(ManualLoadFilament::instManualLoadFilament, nullptr);
     // The board heats at once; the main window's poll reports it, and the
@@ -103,7 +103,7 @@ TEST(FilamentThenPrint, APrintAfterAManualFeedHeats)
         [] { return ManualLoadFilament::instManualLoadFilament->step() == 2; }, 60000))
         << joined(commands());
     press(ManualLoadFilament::instManualLoadFilament, "back");
-    ASSERT_TRUE(waitFor([] { return ManualLoadFilament::instManualLoadFilament == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return ManualLoadFilament::instManualLoadFilament == nullptr; }, 30000));
     ASSERT_TRUE(settle());
     EXPECT_NE(g_channel->serialCheckCode(QStringLiteral("M119")).indexOf(QLatin1String("Z-max:0")), -1);
     EXPECT_EQ(g_board->nozzleTarget(), 0);

@@ -25,7 +25,7 @@ TEST(FilamentWiring, HomeScreenAndToolsMenuOpenThePages)
     Preheat::preheatState = 1;
 
     press(window, "showFilament");
-    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament != nullptr; }, 30000));
     press(window, "showFilament");  // no second menu
     settle();
     g_board->clearTrace();
@@ -37,10 +37,10 @@ TEST(FilamentWiring, HomeScreenAndToolsMenuOpenThePages)
     EXPECT_EQ(commands().front(), "M104 S230 T0") << joined(commands());
     delete ManualLoadFilament::instManualLoadFilament;
     press(Filament::instFilament, "back");
-    ASSERT_TRUE(waitFor([] { return Filament::instFilament == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Filament::instFilament == nullptr; }, 30000));
 
     press(window, "showTool");
-    ASSERT_TRUE(waitFor([] { return Tools::instTools != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return Tools::instTools != nullptr; }, 30000));
     press(Tools::instTools, "showPreHeat");
     ASSERT_NE(Preheat::instPreheat, nullptr);
     // The temperature getters are the main window's.

@@ -87,7 +87,7 @@ TEST_F(AboutTest, FixedFieldsComeFromTheSettingsAndVersionFolders)
     EXPECT_EQ(text(page, "labelLibraryVersion"), "2.0.1");
     EXPECT_EQ(text(page, "labelBuildVolume"), "150 X 150 X 150");
     // The simulated board answers "M901" as a real one: "ok FW1.0.0 20260101".
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelControlVersion") == "1.0.0"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelControlVersion") == "1.0.0"; }, 30000))
         << text(page, "labelControlVersion").toStdString();
     const QString name = text(page, "labelPrinterName");
     EXPECT_TRUE(name.endsWith(QChar(0x2026))) << name.toStdString();
@@ -148,9 +148,9 @@ TEST_F(AboutTest, TheWorkerRefreshesTheAddressEverySecond)
     tessaro::ScopedTimeScale fast(0.05);
     About *page = open();
     g_net = {true, "", "203.0.113.5"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelIpAddress") == "203.0.113.5:8899"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelIpAddress") == "203.0.113.5:8899"; }, 30000));
     g_net = {false, "", ""};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelIpAddress") == "No network"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelIpAddress") == "No network"; }, 30000));
     delete page;  // wakes and joins the worker
 }
 

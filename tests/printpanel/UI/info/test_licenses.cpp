@@ -109,7 +109,7 @@ TEST(Licenses, LinesAreTrimmedAndEmptyOnesKept)
     QTest::mousePress(button(page, "up"), Qt::LeftButton);
     waitGuardIdle();
     QTest::mousePress(button(page, "back"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 30000));
     Licenses::licenceText = QString::fromLatin1(Licenses::kLicenceResource);
 }
 

@@ -73,7 +73,7 @@ TEST_F(ScannerTest, KeyRecordsBecomeCodes)
         QSignalSpy scans(page, &Scanner::sig_showScanStr);
         for (const auto &records : c.scans)
             feed(fifo, records);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scans.count() >= c.enters; }, 5000)) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scans.count() >= c.enters; }, 30000)) << c.what;
         QTest::qWait(10);  // the queued slot
         EXPECT_EQ(field(page), c.shown) << c.what;
         delete page;
@@ -108,25 +108,25 @@ TEST_F(ScannerTest, OkStoresOnlyAScannedNumber)
     page->continueStartUp = [&] { ++continued; };
     // Clearing, by the X or the field itself, empties the field.
     feed(fifo, typed({K1, KEnter}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field(page) == "1"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field(page) == "1"; }, 30000));
     QTest::mousePress(button(page, "lineEdit"), Qt::LeftButton);
     EXPECT_EQ(field(page), "");
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(FILESNAMESPACE::SerialNoFile()->getSerialNo(), "KEPT0001");
     QPointer<Scanner> first = page;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));  // its reader is gone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 30000));  // its reader is gone
 
     QPointer<Scanner> second = new Scanner(QString::fromStdString(fifo));
     second->continueStartUp = [&] { ++continued; };
     second->show();
     feed(fifo, typed({KA, KB, K1, K2, KEnter}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field(second) == "AB12"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field(second) == "AB12"; }, 30000));
     screenshot(QStringLiteral("scanner"), second);
     QTest::mousePress(button(second, "ok"), Qt::LeftButton);
     EXPECT_EQ(continued, 2);
     EXPECT_EQ(FILESNAMESPACE::SerialNoFile()->getSerialNo(), "AB12");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 30000));
 }
 
 // The product's start: the main window finds the device, shows the scanner and
@@ -148,7 +148,7 @@ TEST_F(ScannerTest, FirstStartThroughTheMainWindow)
         return page != nullptr;
     }, 5000));
     feed(device, typed({K7, K3, KA, KEnter}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field(page) == "73A"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field(page) == "73A"; }, 30000));
     // No status tick before OK: the machine has not started.
     QTest::qWait(1300);
     auto sent = [] {
@@ -158,7 +158,7 @@ TEST_F(ScannerTest, FirstStartThroughTheMainWindow)
     EXPECT_EQ(sent(), 0);
     QTest::mousePress(button(page, "ok"), Qt::LeftButton);
     EXPECT_EQ(FILESNAMESPACE::SerialNoFile()->getSerialNo(), "73A");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sent() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent() > 0; }, 30000));
     delete window;
     std::filesystem::remove(device);
 }

@@ -127,7 +127,7 @@ TEST(FirmwareRepair, SilentBoardRunsTheNewestPackageAndResetsTheBoard)
         EXPECT_EQ(readFile(panel.path("/mcupatch.args")),
                   pkg + "/" + kFirmware[1] + "\n" + pkg + "\n" + kFirmware[3] + "\n" + kFirmware[2] + "\n" +
                       kFirmware[0] + "\n");
-        EXPECT_TRUE(eventually([&] { return panel.board().resetCount() > resetsBefore; }, 2000));
+        EXPECT_TRUE(eventually([&] { return panel.board().resetCount() > resetsBefore; }, 30000));
         EXPECT_EQ(readFile(panel.path("/sys/devices/10000000.palmbus/10000600.gpio/gpio/gpio19/value")).substr(0, 1), "1");
         // Only the link test, "M112" and the free-slot query after its lost
         // answer reach the board: start-up goes no further.

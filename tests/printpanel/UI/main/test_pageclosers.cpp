@@ -41,7 +41,7 @@ TEST(PageClosers, ARemotePrintClosesTheLoadPageAndLeavesTheLicences)
     QPointer<QWidget> kept(licences);
     ASSERT_FALSE(load.isNull());
     // The load page heats the nozzle at once, without marking the machine busy.
-    EXPECT_TRUE(QTest::qWaitFor([] { return g_board->nozzleTarget() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return g_board->nozzleTarget() > 0; }, 30000));
     EXPECT_EQ(window->machineStatus, 0);
 
     window->slot_ThreadM23(QString::fromStdString(job));

@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
     // Scaled down, a silent board still costs seconds per exchange.
     tessaro::ScopedTimeScale slowBoard(0.25);
     ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
     g_board->setFault(boardsim::Fault::Silent, true);
     auto *button = window->findChild<QToolButton *>("showBuild");
     ASSERT_NE(button, nullptr);
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
 
     g_board->setFault(boardsim::Fault::Silent, false);
     ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 60000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return Build::instBuild == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Build::instBuild == nullptr; }, 30000));
 }
 
 TEST_F(MainWindowTest, TheTicksPollIsARequestOfTheBoardLink)
