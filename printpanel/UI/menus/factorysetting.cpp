@@ -28,6 +28,20 @@
 #include <unistd.h>
 
 namespace {
+
+// The home screen and the open menus take the current language, and the
+// settings menu shows the switches as they now are.
+void retranslateMenus()
+{
+    if (MainWindow::instMainWindow != nullptr)
+        MainWindow::instMainWindow->initView();
+    if (Setting::instSetting != nullptr) {
+        Setting::instSetting->initView();
+        Setting::instSetting->updateDisplayLabel();
+    }
+    if (Tools::instTools != nullptr)
+        Tools::instTools->initView();
+}
 constexpr const char *kSource = "UI/factorysetting";
 }
 
@@ -75,14 +89,7 @@ FactorySetting::FactorySetting(QWidget *parent) : QDialog(parent)
     title->setText(tr(" Factory Setting"));
     label->setText(tr("Delete all data \n in internal memory."));
 
-    if (MainWindow::instMainWindow != nullptr)
-        connect(this, SIGNAL(translatorChanged()), MainWindow::instMainWindow, SLOT(initView()));
-    if (Setting::instSetting != nullptr) {
-        connect(this, &FactorySetting::translatorChanged, Setting::instSetting, &Setting::initView);
-        connect(this, &FactorySetting::translatorChanged, Setting::instSetting, &Setting::updateDisplayLabel);
-    }
-    if (Tools::instTools != nullptr)
-        connect(this, &FactorySetting::translatorChanged, Tools::instTools, &Tools::initView);
+    connect(this, &FactorySetting::translatorChanged, this, &retranslateMenus);
 }
 
 FactorySetting::~FactorySetting()
@@ -159,8 +166,12 @@ void FactorySetting::resetSequence()
     if (Language::translator != nullptr &&
         Language::translator->load(TRANSLATION_PATH + QStringLiteral("firmware_english")))
         QCoreApplication::installTranslator(Language::translator);
-    if (self.isNull())
+    if (self.isNull()) {
+        // Only the page's own labels went with it: the home screen and the
+        // menus still take the new language and show the reset switches.
+        retranslateMenus();
         return;
+    }
     emit translatorChanged();
 
     if (keysMade) {

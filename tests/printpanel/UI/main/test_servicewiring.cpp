@@ -6,6 +6,7 @@
 // reset shows a failure when its key script fails.
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -36,6 +37,7 @@
 #include "UI/main/startup.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "UI/menus/factorysetting.h"
+#include "UI/kit/language.h"
 #include "boardchannel.h"
 #include "camera_test_support.h"
 #include "cloudprinter/plimm/PlimmClient.h"
@@ -147,8 +149,26 @@ protected:
         return !ec && written >= t;
     }
 
+    // Presses "ok" on the next confirmation question that shows.
+    void answerYes()
+    {
+        QObject::connect(&m_yes, &QTimer::timeout, [this] {
+            TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+            if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+                return;
+            m_yes.stop();
+            m_yes.disconnect();
+            if (auto *b = d->findChild<QToolButton *>(QStringLiteral("ok"))) {
+                QTest::mousePress(b, Qt::LeftButton);
+                QTest::mouseRelease(b, Qt::LeftButton);
+            }
+        });
+        m_yes.start(20);
+    }
+
     tessaro::ScopedTimeScale fast{0.02};
     MainWindow *window = nullptr;
+    QTimer m_yes;
 };
 
 TEST_F(ServiceWiringTest, MakerCloudReportsCarryASnapshotTakenAfterTheCameraOpened)
@@ -293,18 +313,7 @@ TEST_F(ServiceWiringTest, FactoryResetShowsAFailureWhenTheKeyScriptFails)
         QPointer<FactorySetting> page = new FactorySetting();
         FactorySetting::instFactorySetting = page;
         page->show();
-        QTimer yes;
-        QObject::connect(&yes, &QTimer::timeout, [&yes] {
-            TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
-            if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
-                return;
-            yes.stop();
-            if (auto *b = d->findChild<QToolButton *>(QStringLiteral("ok"))) {
-                QTest::mousePress(b, Qt::LeftButton);
-                QTest::mouseRelease(b, Qt::LeftButton);
-            }
-        });
-        yes.start(20);
+        answerYes();
         press(page, "start_stop");
         ASSERT_TRUE(waitFor([&] {
             return !page.isNull() && page->findChild<QLabel *>("title")->text() != FactorySetting::tr(" Factory Setting");
@@ -318,6 +327,43 @@ TEST_F(ServiceWiringTest, FactoryResetShowsAFailureWhenTheKeyScriptFails)
         }
         delete page.data();
     }
+    fs::remove(script);
+}
+
+// The page may go while the key script runs: the reset still ends, and the home
+// screen takes the language it leaves (English).
+TEST_F(ServiceWiringTest, AFactoryResetWhosePageWentStillRetranslatesTheHomeScreen)
+{
+    makeOnlineWindow();
+    if (Language::translator == nullptr)
+        Language::translator = new QTranslator();  // start-up's one translator
+    ASSERT_TRUE(Language::translator->load(Language::catalogueName("russian")));
+    QCoreApplication::installTranslator(Language::translator);
+    window->initView();
+    auto *build = window->findChild<QToolButton *>("showBuild");
+    ASSERT_NE(build->text(), "Build");
+
+    const std::string script = tessaro::systemPath(tessaro::SystemPath::KeyScript);
+    const std::string started = tessaro::rootPath("/opt/key-script-started");
+    const std::string go = tessaro::rootPath("/opt/key-script-go");
+    fs::remove(started);
+    fs::remove(go);
+    fs::create_directories(fs::path(script).parent_path());
+    std::ofstream(script) << "#!/bin/sh\ntouch \"" << started << "\"\nwhile [ ! -e \"" << go
+                          << "\" ]; do sleep 0.05; done\n";
+    fs::permissions(script, fs::perms::owner_all);
+
+    QPointer<FactorySetting> page = new FactorySetting();
+    FactorySetting::instFactorySetting = page;
+    page->show();
+    answerYes();
+    press(page, "start_stop");
+    ASSERT_TRUE(waitFor([&] { return fs::exists(started); }));
+    page->close();  // the user leaves while the key pair is made
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+    std::ofstream(go).flush();
+    EXPECT_TRUE(waitFor([&] { return build->text() == "Build"; })) << build->text().toStdString();
+    EXPECT_EQ(FILESNAMESPACE::LangConfFile()->getLangConf(), "english");
     fs::remove(script);
 }
 
