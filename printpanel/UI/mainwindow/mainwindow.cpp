@@ -91,11 +91,12 @@ tessaro::ProcessResult runTool(const std::vector<std::string> &argv, int timeout
     static std::mutex reportedMutex;
     static QSet<QString> reported;
     const QString tool = QString::fromStdString(argv.front());
+    if (r.timedOut)  // the tool's process group was killed at its limit
+        qCritical() << kSource << "runTool" << tool << "time limit passed, stopped";
     Locked l(reportedMutex);
     if (!r.started && !reported.contains(tool)) {
         reported.insert(tool);
-        qCritical() << kSource << "runTool" << QString::fromStdString(argv.front())
-                    << QString::fromStdString(r.errorText);
+        qCritical() << kSource << "runTool" << tool << QString::fromStdString(r.errorText);
     }
     return r;
 }

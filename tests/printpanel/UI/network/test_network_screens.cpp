@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 #include "UI/main/menuwiring.h"
 #include "UI/menus/tools.h"
@@ -258,8 +259,31 @@ TEST_F(NetworkScreens, TheSavedModeStartsTheNetworkAtBoot)
 // Start-up's network restart and the Ethernet port check run on the window's
 // tool thread with a time limit: a hanging init script holds neither the
 // screen nor the tools asked after it.
+// The program's log lines, from whichever thread writes them.
+class LogLines {
+public:
+    LogLines() { m_previous = qInstallMessageHandler(&LogLines::take); }
+    ~LogLines() { qInstallMessageHandler(m_previous); }
+    static bool has(const QString &a, const QString &b)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return std::any_of(s_lines.begin(), s_lines.end(), [&](const QString &l) { return l.contains(a) && l.contains(b); });
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_lines << text;
+    }
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
 TEST_F(NetworkScreens, AHangingNetworkRestartHoldsNeitherTheScreenNorTheNextTool)
 {
+    LogLines log;
     fakes.setHang("network", 600);
     boot("OFF", "OFF", "ON");  // back once the restart was called, while it hangs
     EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
@@ -278,6 +302,8 @@ TEST_F(NetworkScreens, AHangingNetworkRestartHoldsNeitherTheScreenNorTheNextTool
     Calls calls = fakes.calls();
     calls.resize(expected.size());
     EXPECT_EQ(calls, expected);
+    // The kill at the limit is in the log, with the tool's name.
+    EXPECT_TRUE(waitFor([] { return LogLines::has("/etc/init.d/network", "time limit passed"); }));
 }
 
 TEST_F(NetworkScreens, StationListPagesJoinsWithAKeyAndForgets)
