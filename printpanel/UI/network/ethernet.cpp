@@ -94,12 +94,14 @@ void Ethernet::changeConnectedStatus()
     const QString ip = NetworkHost::instance().ethernetAddress();
     if (addressKnown(ip)) {
         showAddress(ip);
-        // The radio stays off while the wire serves; a check while the
-        // controller is still busy leaves it to the next one.
+        // The radio stays off while the wire serves: every check asks, and a
+        // busy controller runs it once it is free.
         WIFINAMESPACE::Wifi *controller = NetworkHost::instance().wifi;
-        if (controller != nullptr && controller->idle())
-            controller->post(
-                [] { WIFINAMESPACE::runNetworkTool({WIFINAMESPACE::kWifiTool, "down"}, WIFINAMESPACE::kRestartTimeoutMs); });
+        if (controller != nullptr && !radioOffWaiting->exchange(true))
+            controller->post([waiting = radioOffWaiting] {
+                *waiting = false;
+                WIFINAMESPACE::runNetworkTool({WIFINAMESPACE::kWifiTool, "down"}, WIFINAMESPACE::kRestartTimeoutMs);
+            });
     } else {
         ui->connectedStatus->hide();
         ui->labelConnectedStatus->setText(tr("Please connect the cable"));

@@ -4,6 +4,9 @@
 // then shows the port's address or asks for the cable, re-checking every 2 s.
 #include <QtWidgets/QDialog>
 
+#include <atomic>
+#include <memory>
+
 namespace Ui {
 class Ethernet;
 }
@@ -32,4 +35,7 @@ private slots:
 private:
     void showAddress(const QString &ip);
     Ui::Ethernet *ui;
+    // A "wifi down" asked by a check and not yet started: the checks of a busy
+    // controller (a network restart that hangs) add no more behind it.
+    std::shared_ptr<std::atomic<bool>> radioOffWaiting = std::make_shared<std::atomic<bool>>(false);
 };

@@ -714,6 +714,39 @@ TEST_F(NetworkScreens, EthernetScreenMakesTheWireTheNetwork)
     EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
 }
 
+// A check while the controller is busy (a network restart that hangs) still
+// switches the radio off: once the restart is over, even with the screen gone.
+TEST_F(NetworkScreens, AnEthernetCheckDuringAHangingRestartStillSwitchesTheRadioOff)
+{
+    boot("OFF", "OFF", "ON");
+    Communicationmode *menu = openMenu();
+    press(menu, "ethernetMode");
+    QPointer<Ethernet> ethernet = Ethernet::instEthernet;
+    ASSERT_FALSE(ethernet.isNull());
+    ASSERT_TRUE(toolsDone());
+    tick();
+    ASSERT_TRUE(waitFor([&] { return child<QLabel>(ethernet, "labelConnectedStatus")->text() == "192.168.1.77"; }));
+    ASSERT_TRUE(toolsDone());
+
+    const std::string hold = fakes.stateDir() + "/hold-restart";
+    std::ofstream(hold) << "1";
+    fakes.clearCalls();
+    ethernet->connectedEthernet();  // its restart hangs until the file goes
+    const OpenWrtFakes::Call restart{"/etc/init.d/network", "restart"}, radioOff{"/sbin/wifi", "down"};
+    ASSERT_TRUE(waitFor([&] {
+        const Calls c = fakes.calls();
+        return std::find(c.begin(), c.end(), restart) != c.end();
+    }));
+    ethernet->changeConnectedStatus();  // a check while the controller is busy
+    press(ethernet, "back");
+    ASSERT_TRUE(waitFor([&] { return ethernet.isNull(); }));
+    std::remove(hold.c_str());
+    ASSERT_TRUE(toolsDone());
+    const Calls c = fakes.calls();
+    const auto at = std::find(c.begin(), c.end(), restart);
+    EXPECT_NE(std::find(at, c.end(), radioOff), c.end()) << "no wifi down after the restart";
+}
+
 TEST_F(NetworkScreens, CloudEntryWantsTheNetworkAndBackClosesOnce)
 {
     boot("OFF", "OFF", "OFF", false);
