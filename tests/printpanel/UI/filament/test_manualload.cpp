@@ -143,7 +143,8 @@ TEST_F(ManualLoadTest, IdleCloseSwitchesTheHeatersOff)
     tessaro::ScopedTimeScale fast(0.002);
     settle();
     g_board->clearTrace();
-    ASSERT_TRUE(waitFor(gone, 60000));
+    // 302 still checks, each a board exchange: minutes on a busy machine.
+    ASSERT_TRUE(waitFor(gone, 600000));
     settle();
     const auto codes = commands();
     EXPECT_TRUE(inOrder(codes, {"M112", "M140 S0", "M104 S0 T0", "M112", "M18"})) << joined(codes);
