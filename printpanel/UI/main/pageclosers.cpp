@@ -1,5 +1,7 @@
 #include "UI/main/pageclosers.h"
 
+#include "UI/buildprint/home.h"
+#include "UI/buildprint/status.h"
 #include "UI/calibration/autocalibration.h"
 #include "UI/calibration/extrudercalibration.h"
 #include "UI/calibration/manual.h"
@@ -55,6 +57,8 @@ void wirePageClosersToMainWindow()
         closerOf(PolarConfig::instPolarConfig),
         closerOf(CloudSelect::instCloudSelect),
         closerOf(Communicationmode::instCommunication),
+        closerOf(Home::instHome),
+        closerOf(Status::instStatus),
         closerOf(Manual::instManual),
         closerOf(ExtruderCalibration::instExtruderCalibration),
         closerOf(AutoCalibration::instAutoCalibration),

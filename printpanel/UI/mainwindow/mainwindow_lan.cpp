@@ -9,10 +9,8 @@
 #include "Dialog/sendfiledialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "UI/buildprint/buildprint.h"
-#include "UI/buildprint/home.h"
 #include "UI/buildprint/printjob.h"
 #include "UI/buildprint/screenstate.h"
-#include "UI/buildprint/status.h"
 #include "UI/printing/showtfcard.h"
 #include "src/NetworkServer.h"
 #include "wifiDevice/lanhost.h"
@@ -140,8 +138,7 @@ void MainWindow::clearAgoState()
     closePage(OneButtonDialog::instOneButtonDialog);
     closePage(ProgressDialog::instProgressDialog);
     closePage(TwoButtonDialog::instTwoButtonDialog);
-    closePage(Home::instHome);
-    closePage(Status::instStatus);
+    // Then the pages start-up lists, in its order (the homing and status pages among them).
     for (const std::function<void()> &close : pageClosers)
         close();
 }

@@ -3,6 +3,7 @@
 // print page opens, while a settings page outside the list (the licences)
 // stays open under it.
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include <fstream>
 
 #include "UI/buildprint/buildprint.h"
+#include "UI/buildprint/home.h"
+#include "UI/buildprint/status.h"
+#include "UI/calibration/manual.h"
+#include "UI/network/communicationmode.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/filament/filamenthost.h"
 #include "UI/filament/loadfilament.h"
@@ -56,6 +61,43 @@ TEST(PageClosers, ARemotePrintClosesTheLoadPageAndLeavesTheLicences)
     EXPECT_TRUE(QTest::qWaitFor([&] { return print.isNull() && window->machineStatus == 0; }, 30000));
     delete kept.data();
     // The end of printPanelMain: the other screens, the clients, the window.
+    closeWiredMainWindow(window);
+}
+
+// The order in which a remote print closes them: the communication-mode menu,
+// then the homing and status pages, then the jog page.
+TEST(PageClosers, ARemotePrintClosesThePagesInTheirListOrder)
+{
+    tessaro::ScopedTimeScale fast(0.02);
+    MainWindow *window = showWiredMainWindow();
+    const std::string job = tessaro::rootPath("/data/order.gcode");
+    std::ofstream(job) << "M104 S0\nG1 X1 F3000\n";
+
+    struct CloseOrder : QObject {
+        QStringList closed;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                closed << watched->metaObject()->className();
+            return false;
+        }
+    } order;
+    Manual::openPage();
+    Status::instStatus = new Status();
+    Home::instHome = new Home();
+    Communicationmode::openMenu();
+    for (QWidget *page : std::initializer_list<QWidget *>{Manual::instManual, Status::instStatus, Home::instHome,
+                                                          Communicationmode::instCommunication}) {
+        page->show();
+        page->installEventFilter(&order);
+    }
+
+    window->slot_ThreadM23(QString::fromStdString(job));
+    EXPECT_EQ(order.closed, QStringList({"Communicationmode", "Home", "Status", "Manual"}));
+    QPointer<BuildPrint> print(BuildPrint::instBuildPrint);
+    ASSERT_FALSE(print.isNull());
+    print->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return print.isNull() && window->machineStatus == 0; }, 30000));
     closeWiredMainWindow(window);
 }
 
