@@ -3,7 +3,8 @@
 // service, the maker-cloud service, a key script): the camera opened from its
 // screen reaches both clouds with a snapshot taken after it opened; a Polar
 // resume while the filament change page is open is dropped; the factory
-// reset shows a failure when its key script fails.
+// reset shows a failure when its key script fails; a print page closed while
+// the camera powers up in AUTO mode leaves it closed.
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -377,6 +378,34 @@ TEST_F(ServiceWiringTest, AStickPulledOrPutInDuringAPrintIsRightAfterIt)
     }
     exitAsStartUpDoes();
     HotPlug::setMounter(nullptr);
+}
+
+// AUTO mode: a print page that closes while the camera is still powering up
+// leaves it closed; the close wins over the opening under way.
+TEST_F(ServiceWiringTest, APrintPageClosedWhileTheCameraPowersUpLeavesItClosed)
+{
+    FILESNAMESPACE::cameraSwitchFile()->setCameraMode("AUTO");
+    if (!makeOnlineWindow())
+        GTEST_SKIP() << "no eth0 with an address here";
+    std::atomic<int> closeNotices{0};
+    QObject::connect(window, &MainWindow::sig_noticeCloseCameraSuccessful, window, [&closeNotices] { ++closeNotices; },
+                     Qt::DirectConnection);
+    const std::string path = tessaro::rootPath("/data/autoclose.gcode");
+    std::ofstream(path) << "M104 S200\nM109 S200\nG1 X10 Y10 F3000\n";
+    g_board->setTemperatures(20, 20);
+    // The power-on wait as long as the printer's, so the page closes within it.
+    tessaro::ScopedTimeScale real{1.0};
+    QPointer<BuildPrint> page = BuildPrint::open(QString::fromStdString(path));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_TRUE(waitFor([this] { return window->cameraOpenOrOpening(); }));
+    page->close();
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return closeNotices.load() == 1; }));
+    EXPECT_FALSE(window->cameraControl->getCameraOpenStatus());
+    EXPECT_FALSE(window->cameraOpenOrOpening());
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraMode(), "AUTO");
+    exitAsStartUpDoes();
+    fs::remove(path);
 }
 
 }  // namespace
