@@ -5,6 +5,7 @@
 #include "platform/rootpath.h"
 #include "platform/timescale.h"
 #include "platform/vendor.h"
+#include "platform/versionfolders.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
@@ -403,7 +404,8 @@ int UpdateManager::checkPacketDamage(std::string &path, std::string &md5)
         return -1;
     std::string actual;
     getFileMD5SUM(path, actual);
-    if (actual.size() == md5.size() && strncasecmp(actual.c_str(), md5.c_str(), actual.size()) == 0)
+    // Exact: the announced digest is lower-case hexadecimal, as the server sends it.
+    if (actual == md5)
         return 0;
     ::unlink(path.c_str());
     return -1;
@@ -434,7 +436,9 @@ int UpdateManager::stopDownloadVersion()
 // existing folder of the same version in one rename, so a power cut at any point
 // leaves either the old or the new folder under the version's name. The old files
 // stay in "temp" until the package's script has run; a failing script swaps them
-// back (or removes a version that was not installed before).
+// back (or moves aside a version that was not installed before). The new folder
+// carries a mark until its script has succeeded, so the launcher finishes that
+// restore when a power cut came first.
 
 int UpdateManager::startInstallUpdatePackets()
 {
@@ -513,9 +517,14 @@ int UpdateManager::renameTempDirToVersionDir()
         const std::string version = folder + "/" + d.version;
         struct stat st {};
         d.replaced = ::lstat(version.c_str(), &st) == 0;
-        beforeRename(temp, version);
-        const bool moved =
-            d.replaced ? updatepkg::exchangeFolders(temp, version) : ::rename(temp.c_str(), version.c_str()) == 0;
+        // The installed folder goes back under its name as it is, with no mark.
+        const bool marked = (!d.replaced || tessaro::confirmInstall(version)) &&
+                            tessaro::markUnconfirmedInstall(temp, d.replaced);
+        bool moved = false;
+        if (marked) {
+            beforeRename(temp, version);
+            moved = d.replaced ? tessaro::exchangeFolders(temp, version) : ::rename(temp.c_str(), version.c_str()) == 0;
+        }
         const int error = errno;
         ::sync();
         if (!moved) {
@@ -540,14 +549,12 @@ int UpdateManager::renameTempDirToVersionDir()
 void UpdateManager::restorePackage(const download_packet_info &d)
 {
     const std::string folder = parentFolder(d.path);
-    const std::string temp = folder + "/temp";
-    const std::string version = folder + "/" + d.version;
-    beforeRename(version, temp);
-    if (d.replaced)
-        updatepkg::exchangeFolders(temp, version);  // the old files back under the version's name
-    else
-        updatepkg::removeTree(version);  // the older versions stay for the launcher
-    ::sync();
+    beforeRename(folder + "/" + d.version, folder + "/temp");
+    // The old files back under the version's name, or a new version moved to
+    // "temp"; the older versions stay for the launcher.
+    std::string error;
+    if (!tessaro::undoUnconfirmedInstall(folder, d.version, error))
+        qCritical() << kSource << "restorePackage" << QString::fromStdString(error);
 }
 
 int UpdateManager::upgradeFirewareToPrinter()
@@ -564,22 +571,28 @@ int UpdateManager::upgradeFirewareToPrinter()
         printf("%s\n", script.c_str());
         fflush(stdout);
         bool installed = true;
+        QString failure;
         if (isRegularFile(script)) {
             tessaro::ProcessOptions options;
             options.searchPath = false;
             const tessaro::ProcessResult r =
                 tessaro::runProcess({script}, static_cast<int>(tessaro::scaledMs(kInstallScriptLimitMs)), options);
-            if (!r.ok()) {
-                // A package whose script failed goes back to what was installed before.
-                restorePackage(d);
-                installed = false;
-                failures << QStringLiteral("install script of %1 failed: %2")
-                                .arg(QString::fromLatin1(kTypeNames[d.type]))
-                                .arg(r.started ? (r.timedOut ? QStringLiteral("time limit") : QString::number(r.exitCode))
-                                               : QString::fromStdString(r.errorText));
-            }
+            if (!r.ok())
+                failure = QStringLiteral("install script of %1 failed: %2")
+                              .arg(QString::fromLatin1(kTypeNames[d.type]))
+                              .arg(r.started ? (r.timedOut ? QStringLiteral("time limit") : QString::number(r.exitCode))
+                                             : QString::fromStdString(r.errorText));
         }
-        // The files the new version replaced are no longer needed.
+        // The mark goes before the replaced files do: a cut between the two keeps the new version.
+        if (failure.isEmpty() && !tessaro::confirmInstall(version))
+            failure = QStringLiteral("install of %1 could not be confirmed").arg(QString::fromLatin1(kTypeNames[d.type]));
+        if (!failure.isEmpty()) {
+            // A package whose script failed goes back to what was installed before.
+            restorePackage(d);
+            installed = false;
+            failures << failure;
+        }
+        // What "temp" holds now (the replaced files, or those of the failed package) is no longer needed.
         updatepkg::removeTree(folder + "/temp");
         ::sync();
         results.push_back({d.type, d.version, installed});

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -459,8 +458,8 @@ bool verifyMd5List(const std::string &dir, std::string &error)
         }
         // Links inside a package only lead downwards (see extractTarGz), so the
         // file is read where the list says.
-        const std::string actual = fileMd5Text(dir + "/" + path);
-        if (md5.size() != actual.size() || strncasecmp(md5.c_str(), actual.c_str(), actual.size()) != 0) {
+        // Byte for byte: the list's digests are md5sum's 32 lower-case hexadecimal digits.
+        if (md5 != fileMd5Text(dir + "/" + path)) {
             error = "md5sum.list check error: " + path;
             return false;
         }
@@ -477,17 +476,6 @@ bool removeTree(const std::string &path)
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     return !ec;
-}
-
-bool exchangeFolders(const std::string &a, const std::string &b)
-{
-    // The system call itself: not every C library of the printer's images wraps it.
-#ifndef RENAME_EXCHANGE
-    constexpr unsigned kRenameExchange = 1u << 1;
-#else
-    constexpr unsigned kRenameExchange = RENAME_EXCHANGE;
-#endif
-    return ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0;
 }
 
 }  // namespace updatepkg

@@ -27,7 +27,8 @@ bool parseMd5Line(const std::string &line, std::string &md5, std::string &path);
 
 // Checks every file that dir's "md5sum.list" names. False with the reason when
 // the list is missing, a line is blank or malformed, names a path outside dir,
-// or the file's MD5 differs (compared without regard to case).
+// or the file's MD5 differs (32 lower-case hexadecimal digits, compared byte
+// for byte).
 bool verifyMd5List(const std::string &dir, std::string &error);
 
 // Lower-case hexadecimal MD5 of a file in 4096-byte reads; a file that cannot
@@ -37,9 +38,5 @@ std::string fileMd5Text(const std::string &path);
 // Removes a folder with everything in it, links not followed. True when it is
 // gone (or was never there).
 bool removeTree(const std::string &path);
-
-// Swaps two folders in one rename, so that each name always names a whole
-// folder. False (errno set) when the file system cannot.
-bool exchangeFolders(const std::string &a, const std::string &b);
 
 }  // namespace updatepkg

@@ -2,6 +2,7 @@
 // the application: succeed, fail at once, fail late or hang.
 #include "launcher_fixture.h"
 #include "platform/process.h"
+#include "platform/versionfolders.h"
 #include "emulation.h"
 
 #include <chrono>
@@ -120,6 +121,48 @@ TEST_F(LauncherRun, NewestVersionRunsAfterTheCleanUp)
     ASSERT_FALSE(all.empty());
     EXPECT_NE(all.back().find("ztstartup end"), std::string::npos);
     EXPECT_NE(run.out.find("args:  [-1  -D]"), std::string::npos) << run.out;
+}
+
+// An install cut short before its script succeeded (the folder still carries
+// the installer's mark) goes back to what was there before anything is chosen;
+// an undo that was already done, or an install that was confirmed, stays.
+TEST_F(LauncherRun, AnInstallCutBeforeItsScriptSucceededIsUndoneAtStart)
+{
+    const std::string mark = tessaro::kUnconfirmedInstallMark;
+    struct Case {
+        const char *what;
+        std::vector<std::pair<const char *, const char *>> folders;  // folder, what its app records
+        std::vector<std::pair<const char *, const char *>> marks;    // folder, mark text
+        const char *ran;
+        std::vector<const char *> gone;
+    } cases[] = {
+        {"re-install cut in its script or before the swap back",
+         {{"1.4.0", "new"}, {"temp", "old"}}, {{"1.4.0", "replaced"}}, "old", {"temp"}},
+        {"new version cut in its script", {{"1.5.0", "new"}, {"1.4.0", "old"}}, {{"1.5.0", "new"}}, "old",
+         {"1.5.0", "temp"}},
+        {"cut after the swap back", {{"1.4.0", "old"}, {"temp", "new"}}, {{"temp", "replaced"}}, "old", {"temp"}},
+        {"cut after the script succeeded", {{"1.4.0", "new"}, {"temp", "old"}}, {}, "new", {"temp"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(tree.path("root"));
+        std::filesystem::remove(tree.path("record"));
+        std::filesystem::remove(tree.path("log/ztstartup.log"));
+        basePackages();
+        for (const auto &f : c.folders)
+            tree.script(std::string("root/software/") + f.first + "/app",
+                        std::string("echo ") + f.second + " >> " + tree.path("record"));
+        for (const auto &m : c.marks)
+            tree.write(std::string("root/software/") + m.first + "/" + mark, m.second);
+        writeIni("RemoveFlag = true\n");
+        const LaunchResult run = launchIni();
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(record(), (std::vector<std::string>{c.ran}));
+        for (const char *folder : c.gone)
+            EXPECT_FALSE(tree.exists(std::string("root/software/") + folder)) << folder;
+        EXPECT_FALSE(tree.exists("root/software/1.4.0/" + mark));
+        EXPECT_EQ(findLine(log(), "did not finish") >= 0, !c.marks.empty() && std::string(c.marks[0].first) != "temp");
+    }
 }
 
 TEST_F(LauncherRun, EarlyFailureFallsBackToTheKeptVersionWhichThenReplacesTheNewest)

@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/timescale.h"
 #include "platform/version.h"
+#include "platform/versionfolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -635,8 +636,25 @@ bool tryVersion(StartupConfig &startup, EnvConfig &env, bool latest)
                           startup.RemoveFlag);
 }
 
+void finishInterruptedInstalls(const std::string &root, const std::vector<std::string> &packages)
+{
+    for (const std::string &package : packages) {
+        std::string packageDir;
+        if (package.empty() || !packageFolderForRemoval(root, package, packageDir))
+            continue;
+        for (const std::string &version : tessaro::unconfirmedInstalls(packageDir)) {
+            logger::Info("install of (%s) did not finish: putting back what was there", joinPath(packageDir, version));
+            std::string error;
+            if (!tessaro::undoUnconfirmedInstall(packageDir, version, error))
+                logger::Error("install of (%s) not undone, %s", joinPath(packageDir, version), error);
+        }
+    }
+}
+
 bool Startup(StartupConfig startup, EnvConfig env)
 {
+    // Before the scan, so that the version chosen is the one that was there.
+    finishInterruptedInstalls(startup.RootPath, {startup.Kernel, startup.Control, startup.Library, startup.Software});
     if (!initVersionMap(startup.RootPath, startup.Kernel, startup.Control, startup.Library, startup.Software)) {
         logger::Error("init version map error");
         return false;

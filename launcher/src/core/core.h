@@ -74,6 +74,11 @@ void removeTempFolder(const std::string &root);
 void removeOldVersions(const std::string &root);
 void removeVersions(const std::string &root, bool secondaryRunning);
 
+// An install whose script had not succeeded when the power went: each such
+// version folder of the packages goes back to what it was before (the files it
+// replaced return from "temp", or a new version moves to "temp").
+void finishInterruptedInstalls(const std::string &root, const std::vector<std::string> &packages);
+
 bool tryVersion(StartupConfig &startup, EnvConfig &env, bool latest);
 // The whole launch; true when a version ran well. Waits for the application.
 bool Startup(StartupConfig startup, EnvConfig env);

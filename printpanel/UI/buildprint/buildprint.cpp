@@ -454,7 +454,7 @@ void BuildPrint::showExtruderTemp()
 {
     HandlerScope scope(this);
     if (!cameraHandled && host()->getNetworkConnectedStatus()) {
-        if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && !host()->getCameraOpenStatus())
+        if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && !host()->cameraOpenOrOpening())
             host()->openCamera();
         cameraHandled = true;
     }
@@ -990,7 +990,8 @@ BuildPrint::~BuildPrint()
         });
     if (instBuildPrint == this)
         instBuildPrint = nullptr;
-    if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && host()->getCameraOpenStatus())
+    // Also while the camera is still powering up: the close then wins over the opening.
+    if (FILESNAMESPACE::cameraSwitchFile()->getCameraMode() == QLatin1String("AUTO") && host()->cameraOpenOrOpening())
         host()->closeCamera();
     // The page's end codes; they follow the print loop's last line (see below).
     std::function<void(SerialObject &)> endCodes;

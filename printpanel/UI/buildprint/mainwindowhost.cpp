@@ -37,6 +37,7 @@ public:
         return camera != nullptr && camera->getCameraOpenStatus();
     }
     // The printing page's AUTO mode switches the camera through the window (GUI thread).
+    bool cameraOpenOrOpening() override { return m_window->cameraOpenOrOpening(); }
     void openCamera() override { m_window->openCamera(); }
     void closeCamera() override { m_window->closeCamera(); }
 

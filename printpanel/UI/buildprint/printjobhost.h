@@ -41,6 +41,8 @@ public:
 
     // The camera, owned by the main window; without one these do nothing.
     virtual bool getCameraOpenStatus() { return false; }
+    // Open, or still in its opening (the power-on wait).
+    virtual bool cameraOpenOrOpening() { return getCameraOpenStatus(); }
     virtual void openCamera() {}
     virtual void closeCamera() {}
 

@@ -198,6 +198,8 @@ public slots:
     // camera worker, in the order asked, and these return at once.
     void openCamera();
     void closeCamera();
+    // Open, or an opening asked for and not yet carried out or given up.
+    bool cameraOpenOrOpening();
     void noFindCamera();
     // Every remote print (the slicer's "M23", the clouds) enters here.
     void slot_ThreadM23(QString filePathName);

@@ -14,6 +14,7 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,7 +29,8 @@ std::function<CameraControl *()> MainWindow::cameraMaker;
 
 // Opens and closes the camera one request after the other, so a close asked
 // for while an opening still runs is carried out after it, and the camera
-// ends closed. Joined when the window goes.
+// ends closed; an opening still in its power-on wait is given up at once.
+// Joined when the window goes.
 class CameraSwitcher {
 public:
     explicit CameraSwitcher(MainWindow *window) : m_window(window), m_thread([this] { run(); }) {}
@@ -55,6 +57,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_working || !m_requests.empty();
     }
+    // True when the last request, waiting or under way, opens the camera.
+    bool openingAsked()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests.empty() ? m_working && m_workingOpen : m_requests.back();
+    }
 
 private:
     void run()
@@ -67,23 +75,29 @@ private:
             const bool open = m_requests.front();
             m_requests.pop_front();
             m_working = true;
+            m_workingOpen = open;
             lock.unlock();
             open ? startCamera() : endCamera();
             lock.lock();
             m_working = false;
         }
     }
-    // Waits a scaled time; false when the window is going meanwhile.
-    bool pause(int ms)
+    // Waits a scaled time; false when the window is going meanwhile, or, with
+    // untilClose, a close has been asked for.
+    bool pause(int ms, bool untilClose = false)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return !m_wake.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(ms)), [this] { return m_stop; });
+        return !m_wake.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(ms)), [this, untilClose] {
+            return m_stop ||
+                   (untilClose && std::find(m_requests.begin(), m_requests.end(), false) != m_requests.end());
+        });
     }
     void startCamera()
     {
         qDebug() << kSource << "open camera";
         gpio_control_usb_camera(GPIO_USB_CAMERA, kPowerOn);
-        if (!pause(MainWindow::kCameraPowerOnMs) || m_window->cameraControl == nullptr) {
+        // A close asked for meanwhile wins: the camera is not opened only to be closed.
+        if (!pause(MainWindow::kCameraPowerOnMs, true) || m_window->cameraControl == nullptr) {
             gpio_control_usb_camera(GPIO_USB_CAMERA, kPowerOff);
             return;
         }
@@ -112,6 +126,7 @@ private:
     std::condition_variable m_wake;
     std::deque<bool> m_requests;
     bool m_working = false;
+    bool m_workingOpen = false;  // what the request under way does
     bool m_stop = false;
     std::thread m_thread;
 };
@@ -146,6 +161,12 @@ void MainWindow::openCamera()
         cameraSwitcher->request(true);
     else
         qDebug() << kSource << "create pthread error";
+}
+
+bool MainWindow::cameraOpenOrOpening()
+{
+    return (cameraControl != nullptr && cameraControl->getCameraOpenStatus()) ||
+           (cameraSwitcher != nullptr && cameraSwitcher->openingAsked());
 }
 
 void MainWindow::closeCamera()

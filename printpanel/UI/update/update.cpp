@@ -4,6 +4,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 
+#include "Dialog/dialogwindow.h"
 #include "Dialog/twobuttondialog.h"
 #include "Execute/executegetserialobject.h"
 #include "UI/update/updatefirmwaredialog.h"
@@ -37,7 +38,7 @@ Update::Update(bool now, QWidget *parent) : QDialog(parent), ui(new Ui::Update),
     setWindowBackground(this);
     ui->progressBar->hide();
     ui->progress->hide();
-    ui->labelMessage->setText(tr("Checking version \n information..."));
+    showMessage(tr("Checking version \n information..."));
     serialObject = ExecuteGetSerialObject()->serial();
     connect(this, &Update::sig_updateProgress, this, &Update::updateProgress, Qt::QueuedConnection);
     connect(this, &Update::sig_showProgressBar, this, &Update::showProgressBar, Qt::QueuedConnection);
@@ -73,7 +74,13 @@ QString Update::message() const { return ui->labelMessage->text(); }
 
 void Update::setMessage(const QString &text)
 {
-    QMetaObject::invokeMethod(ui->labelMessage, "setText", Qt::QueuedConnection, Q_ARG(QString, text));
+    QMetaObject::invokeMethod(this, [this, text] { showMessage(text); }, Qt::QueuedConnection);
+}
+
+void Update::showMessage(const QString &text)
+{
+    ui->labelMessage->setText(text);
+    fitLabelText(ui->labelMessage);
 }
 
 bool Update::pause(int ms)
@@ -193,7 +200,7 @@ void Update::updateProgress()
     static const char *const kTexts[] = {QT_TR_NOOP("kernel downloading..."), QT_TR_NOOP("control downloading..."),
                                          QT_TR_NOOP("library downloading..."), QT_TR_NOOP("software downloading...")};
     if (type >= ztupserver::kernel && type <= ztupserver::software)
-        ui->labelMessage->setText(tr(kTexts[type]));
+        showMessage(tr(kTexts[type]));
     ui->progress->setText(QString::number(percent) + QLatin1Char('%'));
     ui->progressBar->setValue(percent);
     QCoreApplication::processEvents();
@@ -213,9 +220,9 @@ void Update::hideProgressBar()
 
 void Update::findNewFirmware()
 {
-    ui->labelMessage->setText(tr("A new version is found."));
+    showMessage(tr("A new version is found."));
     if (installNow) {
-        ui->labelMessage->setText(tr("Installing..."));
+        showMessage(tr("Installing..."));
         install();
         return;
     }
@@ -227,7 +234,7 @@ void Update::findNewFirmware()
     if (self.isNull())
         return;
     if (accepted == 1) {
-        ui->labelMessage->setText(tr("Installing..."));
+        showMessage(tr("Installing..."));
         install();
     } else {
         close();
@@ -253,7 +260,7 @@ void Update::install()
             serialObject->serialReopen();
         if (host.resumeStatusPoll)
             host.resumeStatusPoll();
-        ui->labelMessage->setText(installFailureText(manager));
+        showMessage(installFailureText(manager));
     }
 }
 
@@ -278,7 +285,7 @@ void Update::on_back_pressed()
     UpdateHost &host = UpdateHost::instance();
     UpdateManager *manager = host.updateManager();
     if (!host.isNetworkConnected() || manager == nullptr) {
-        ui->labelMessage->setText(tr("Poor network, please check\nthe network and try again !"));
+        showMessage(tr("Poor network, please check\nthe network and try again !"));
         close();
         return;
     }
@@ -286,7 +293,7 @@ void Update::on_back_pressed()
     manager->getCurrentFirmwareUpdateProcess(p);
     if (p == process_completed) {
         // Nothing is left to do here; the launcher starts the new version.
-        ui->labelMessage->setText(tr("Please restart the printer\nto use the new version."));
+        showMessage(tr("Please restart the printer\nto use the new version."));
         return;
     }
     if (p == process_decompressing || p == process_installing)

@@ -51,7 +51,8 @@ private:
     friend void *updateProcessPthread(void *arg);
     void pollLoop();
     void install();
-    void setMessage(const QString &text);  // any thread
+    void setMessage(const QString &text);   // any thread
+    void showMessage(const QString &text);  // GUI thread: shrunk or wrapped to fit its box
     // What a failed installation changed, for the message (any thread).
     static QString installFailureText(UpdateManager *manager);
     // Sleeps unless the screen is going; false when it is.

@@ -154,7 +154,7 @@ size_t appendToBody(char *data, size_t size, size_t count, void *buffer)
     return bytes;
 }
 
-ProgressWatch::ProgressWatch(Hook hook) : m_hook(std::move(hook))
+ProgressWatch::ProgressWatch(Hook hook, int64_t stallLimitMs) : m_hook(std::move(hook)), m_stallLimitMs(stallLimitMs)
 {
     restart();
 }
@@ -194,7 +194,7 @@ int ProgressWatch::tick(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal
         m_lastChange = now;
         return 0;
     }
-    if (now - m_lastChange > tessaro::scaled(std::chrono::milliseconds(kStallLimitMs), std::chrono::milliseconds(1))) {
+    if (now - m_lastChange > tessaro::scaled(std::chrono::milliseconds(m_stallLimitMs), std::chrono::milliseconds(1))) {
         m_stalled = true;
         return 1;
     }
@@ -230,7 +230,7 @@ TextResult runTextTransfer(const std::string &url, const TextRequest &request)
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-    ProgressWatch watch(request.progress);
+    ProgressWatch watch(request.progress, request.stallLimitMs);
     watch.install(curl);
     result.code = curl_easy_perform(curl);
     if (result.body.overLimit)

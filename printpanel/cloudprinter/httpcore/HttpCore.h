@@ -79,7 +79,8 @@ size_t appendToBody(char *data, size_t size, size_t count, void *buffer);
 class ProgressWatch {
 public:
     using Hook = std::function<int(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)>;
-    explicit ProgressWatch(Hook hook = Hook());
+    // stallLimitMs is taken through the time scale.
+    explicit ProgressWatch(Hook hook = Hook(), int64_t stallLimitMs = kStallLimitMs);
     void install(CURL *curl);
     void restart();  // a new transfer begins
     bool stalled() const { return m_stalled; }
@@ -90,6 +91,7 @@ private:
     int tick(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
 
     Hook m_hook;
+    int64_t m_stallLimitMs;
     curl_off_t m_lastMoved = -1;
     std::chrono::steady_clock::time_point m_lastChange;
     bool m_stalled = false;
@@ -105,6 +107,7 @@ struct TextRequest {
     std::string cookie;                // Cookie header value, empty: none
     std::string body;                  // sent unchanged for POST and PUT
     ProgressWatch::Hook progress;      // every tick; non-zero stops the transfer
+    int64_t stallLimitMs = kStallLimitMs;  // before the time scale
 };
 
 struct TextResult {

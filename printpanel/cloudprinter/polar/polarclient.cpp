@@ -131,10 +131,12 @@ std::string jobFileName(const std::string &jobName)
     return name;
 }
 
-// The path itself when nothing lies there, else the first free "name-N.ext" beside it.
-std::string freePath(const std::string &path)
+// The path itself when nothing lies there and no download writes it (busy),
+// else the first free "name-N.ext" beside it.
+std::string freePath(const std::string &path, const std::set<std::string> &busy = {})
 {
-    if (!QFileInfo::exists(q(path)))
+    auto free = [&busy](const std::string &p) { return busy.count(p) == 0 && !QFileInfo::exists(q(p)); };
+    if (free(path))
         return path;
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
@@ -143,7 +145,7 @@ std::string freePath(const std::string &path)
     const std::string suffix = hasSuffix ? path.substr(dot) : std::string();
     for (int n = 1; n < 1000; ++n) {
         const std::string candidate = stem + "-" + std::to_string(n) + suffix;
-        if (!QFileInfo::exists(q(candidate)))
+        if (free(candidate))
             return candidate;
     }
     return stem + "-" + std::to_string(nowMs()) + suffix;
@@ -266,8 +268,8 @@ void PolarClient::polarCloudStart()
     // Stopped threads are forgotten; a status thread left by a stop-less restart ends here too.
     takeWorker(m_statusThread).stop();
     takeWorker(m_uploadThread).stop();
+    endAnswerWatches();
     m_getUrlAnswered = false;
-    m_getUrlPending = false;
     m_cameraAnnounced = false;
     slot_connect_cloud();
 }
@@ -310,6 +312,7 @@ void PolarClient::OnSocketClosed(const std::string &)
     qCritical() << kSource << "OnSocketClosed";
     host()->setCloudConnectState(0);
     m_socketOpen = false;
+    endAnswerWatches();
 }
 
 void PolarClient::OnClosed(sio::CloseReason)
@@ -344,9 +347,17 @@ void PolarClient::polarCloudStop()
     endRegistration();
     cancelUploadImagePthread();
     cancelStatusUpdate();
+    endAnswerWatches();
     host()->setCloudConnectState(0);
     m_client->close();
     armCloseTimer(true);
+}
+
+void PolarClient::endAnswerWatches()
+{
+    ++m_answerEpoch;
+    m_getUrlPending = false;  // the next report asks again, on the new connection
+    takeWorker(m_getUrlWatchThread).stop();
 }
 
 void PolarClient::armTimer(QTimer *timer, int ms)
@@ -790,11 +801,13 @@ bool PolarClient::renewUploadUrlLocked()
         return false;
     }
     if (e < 1000 || k != m_urlState) {
+        bool sent = false;
         if (k == POLAR_URL_IDLE)
-            getUrl("idle", "");
+            sent = getUrl("idle", "");
         else if (k == POLAR_URL_PRINTING)
-            getUrl("printing", m_jobId);
-        m_urlState = k;
+            sent = getUrl("printing", m_jobId);
+        if (sent)
+            m_urlState = k;
         if (e >= 1000)
             m_urlExpires = e - 10;
         return true;
@@ -880,8 +893,8 @@ void PolarClient::endJobLocked()
     m_cloudPrintState = kStateIdle;
     m_jobId.clear();
     m_filamentUsed = 0;
-    // A download still running for the ended job is not handed to the printing page.
-    m_jobPath.clear();
+    // A download still running for the ended job stops and is not handed to the printing page.
+    dropDownloadLocked();
     reportLocked();
 }
 
@@ -993,6 +1006,7 @@ void PolarClient::handleCmdPrint(const std::string &, const sio::MessagePtr &m, 
         return;
     }
     ThreadDownloadFileArg arg;
+    bool replaced = false;
     {
         std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
         m_cloudPrintState = kStatePreparing;
@@ -1018,33 +1032,52 @@ void PolarClient::handleCmdPrint(const std::string &, const sio::MessagePtr &m, 
         }
         m_gcodeFile = m->text("gcodeFile");
         qDebug() << kSource << "handleCmdPrint" << "gcodeFile=" << q(m_gcodeFile);
+        // A job still downloading is replaced: its transfer stops and its dialog goes.
+        replaced = !m_jobPath.empty();
+        dropDownloadLocked();
         arg.client = this;
         arg.url = m_gcodeFile;
         // A user's own file of that name stays; the job takes a free name beside it.
-        arg.path = tessaro::unrootPath(freePath(tessaro::rootPath("/data/" + name)));
-        m_jobPath = tessaro::rootPath(arg.path);
+        m_jobPath = takeJobPath(tessaro::rootPath("/data/" + name));
+        arg.path = tessaro::unrootPath(m_jobPath);
+        arg.job = ++m_downloadSerial;
+        m_currentDownload = arg.job;
     }
     {
         std::lock_guard<std::mutex> lock(m_progressMutex);
         m_downloadProgress = 0;
     }
+    if (replaced)
+        qCritical() << kSource << "handleCmdPrint" << "the job downloading before is replaced";
     emitCloudDownloadProgressShow(q(m_jobName), QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
-    {
-        std::lock_guard<std::mutex> lock(m_downloadMutex);
-        if (m_downloadingPath == arg.path) {
-            // Two downloads would share one partial file.
-            qCritical() << kSource << "handleCmdPrint" << "that file is downloading already";
-            return;
-        }
-        m_downloadingPath = arg.path;
-        ++m_downloadsRunning;
-    }
     std::thread([this, arg] { downloadJob(arg); }).detach();
 }
 
-int downloadProgress(void *client, double totalBytes, double doneBytes, double, double)
+std::string PolarClient::takeJobPath(const std::string &path)
 {
-    static_cast<PolarClient *>(client)->setDownloadProgress(totalBytes, doneBytes);
+    std::lock_guard<std::mutex> lock(m_downloadMutex);
+    // A replaced job's download may still be stopping: two never share one partial file.
+    const std::string taken = freePath(path, m_downloadingPaths);
+    m_downloadingPaths.insert(taken);
+    ++m_downloadsRunning;
+    return taken;
+}
+
+void PolarClient::dropDownloadLocked()
+{
+    if (m_jobPath.empty())
+        return;
+    m_jobPath.clear();
+    m_currentDownload = 0;
+    emit sig_cloudDownloadProgressClose();
+}
+
+int downloadProgress(void *download, double totalBytes, double doneBytes, double, double)
+{
+    const auto *arg = static_cast<const ThreadDownloadFileArg *>(download);
+    if (!arg->client->downloadWanted(arg->job))
+        return 1;  // the job was cancelled or replaced
+    arg->client->setDownloadProgress(totalBytes, doneBytes);
     return 0;
 }
 
@@ -1064,50 +1097,40 @@ void PolarClient::downloadJob(ThreadDownloadFileArg arg)
     const std::string local = tessaro::rootPath(arg.path);
     // A partial file left by another job of the same name is not ours to resume.
     ::unlink((local + ".part").c_str());
-    int result;
-    {
+    int result = -1;
+    if (downloadWanted(arg.job)) {
         DownLoadFile download(30, 30);
-        result = download.downloadSaveToFile(arg.url, local, downloadProgress, this);
+        result = download.downloadSaveToFile(arg.url, local, downloadProgress, &arg);
     }
     // Only the download of the current job moves the state; one that a later
-    // job replaced, or whose job was cancelled, ends quietly.
-    std::string jobPath;
+    // job replaced, or whose job was cancelled, ends quietly (its dialog went
+    // when that happened).
+    bool handed = false;
     {
         std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
-        jobPath = m_jobPath;
-    }
-    const bool current = !jobPath.empty() && jobPath == local;
-    if (current || jobPath.empty())
-        emit sig_cloudDownloadProgressClose();  // a newer job's dialog stays
-    if (result != 0) {
-        // Only the partial download goes; a file of that name already in /data stays.
-        ::unlink((local + ".part").c_str());
-        if (current) {
-            emitCloudErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
-            std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
-            if (m_jobPath == local)
-                endJobLocked();
-        }
-    } else {
-        bool handed = false;
-        {
-            std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
-            if (!m_jobPath.empty() && m_jobPath == local) {
-                sendPrintingStatus(QString());
-                handed = true;
+        const bool current = downloadWanted(arg.job);
+        if (result != 0) {
+            // Only the partial download goes; a file of that name already in /data stays.
+            ::unlink((local + ".part").c_str());
+            if (current) {
+                endJobLocked();  // closes the dialog
+                emitCloudErrorDialogShow(QString(), QCoreApplication::translate("QObject", "Fail to download model"));
             }
+        } else if (current) {
+            emit sig_cloudDownloadProgressClose();
+            sendPrintingStatus(QString());
+            handed = true;
         }
-        if (handed) {
-            file_download_completed(q(local));
-        } else {
-            // Its own file (a free name was taken for it) is not left behind.
-            qCritical() << kSource << "downloadJob" << "the job was replaced or cancelled; not printed";
-            ::unlink(local.c_str());
-        }
+    }
+    if (handed) {
+        file_download_completed(q(local));
+    } else if (result == 0) {
+        // Its own file (a free name was taken for it) is not left behind.
+        qCritical() << kSource << "downloadJob" << "the job was replaced or cancelled; not printed";
+        ::unlink(local.c_str());
     }
     std::lock_guard<std::mutex> lock(m_downloadMutex);
-    if (m_downloadingPath == arg.path)
-        m_downloadingPath.clear();
+    m_downloadingPaths.erase(local);
     --m_downloadsRunning;
     m_downloadDone.notify_all();
 }
@@ -1140,6 +1163,7 @@ void PolarClient::file_download_completed(QString path)
     std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
     m_jobName.clear();
     m_jobPath.clear();
+    m_currentDownload = 0;
     m_awaitingStart = true;
     m_handedAtMs = nowMs();
 }
@@ -1261,11 +1285,18 @@ void PolarClient::handleCmdTemperature(const std::string &, const sio::MessagePt
 
 // ---- snapshots
 
-void PolarClient::getUrl(const std::string &type, const std::string &jobId)
+bool PolarClient::getUrl(const std::string &type, const std::string &jobId)
 {
     qCritical() << kSource << "getUrl" << "type=" << ("\"" + q(type) + "\"");
     m_getUrlAnswered = false;
     m_getUrlPending = true;
+    // In this order: a connection lost after the epoch was read voids the
+    // watch; one lost before is seen here, and nothing is asked.
+    const unsigned epoch = m_answerEpoch;
+    if (!m_socketOpen) {
+        m_getUrlPending = false;
+        return false;
+    }
     sio::MessagePtr m = sio::Message::object();
     m->set("serialNumber", m_serialNumber).set("method", "post").set("type", type).set("jobId", jobId);
     send("getUrl", m);
@@ -1273,13 +1304,15 @@ void PolarClient::getUrl(const std::string &type, const std::string &jobId)
     std::lock_guard<std::mutex> lock(m_workerMutex);
     auto flag = std::make_shared<StopFlag>();
     m_getUrlWatchThread.flag = flag;
-    m_getUrlWatchThread.thread = std::thread([this, flag] {
+    m_getUrlWatchThread.thread = std::thread([this, flag, epoch] {
         if (!flag->sleepMs(kGetUrlWatchMs))
             return;
-        if (!m_getUrlAnswered)
+        // After a restart or a lost connection no answer could come: nothing timed out.
+        if (!m_getUrlAnswered && m_answerEpoch == epoch)
             ioSocketSendTimeOut();
         qDebug() << kSource << "receiveGetUrlResponse" << "..............end.........";
     });
+    return true;
 }
 
 void PolarClient::handleCmdGetUrlResponse(const std::string &, const sio::MessagePtr &m, bool, sio::MessageList &)

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -22,11 +23,13 @@ class PolarClient;
 // The print states as the service sees them (number and text).
 extern const char *const Cloud_Print_State_String[16];
 
-// The start record of a job download.
+// The start record of a job download; job numbers the download, so that its
+// transfer stops once its job was cancelled or replaced.
 struct ThreadDownloadFileArg {
     PolarClient *client = nullptr;
     std::string url;
     std::string path;
+    unsigned job = 0;
 };
 
 // The snapshot kind: idle pictures every 60 s, printing ones every 20 s.
@@ -70,6 +73,8 @@ public:
     void emitCloudErrorDialogShow(QString title, QString text);
     void getCurrentDownloadProgress(int &percent);
     void setDownloadProgress(double totalBytes, double doneBytes);
+    // True while the download numbered job is still the current job's.
+    bool downloadWanted(unsigned job) const { return m_currentDownload == job; }
     void getPrintFileFilamentUsed(QString &path);
     int cloudPrintState();
     std::string serialNumber();
@@ -152,7 +157,9 @@ private:
     void unregister();
     void getIPAndMAC(QString &ip, QString &mac);
     static std::string readFileIntoString(const char *path);
-    void getUrl(const std::string &type, const std::string &jobId);
+    bool getUrl(const std::string &type, const std::string &jobId);  // false: not sent
+    // A restart or a lost connection: no answer can come to what was asked before it.
+    void endAnswerWatches();
     void uploadImageToPolarCloud();
     void emitCloudDownloadProgressShow(QString title, QString text);
     void send(const std::string &event, const sio::MessagePtr &object);
@@ -165,6 +172,9 @@ private:
     // The five job events act only for this printer; true when the event names it.
     bool forThisPrinter(const sio::MessagePtr &message, const char *function);
     void endJobLocked();  // back to Idle with no job, reported
+    void dropDownloadLocked();  // the current job's download, if any, stops and its dialog closes
+    // A free path for a job's file: nothing there, and no download writing it.
+    std::string takeJobPath(const std::string &path);
     void setUrlState(int kind);
     int urlState();
     void downloadJob(ThreadDownloadFileArg arg);
@@ -179,8 +189,12 @@ private:
     std::string m_jobId;
     std::string m_jobName;
     std::string m_jobPath;  // where the current job's file goes (rooted), "" when none
+    std::atomic<unsigned> m_currentDownload{0};  // the number of the current job's download, 0: none
+    unsigned m_downloadSerial = 0;               // under m_statusMutex
     std::atomic<bool> m_getUrlAnswered{false};
     std::atomic<bool> m_getUrlPending{false};
+    // Moves on at every restart and lost connection; a watch of an earlier one is void.
+    std::atomic<unsigned> m_answerEpoch{0};
     int m_downloadProgress = 0;
     std::string m_uploadUrl;
     std::string m_uploadFields[8];
@@ -214,8 +228,9 @@ private:
     std::mutex m_downloadMutex;
     std::condition_variable m_downloadDone;
     int m_downloadsRunning = 0;
-    std::string m_downloadingPath;
+    std::set<std::string> m_downloadingPaths;  // rooted
 };
 
-// The progress callback of a job download; the client is its data.
-int downloadProgress(void *client, double totalBytes, double doneBytes, double uploadTotal, double uploadDone);
+// The progress callback of a job download; its data is the download's start
+// record. Non-zero stops the transfer of a job that is no longer current.
+int downloadProgress(void *download, double totalBytes, double doneBytes, double uploadTotal, double uploadDone);

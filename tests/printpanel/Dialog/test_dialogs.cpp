@@ -1,4 +1,5 @@
 // The dialog family: captions, exec results, static pointers and self-deletion.
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QMovie>
@@ -7,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QToolButton>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -225,4 +227,56 @@ TEST(DialogFamily, RelabelAndWaitingAnimation)
     EXPECT_TRUE(movie->isValid());
     EXPECT_EQ(movie->state(), QMovie::Running);
     EXPECT_GT(movie->frameCount(), 1);
+}
+
+namespace {
+
+// Whether the label's text, drawn as the label draws it, stays inside its box.
+bool drawnInside(QLabel *l)
+{
+    l->ensurePolished();
+    const QFontMetrics m(l->font());
+    const int flags = l->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect drawn = m.boundingRect(QRect(0, 0, l->width(), l->height()), flags, l->text());
+    return drawn.width() <= l->width() && drawn.height() <= l->height();
+}
+
+}  // namespace
+
+// A text too long for its box shrinks, and wraps once shrinking is not enough,
+// inside a word too when one alone is too wide; a short one grows back.
+TEST(DialogFamily, TextsShrinkAndWrapToStayInsideTheirBox)
+{
+    OneButtonDialog one("", "ok", "");
+    QLabel *l = label(&one, "label");
+    l->ensurePolished();
+    const int formPx = l->font().pixelSize();
+    const bool formWrap = l->wordWrap();
+    const QString noSpaces = QStringLiteral("PRINTER_ALREADY_REGISTERED_TO_ANOTHER_ACCOUNT_AND_LOCKED_UNTIL_IT_IS_RELEASED");
+    struct Case {
+        const char *what;
+        QString text;
+        bool keptAsIs;  // the text itself is unchanged (only its size and wrapping)
+    } cases[] = {
+        {"short", QStringLiteral("Fail to download model"), true},
+        {"one long line of words", QStringLiteral("The service refused the printer for a reason that it explains at some length here"), true},
+        {"one word wider than the box", noSpaces, false},
+        {"short again", QStringLiteral("ok"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        one.setLabelText(c.text);
+        EXPECT_TRUE(drawnInside(l)) << l->font().pixelSize();
+        QString shown = l->text();
+        EXPECT_EQ(shown == c.text, c.keptAsIs);
+        EXPECT_EQ(shown.remove(QChar(0x200B)), c.text);
+        if (!c.keptAsIs && std::getenv("TESSARO_SCREENSHOT_DIR") != nullptr) {
+            const QString dir = QString::fromLocal8Bit(std::getenv("TESSARO_SCREENSHOT_DIR"));
+            QDir().mkpath(dir);
+            one.grab().save(dir + QStringLiteral("/onebutton-long-word.png"));
+        }
+    }
+    // The last, short text is drawn as the form draws it.
+    EXPECT_EQ(l->font().pixelSize(), formPx);
+    EXPECT_EQ(l->wordWrap(), formWrap);
 }

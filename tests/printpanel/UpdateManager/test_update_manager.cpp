@@ -5,6 +5,7 @@
 
 #include "UpdateManager/UpdateManager.h"
 #include "platform/rootpath.h"
+#include "platform/versionfolders.h"
 #include "platform/timescale.h"
 #include "testroot.h"
 
@@ -160,12 +161,16 @@ TEST_F(UpdateManagerTest, EveryDownloadFailureEndsInTheErrorState)
     const Package p = softwarePackage();
     const std::string good = Peers::serve(Peers::get().server(), p);
     fs::create_directories(program("software/1.3.7"));
+    std::string upperMd5 = p.md5;
+    for (char &c : upperMd5)
+        c = static_cast<char>(toupper(c));
     struct Case {
         const char *what;
         Json::Value member;
         bool fetches;
     } cases[] = {
         {"announced MD5 does not match", offer("1.4.0", std::string(32, 'e'), good), true},
+        {"announced MD5 in upper case", offer("1.4.0", upperMd5, good), true},
         {"archive missing on the server", offer("1.4.0", p.md5, Peers::get().server().url("/files/gone.tgz")), true},
         {"URL ends in a slash", offer("1.4.0", p.md5, Peers::get().server().url("/files/")), false},
         {"URL ends in ..", offer("1.4.0", p.md5, Peers::get().server().url("/files/..")), false},
@@ -313,13 +318,14 @@ protected:
         fs::copy_file(p.path, d.path, fs::copy_options::overwrite_existing);
         m.downloadPackets.push_back(d);
     }
-    // The launcher as the printer starts it; what the started program recorded.
-    std::string launch()
+    // The launcher as the printer starts it (its clean-up of "temp" and old
+    // versions with removeFlag); what the started program recorded.
+    std::string launch(bool removeFlag = false)
     {
         fs::remove(work + "/record");
         writeFile(work + "/startup.ini", "[common]\nLogDir = " + work + "/log\nLogLevel = 0\n[startup]\nRootPath = " +
                                              programRoot + "\nAppName = software/%VERSION%/bin/printpanel\n"
-                                             "RemoveFlag = false\nDuration = 30\n");
+                                             "RemoveFlag = " + (removeFlag ? "true" : "false") + "\nDuration = 30\n");
         fs::create_directories(work + "/log");
         tessaro::ProcessOptions o;
         o.captureOutput = true;
@@ -384,46 +390,77 @@ private:
     int renames = 0;
 };
 
-TEST_F(Installation, ACutAtEachRenameLeavesAStartableVersion)
+TEST_F(Installation, ACutAtEachRenameKeepsTheVersionThatWasThere)
 {
     // library 1.1.0 is new, software 1.4.0 is installed again and its script
     // fails: renames 1 and 2 put both in place, rename 3 puts the old software back.
     GTEST_FLAG_SET(death_test_style, "fast");
-    for (int cut = 1; cut <= 3; ++cut) {
-        SCOPED_TRACE("cut at rename " + std::to_string(cut));
-        fs::remove_all(programRoot + "/library/1.1.0");
-        fs::remove_all(programRoot + "/software");
-        writeFile(programRoot + "/software/1.4.0/bin/printpanel", app("old 1.4.0"), 0755);
-        EXPECT_EXIT(
-            {
-                CutInstall m(cut);
-                add(m, ztupserver::library, "1.1.0", {{"lib/libx.so", "x"}}, "exit 0");
-                add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "exit 1");
-                m.startInstallUpdatePackets();
-                std::_Exit(0);
-            },
-            ::testing::KilledBySignal(SIGKILL), "");
-        const std::string ran = launch();
-        EXPECT_TRUE(ran == "ran old 1.4.0\n" || ran == "ran new 1.4.0\n") << ran;
-        // Never a half-unpacked or missing folder under the version's name.
-        EXPECT_TRUE(fs::exists(programRoot + "/software/1.4.0/bin/printpanel"));
+    for (bool removeFlag : {false, true}) {
+        for (int cut = 1; cut <= 3; ++cut) {
+            SCOPED_TRACE("cut at rename " + std::to_string(cut) + (removeFlag ? ", clean-up" : ""));
+            fs::remove_all(programRoot + "/library/1.1.0");
+            fs::remove_all(programRoot + "/library/temp");
+            fs::remove_all(programRoot + "/software");
+            writeFile(programRoot + "/software/1.4.0/bin/printpanel", app("old 1.4.0"), 0755);
+            EXPECT_EXIT(
+                {
+                    CutInstall m(cut);
+                    add(m, ztupserver::library, "1.1.0", {{"lib/libx.so", "x"}}, "exit 0");
+                    add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "exit 1");
+                    m.startInstallUpdatePackets();
+                    std::_Exit(0);
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+            // The failing script's package never starts, whatever the launcher clears.
+            EXPECT_EQ(launch(removeFlag), "ran old 1.4.0\n");
+            EXPECT_TRUE(fs::exists(programRoot + "/software/1.4.0/bin/printpanel"));
+            // The library's script had succeeded before the last cut: it stays installed.
+            EXPECT_EQ(fs::exists(programRoot + "/library/1.1.0/lib/libx.so"), cut == 3);
+            EXPECT_EQ(fs::exists(programRoot + "/software/temp"), !removeFlag);
+        }
     }
 }
 
-TEST_F(Installation, ACutWhileAnInstallScriptRunsLeavesAStartableVersion)
+TEST_F(Installation, ACutWhileAnInstallScriptRunsPutsBackTheVersionThatWasThere)
 {
-    // The script itself ends the installing process, as a power cut would.
-    EXPECT_EXIT(
-        {
-            UpdateManager m(std::vector<std::string>{});
-            add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "kill -9 $PPID; sleep 1");
-            m.startInstallUpdatePackets();
-            std::_Exit(0);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // The script itself ends the installing process, as a power cut would,
+    // before it ends well or badly.
+    for (const char *end : {"exit 0", "exit 1"}) {
+        for (bool removeFlag : {false, true}) {
+            SCOPED_TRACE(std::string(end) + (removeFlag ? ", clean-up" : ""));
+            fs::remove_all(programRoot + "/software");
+            writeFile(programRoot + "/software/1.4.0/bin/printpanel", app("old 1.4.0"), 0755);
+            EXPECT_EXIT(
+                {
+                    UpdateManager m(std::vector<std::string>{});
+                    add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}},
+                        std::string("kill -9 $PPID; sleep 1; ") + end);
+                    m.startInstallUpdatePackets();
+                    std::_Exit(0);
+                },
+                ::testing::KilledBySignal(SIGKILL), "");
+            EXPECT_EQ(launch(removeFlag), "ran old 1.4.0\n");
+            // The files of the unfinished install wait in "temp" until the launcher clears it.
+            if (!removeFlag)
+                EXPECT_EQ(readFile(programRoot + "/software/temp/bin/printpanel"), app("new 1.4.0"));
+            EXPECT_EQ(fs::exists(programRoot + "/software/temp"), !removeFlag);
+            // A second start finds nothing more to undo.
+            EXPECT_EQ(launch(removeFlag), "ran old 1.4.0\n");
+        }
+    }
+}
+
+TEST_F(Installation, AWellEndedInstallLeavesNoMark)
+{
+    UpdateManager m(std::vector<std::string>{});
+    add(m, ztupserver::library, "1.1.0", {{"lib/libx.so", "x"}}, "");
+    add(m, ztupserver::software, "1.4.0", {{"bin/printpanel", app("new 1.4.0")}}, "exit 0");
+    EXPECT_EQ(m.startInstallUpdatePackets(), 0);
+    for (const char *folder : {"/library/1.1.0/", "/software/1.4.0/"})
+        EXPECT_FALSE(fs::exists(programRoot + folder + tessaro::kUnconfirmedInstallMark)) << folder;
+    EXPECT_FALSE(fs::exists(programRoot + "/software/temp"));
     EXPECT_EQ(launch(), "ran new 1.4.0\n");
-    // The replaced files wait in "temp", which the launcher clears when it is told to.
-    EXPECT_EQ(readFile(programRoot + "/software/temp/bin/printpanel"), app("old 1.4.0"));
 }
 
 }  // namespace

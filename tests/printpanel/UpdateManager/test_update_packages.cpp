@@ -101,7 +101,7 @@ TEST_F(PackageFiles, Md5ListIsCheckedStrictly)
         bool ok;
     } cases[] = {
         {"md5sum's own form", md5 + "  f.txt\n", true},
-        {"upper-case digest", upper + " f.txt\n", true},
+        {"upper-case digest", upper + " f.txt\n", false},
         {"path with spaces around", "  " + md5 + "    f.txt  \r\n", true},
         {"no list", "", false},
         {"wrong digest", std::string(32, '0') + "  f.txt\n", false},

@@ -3,7 +3,10 @@
 // service, the maker-cloud service, a key script): the camera opened from its
 // screen reaches both clouds with a snapshot taken after it opened; a Polar
 // resume while the filament change page is open is dropped; the factory
-// reset shows a failure when its key script fails.
+// reset shows a failure when its key script fails; a print page closed while
+// the camera powers up in AUTO mode leaves it closed; a Polar print in AUTO
+// mode leaves the camera setting alone; a replaced or cancelled Polar
+// download stops and its dialog closes.
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
@@ -21,6 +24,8 @@
 
 #include "Camera/CameraControl.h"
 #include "Camera/FakeCameraDevice.h"
+#include "Dialog/clouddownloadprogress.h"
+#include "Dialog/onebuttondialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/cameraswitchfile.h"
@@ -75,6 +80,36 @@ void press(QWidget *page, const char *name)
 }
 
 std::string snapshotFile() { return tessaro::systemPath(tessaro::SystemPath::SnapshotFile); }
+
+// A Polar "print" event for a job file the service serves.
+std::string polarPrint(polartest::PolarPeer &peer, const std::string &jobId, const std::string &name)
+{
+    return R"({"serialNumber":"ZT000001","jobId":")" + jobId + R"(","jobName":")" + name + R"(","gcodeFile":")" +
+           peer.url("/files/" + name) + "\"}";
+}
+
+// How often the service saw event for the job file name ("held", "abandoned").
+int fileEvents(polartest::PolarPeer &peer, const char *event, const std::string &name)
+{
+    int n = 0;
+    for (const Json::Value &e : peer.eventsNamed(event))
+        n += e["data"]["name"].asString() == name;
+    return n;
+}
+
+// The camera state announced by the service's last "hello": 0 open, 1 closed, -1 none yet.
+int lastHelloCamOff(polartest::PolarPeer &peer)
+{
+    const auto hellos = peer.eventsNamed("hello");
+    return hellos.empty() ? -1 : hellos.back()["data"]["camOff"].asInt();
+}
+
+// The print state of the service's last "status", -1 when none came yet.
+int lastReportedState(polartest::PolarPeer &peer)
+{
+    const auto reports = peer.eventsNamed("status");
+    return reports.empty() ? -1 : reports.back()["data"]["status"].asInt();
+}
 
 class ServiceWiringTest : public ::testing::Test {
 protected:
@@ -142,6 +177,29 @@ protected:
         page->close();
         return asked;
     }
+    // The window online with Polar Cloud on, the scripted service (polar)
+    // knowing this printer, and its first report there. False where this
+    // process has no network (or the service did not start: a failure then).
+    bool onlineWithPolar(const std::string &name)
+    {
+        polar = std::make_unique<polartest::PolarPeer>(workDir(name), polartest::PolarPeer::Options());
+        if (!polar->start()) {
+            ADD_FAILURE() << polar->error();
+            return false;
+        }
+        FILESNAMESPACE::PolarConfigSaveFile()->setPolarSerialNo("ZT000001");
+        Json::Value keys;
+        std::ifstream in(tessaro::rootPath("/opt/key.pub"));
+        keys["keys"]["ZT000001"] = std::string(std::istreambuf_iterator<char>(in), {});
+        EXPECT_TRUE(polar->config(Json::FastWriter().write(keys)));
+        ::setenv(PolarClient::kUrlEnv, polar->url().c_str(), 1);
+        ::setenv(PolarClient::kProtocolEnv, "4", 1);
+        FILESNAMESPACE::PolarConfigSaveFile()->setPolarSwitch("ON");
+        if (!makeOnlineWindow())
+            return false;
+        EXPECT_TRUE(waitFor([this] { return !polar->eventsNamed("status").empty(); }));
+        return true;
+    }
     static bool snapshotNewerThan(fs::file_time_type t)
     {
         std::error_code ec;
@@ -167,6 +225,7 @@ protected:
     }
 
     tessaro::ScopedTimeScale fast{0.02};
+    std::unique_ptr<polartest::PolarPeer> polar;
     MainWindow *window = nullptr;
     QTimer m_yes;
 };
@@ -232,20 +291,10 @@ TEST_F(ServiceWiringTest, MakerCloudReportsCarryASnapshotTakenAfterTheCameraOpen
 
 TEST_F(ServiceWiringTest, PolarSeesTheOpenCameraAndDropsAResumeWhileTheChangePageIsOpen)
 {
-    polartest::PolarPeer peer(workDir("polar"), polartest::PolarPeer::Options());
-    ASSERT_TRUE(peer.start()) << peer.error();
-    FILESNAMESPACE::PolarConfigSaveFile()->setPolarSerialNo("ZT000001");
-    Json::Value keys;
-    std::ifstream in(tessaro::rootPath("/opt/key.pub"));
-    keys["keys"]["ZT000001"] = std::string(std::istreambuf_iterator<char>(in), {});
-    ASSERT_TRUE(peer.config(Json::FastWriter().write(keys)));
-    ::setenv(PolarClient::kUrlEnv, peer.url().c_str(), 1);
-    ::setenv(PolarClient::kProtocolEnv, "4", 1);
-    FILESNAMESPACE::PolarConfigSaveFile()->setPolarSwitch("ON");
-    if (!makeOnlineWindow())
+    if (!onlineWithPolar("polar"))
         GTEST_SKIP() << "no eth0 with an address here";
+    polartest::PolarPeer &peer = *polar;
     PolarClient *client = cloudClients().polar;
-    ASSERT_TRUE(waitFor([&] { return !peer.eventsNamed("status").empty(); }));
     ASSERT_FALSE(peer.eventsNamed("hello").empty());
     EXPECT_EQ(peer.eventsNamed("hello").back()["data"]["camOff"].asInt(), 1);
 
@@ -423,6 +472,140 @@ TEST_F(ServiceWiringTest, AStickPulledOrPutInDuringAPrintIsRightAfterIt)
     }
     exitAsStartUpDoes();
     HotPlug::setMounter(nullptr);
+}
+
+// A Polar print with the camera in AUTO mode, ended by the board or by the
+// service. The camera follows the page, and its close makes the client
+// reconnect: the answer watch of the form asked at the print's end ends with
+// that connection, so no time-out is reported, the camera setting stays AUTO
+// and the next print's hello announces the camera again.
+TEST_F(ServiceWiringTest, APolarPrintInAutoCameraModeLeavesTheCameraSettingAlone)
+{
+    FILESNAMESPACE::cameraSwitchFile()->setCameraMode("AUTO");
+    if (!onlineWithPolar("polar-auto"))
+        GTEST_SKIP() << "no eth0 with an address here";
+    polartest::PolarPeer &peer = *polar;
+    g_board->setFilament(true);
+    // The print holds in its heat-up until the test lets the board reach the target.
+    std::ofstream(peer.filesDir() + "/auto.gcode") << "M104 S200\nM109 S200\nG1 X10 Y10 F3000\nG1 X20 Y20\n";
+    const struct {
+        const char *what;
+        bool cancelled;
+    } cases[] = {{"printed to its end", false}, {"cancelled by the service", true}, {"printed again", false}};
+    int job = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_board->setTemperatures(20, 20);
+        peer.clear();
+        ASSERT_TRUE(peer.emitEvent("print", polarPrint(peer, "job-" + std::to_string(++job), "auto.gcode")));
+        ASSERT_TRUE(waitFor([] { return BuildPrint::instBuildPrint != nullptr; }));
+        QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+        // The page opened the camera and the service heard of it; the form for
+        // the print's snapshots was asked for and came (its validity counts down).
+        ASSERT_TRUE(waitFor([&] { return window->cameraControl->getCameraOpenStatus() && lastHelloCamOff(peer) == 0; }));
+        ASSERT_TRUE(waitFor([&] {
+            for (const Json::Value &e : peer.eventsNamed("getUrl"))
+                if (e["data"]["type"].asString() == "printing")
+                    return cloudClients().polar->urlExpires() >= 1000;
+            return false;
+        }));
+
+        if (c.cancelled)
+            ASSERT_TRUE(peer.emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
+        else
+            g_board->setTemperatures(200, 60);
+        ASSERT_TRUE(waitFor([&] { return page.isNull(); }, 60000));
+        // The user dismisses the page's "Build completed!" notice.
+        if (QPointer<OneButtonDialog> done = OneButtonDialog::instOneButtonDialog) {
+            EXPECT_FALSE(c.cancelled);
+            done->close();
+            ASSERT_TRUE(waitFor([&] { return done.isNull(); }));
+        }
+        ASSERT_TRUE(waitFor([&] { return !window->cameraControl->getCameraOpenStatus() && lastHelloCamOff(peer) == 1; }));
+        // Reports of the new connection, for longer than any answer watch begun before it.
+        peer.clear();
+        ASSERT_TRUE(waitFor([&] { return peer.eventsNamed("status").size() >= 3; }));
+        EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+        EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraMode(), "AUTO");
+        EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraSwitch(), "OFF");
+        EXPECT_TRUE(waitFor([&] { return lastReportedState(peer) == 0; }));
+    }
+    exitAsStartUpDoes();
+    for (const auto &e : fs::directory_iterator(tessaro::rootPath("/data")))
+        if (e.path().filename().string().rfind("auto", 0) == 0)
+            fs::remove(e.path());
+}
+
+// AUTO mode: a print page that closes while the camera is still powering up
+// leaves it closed; the close wins over the opening under way.
+TEST_F(ServiceWiringTest, APrintPageClosedWhileTheCameraPowersUpLeavesItClosed)
+{
+    FILESNAMESPACE::cameraSwitchFile()->setCameraMode("AUTO");
+    if (!makeOnlineWindow())
+        GTEST_SKIP() << "no eth0 with an address here";
+    std::atomic<int> closeNotices{0};
+    QObject::connect(window, &MainWindow::sig_noticeCloseCameraSuccessful, window, [&closeNotices] { ++closeNotices; },
+                     Qt::DirectConnection);
+    const std::string path = tessaro::rootPath("/data/autoclose.gcode");
+    std::ofstream(path) << "M104 S200\nM109 S200\nG1 X10 Y10 F3000\n";
+    g_board->setTemperatures(20, 20);
+    // The power-on wait as long as the printer's, so the page closes within it.
+    tessaro::ScopedTimeScale real{1.0};
+    QPointer<BuildPrint> page = BuildPrint::open(QString::fromStdString(path));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_TRUE(waitFor([this] { return window->cameraOpenOrOpening(); }));
+    page->close();
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return closeNotices.load() == 1; }));
+    EXPECT_FALSE(window->cameraControl->getCameraOpenStatus());
+    EXPECT_FALSE(window->cameraOpenOrOpening());
+    EXPECT_EQ(FILESNAMESPACE::cameraSwitchFile()->getCameraMode(), "AUTO");
+    exitAsStartUpDoes();
+    fs::remove(path);
+}
+
+// A Polar job's download replaced by another job, and that one cancelled: each
+// transfer stops when its job goes, the dialog shows the job that replaced the
+// first and closes with the cancel; nothing is printed or kept.
+TEST_F(ServiceWiringTest, APolarDownloadReplacedOrCancelledStopsWithItsDialog)
+{
+    if (!onlineWithPolar("polar-download"))
+        GTEST_SKIP() << "no eth0 with an address here";
+    polartest::PolarPeer &peer = *polar;
+    for (const char *name : {"first.gcode", "second.gcode"})
+        std::ofstream(peer.filesDir() + "/" + name) << "G1 X1 Y1 F3000\n";
+    // The service holds the files: only the printer ends a transfer, long
+    // before the transfer's own time-out.
+    ASSERT_TRUE(peer.config(R"({"holdFiles":true})"));
+    tessaro::ScopedTimeScale real{1.0};
+    auto shownTitle = [] {
+        CloudDownLoadProgress *d = CloudDownLoadProgress::instCloudDownLoadProgress;
+        return d == nullptr ? QString() : d->shownTitle();
+    };
+
+    ASSERT_TRUE(peer.emitEvent("print", polarPrint(peer, "job-1", "first.gcode")));
+    ASSERT_TRUE(waitFor([&] { return fileEvents(peer, "held", "first.gcode") >= 1 && shownTitle() == "first.gcode"; }));
+    ASSERT_TRUE(peer.emitEvent("print", polarPrint(peer, "job-2", "second.gcode")));
+    ASSERT_TRUE(waitFor([&] { return fileEvents(peer, "abandoned", "first.gcode") >= 1; }));
+    ASSERT_TRUE(waitFor([&] { return fileEvents(peer, "held", "second.gcode") >= 1 && shownTitle() == "second.gcode"; }));
+    const QPointer<CloudDownLoadProgress> dialog = CloudDownLoadProgress::instCloudDownLoadProgress;
+    ASSERT_TRUE(peer.emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
+    ASSERT_TRUE(waitFor([&] { return dialog.isNull() && CloudDownLoadProgress::instCloudDownLoadProgress == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return fileEvents(peer, "abandoned", "second.gcode") >= 1; }));
+    // Stopped, not timed out and tried again.
+    EXPECT_EQ(fileEvents(peer, "held", "first.gcode"), 1);
+    EXPECT_EQ(fileEvents(peer, "held", "second.gcode"), 1);
+
+    // What is left: the service heard Idle; no page, no dialog, no file.
+    EXPECT_TRUE(waitFor([&] { return lastReportedState(peer) == 0; }));
+    ASSERT_TRUE(peer.release());
+    EXPECT_EQ(cloudClients().polar->cloudPrintState(), 0);
+    EXPECT_EQ(BuildPrint::instBuildPrint, nullptr);
+    EXPECT_EQ(CloudDownLoadProgress::instCloudDownLoadProgress, nullptr);
+    EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
+    for (const char *name : {"first.gcode", "second.gcode"})
+        EXPECT_FALSE(fs::exists(tessaro::rootPath(std::string("/data/") + name))) << name;
+    exitAsStartUpDoes();
 }
 
 }  // namespace

@@ -159,8 +159,11 @@ std::string PolarPeer::control(const std::string &path, const std::string &postB
     request.method = post ? httpcore::TextRequest::Method::Post : httpcore::TextRequest::Method::Get;
     request.body = postBody;
     request.headers.push_back("Content-Type: application/json");
-    // Transfer limits run on the time scale; the control requests keep 20 real seconds.
-    request.limits.timeoutSeconds = static_cast<long>(20 / std::max(tessaro::timeScale(), 0.001)) + 1;
+    // Transfer limits run on the time scale; the control requests keep 20 real
+    // seconds, also before the first byte (a TLS handshake on a busy machine).
+    const double scale = std::max(tessaro::timeScale(), 0.001);
+    request.limits.timeoutSeconds = static_cast<long>(20 / scale) + 1;
+    request.stallLimitMs = static_cast<int64_t>(20000 / scale) + 1;
     const httpcore::TextResult r = httpcore::runTextTransfer(url(path), request);
     return r.status == 200 ? r.body.text() : std::string();
 }

@@ -185,8 +185,9 @@ TEST_F(PolarFixture, AnUnsolicitedRegistrationAnswerChangesNothing)
     EXPECT_EQ(m_peer->clients(), 1);
 }
 
-// A job replaced by a second one, then cancelled: neither download, when it
-// ends, reports "Printing" or hands a file over; the service sees Idle.
+// A job replaced by a second one, then cancelled: each transfer stops when its
+// job goes, and its dialog with it; neither reports "Printing" or hands a file
+// over; the service sees Idle.
 TEST_F(PolarFixture, ASupersededDownloadAndACancelLeaveTheServiceIdle)
 {
     startPeer();
@@ -194,29 +195,43 @@ TEST_F(PolarFixture, ASupersededDownloadAndACancelLeaveTheServiceIdle)
     connectRegistered();
     std::ofstream(m_peer->filesDir() + "/first.gcode") << "M104 S200\nG28\nG1 X1 E1\n";
     std::ofstream(m_peer->filesDir() + "/second.gcode") << "M104 S200\nG28\nG1 X2 E2\n";
-    // The files are held until both jobs came and the second was cancelled.
+    // The files are held: only the client ends a transfer, long before its own time-out.
     ASSERT_TRUE(m_peer->config(R"({"holdFiles":true})"));
     auto print = [&](const char *id, const char *name) {
         return R"({"serialNumber":"ZT000001","jobId":")" + std::string(id) + R"(","jobName":")" + name +
                R"(","gcodeFile":")" + m_peer->url(std::string("/files/") + name) + "\"}";
     };
-    ASSERT_TRUE(m_peer->emitEvent("print", print("job-1", "first.gcode")));
-    ASSERT_TRUE(waitFor([&] { return signals_.count("progressShow") == 1; }));
-    ASSERT_TRUE(m_peer->emitEvent("print", print("job-2", "second.gcode")));
-    ASSERT_TRUE(waitFor([&] { return signals_.count("progressShow") == 2; }));
-    ASSERT_TRUE(m_peer->emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
-    ASSERT_TRUE(waitFor([&] { return sawStates({2, 2, 6, 0}); }));
-    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("held").size() >= 2; }));
+    auto count = [&](const char *event, const char *name) {
+        int n = 0;
+        for (const Json::Value &e : m_peer->eventsNamed(event))
+            n += e["data"]["name"].asString() == name;
+        return n;
+    };
+    {
+        tessaro::ScopedTimeScale real{1.0};
+        ASSERT_TRUE(m_peer->emitEvent("print", print("job-1", "first.gcode")));
+        ASSERT_TRUE(waitFor([&] { return count("held", "first.gcode") >= 1; }));
+        ASSERT_TRUE(m_peer->emitEvent("print", print("job-2", "second.gcode")));
+        ASSERT_TRUE(waitFor([&] { return count("abandoned", "first.gcode") >= 1; }));
+        ASSERT_TRUE(waitFor([&] { return count("held", "second.gcode") >= 1; }));
+        EXPECT_EQ(signals_.count("progressShow"), 2);
+        EXPECT_EQ(signals_.count("progressClose"), 1);
+        ASSERT_TRUE(m_peer->emitEvent("cancel", R"({"serialNumber":"ZT000001"})"));
+        ASSERT_TRUE(waitFor([&] { return count("abandoned", "second.gcode") >= 1; }));
+        ASSERT_TRUE(waitFor([&] { return sawStates({2, 2, 6, 0}); }));
+        EXPECT_EQ(signals_.count("progressClose"), 2);
+        // Stopped, not timed out and tried again.
+        EXPECT_EQ(count("held", "first.gcode"), 1);
+        EXPECT_EQ(count("held", "second.gcode"), 1);
+    }
     m_peer->clear();
-    ASSERT_TRUE(m_peer->release());
-    // Both downloads end (each closes the dialog, their job being gone).
-    ASSERT_TRUE(waitFor([&] { return signals_.count("progressClose") == 2; }));
     ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 3; }));
     for (int s : states())
         EXPECT_EQ(s, 0);
     EXPECT_EQ(lastStatus()["jobId"].asString(), "");
     EXPECT_EQ(signals_.count("startprint"), 0);
     EXPECT_EQ(signals_.count("dialog"), 0);
+    EXPECT_EQ(signals_.count("progressClose"), 2);
     EXPECT_EQ(client->cloudPrintState(), 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/first.gcode"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(tessaro::rootPath("/data/second.gcode"))));

@@ -125,7 +125,9 @@ function handle(req, res) {
     const name = path.basename(decodeURIComponent(url.pathname.slice(7)));
     if (state.config.holdFiles) {
       record('held', { name });
-      held.push(() => handle(req, res));
+      // A client that gives the transfer up closes the connection before the answer.
+      res.on('close', () => { if (!res.writableEnded) record('abandoned', { name }); });
+      held.push(() => { if (!res.destroyed) handle(req, res); });
       return undefined;
     }
     const file = path.join(filesDir, name);
