@@ -1,6 +1,8 @@
 #pragma once
 // A Polar Cloud client in its own thread against the scripted service, with a
 // host over the real print job whose network, addresses and camera the test sets.
+#include <algorithm>
+
 #include "Files/polarconfigsavefile.h"
 #include "boardchannel.h"
 #include "cloudprinter/polar/polarclient.h"
@@ -195,6 +197,18 @@ protected:
             if (i < want.size() && s == want[i])
                 ++i;
         return i == want.size();
+    }
+    // True when a report in one of the states names the job (the print may
+    // have gone on to its end before the test looks).
+    bool reportedJob(const std::string &jobId, const std::vector<int> &inStates)
+    {
+        for (const Json::Value &e : m_peer->eventsNamed("status")) {
+            const Json::Value &d = e["data"];
+            if (d["jobId"].asString() == jobId &&
+                std::find(inStates.begin(), inStates.end(), d["status"].asInt()) != inStates.end())
+                return true;
+        }
+        return false;
     }
     Json::Value lastStatus()
     {

@@ -383,17 +383,19 @@ TEST_F(PolarFixture, SnapshotFormsAndReportsThatNeverWaitOnThem)
     EXPECT_EQ(client->urlExpires() % 10, 0);
 
     // A short validity or a refusing service: every report asks again, and still goes out.
-    auto reopenCamera = [&] {
+    // The service's answers change while the camera is off: a request sent
+    // before has had its answer by the second report after it.
+    auto reopenCamera = [&](const char *config) {
         host.camera = false;
         m_peer->clear();
         ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 2; }));
         EXPECT_EQ(client->urlExpires(), 0);
+        ASSERT_TRUE(m_peer->config(config));
         m_peer->clear();
         host.camera = true;
     };
     for (const char *c : {R"({"expires":500})", R"({"getUrl":"refuse"})"}) {
-        ASSERT_TRUE(m_peer->config(c));
-        reopenCamera();
+        reopenCamera(c);
         ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("getUrl").size() >= 3; })) << c;
         EXPECT_GE(m_peer->eventsNamed("status").size(), 2u) << c;
         // State reports are not swallowed either.
@@ -403,9 +405,8 @@ TEST_F(PolarFixture, SnapshotFormsAndReportsThatNeverWaitOnThem)
     }
 
     // A form that never comes: one dialog and the camera closed; reports go on.
-    ASSERT_TRUE(m_peer->config(R"({"getUrl":"never"})"));
     signals_.clear();
-    reopenCamera();
+    reopenCamera(R"({"getUrl":"never"})");
     ASSERT_TRUE(waitFor([&] { return signals_.count("closeCamera") == 1; }));
     EXPECT_EQ(signals_.lastText("dialog"), "io receive time out.");
     ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("status").size() >= 4; }));

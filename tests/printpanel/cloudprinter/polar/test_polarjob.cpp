@@ -44,7 +44,7 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
     EXPECT_EQ(readAll(tessaro::rootPath("/data/cube.g")), small);
     EXPECT_EQ(signals_.lastText("progressShow"), "cube");
     EXPECT_EQ(signals_.count("progressClose"), 1);
-    ASSERT_TRUE(waitFor([&] { return sawStates({2, 3}) && lastStatus()["jobId"].asString() == "job-1"; }));
+    ASSERT_TRUE(waitFor([&] { return sawStates({2, 3}) && reportedJob("job-1", {2, 3}); }));
     EXPECT_EQ(client->filamentUsed(), 29);  // the last "E" near the end of the file
     ASSERT_TRUE(waitFor([] { return BuildPrint::instBuildPrint == nullptr; }, 60000));
     ASSERT_TRUE(waitFor([&] { return sawStates({2, 3, 7, 0}); }));
