@@ -15,6 +15,7 @@ OneLableDialog::OneLableDialog(QString text, QWidget *parent)
     setupDialogWindow(this, true);
     instOneLableDialog = this;
     ui->label->setText(text);
+    fitLabelText(ui->label);
 }
 
 OneLableDialog::~OneLableDialog()
@@ -27,4 +28,5 @@ OneLableDialog::~OneLableDialog()
 void OneLableDialog::setLabelText(QString text)
 {
     ui->label->setText(text);
+    fitLabelText(ui->label);
 }

@@ -27,10 +27,13 @@ const char *const kPanelFontPath = tessaro::devicePath(tessaro::SystemPath::Pane
 const char kPanelFontSource[] = "/usr/share/fonts/opentype/unifont/unifont.otf";
 const char kArabicFontPath[] = "/opt/qt4.8.6-mipsel-openwrt/lib/fonts/NotoSansArabicUI-Regular.ttf";
 const char kArabicFontSource[] = "/usr/share/fonts/truetype/noto/NotoSansArabicUI-Regular.ttf";
+const char kArabicLatinFontPath[] = "/opt/qt4.8.6-mipsel-openwrt/lib/fonts/NotoSans-Regular.ttf";
+const char kArabicLatinFontSource[] = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 
 namespace {
 QString g_panelFamily;
 QString g_arabicFamily;
+QString g_arabicLatinFamily;
 
 bool linkFont(const char *source, const QString &target)
 {
@@ -97,6 +100,14 @@ QByteArray mapFontWithLineGap(const QString &path)
     return QByteArray::fromRawData(static_cast<const char *>(map), static_cast<int>(st.st_size));
 }
 
+// The first family of the font file at the fixed path, or empty.
+QString addFontFamily(const char *fixedPath)
+{
+    const QString path = QString::fromStdString(tessaro::rootPath(fixedPath));
+    const int id = QFileInfo::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+    return id >= 0 ? QFontDatabase::applicationFontFamilies(id).value(0) : QString();
+}
+
 // The panel font draws "\u2103" as one narrow cell in which the degree ring is
 // a dot over the C ("25" then what reads as a "t"): texts are drawn with "°C".
 class PanelStyle : public QProxyStyle {
@@ -123,8 +134,9 @@ bool installPanelFont(const QString &root)
 {
     if (!linkFont(kPanelFontSource, root + QLatin1String(kPanelFontPath)))
         return false;
-    // The Arabic face is a fallback: without it Arabic still shows, unjoined.
+    // The Arabic faces are a fallback: without them Arabic still shows, unjoined.
     linkFont(kArabicFontSource, root + QLatin1String(kArabicFontPath));
+    linkFont(kArabicLatinFontSource, root + QLatin1String(kArabicLatinFontPath));
     return true;
 }
 
@@ -141,10 +153,8 @@ QString loadPanelFont()
     if (families.isEmpty())
         return QString();
     g_panelFamily = families.first();
-    const QString arabicPath = QString::fromStdString(tessaro::rootPath(kArabicFontPath));
-    const int arabicId = QFileInfo::exists(arabicPath) ? QFontDatabase::addApplicationFont(arabicPath) : -1;
-    const QStringList arabic = arabicId >= 0 ? QFontDatabase::applicationFontFamilies(arabicId) : QStringList();
-    g_arabicFamily = arabic.value(0);
+    g_arabicFamily = addFontFamily(kArabicFontPath);
+    g_arabicLatinFamily = addFontFamily(kArabicLatinFontPath);
     QFont font(families.first());
     QGuiApplication::setFont(font);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
@@ -160,9 +170,14 @@ void applyLanguageFont(const QString &languageKey)
     QFont font = QGuiApplication::font();
     // A bitmap font cannot join Arabic letters: for Arabic, the proportional face
     // with Arabic shaping comes first and the panel's font serves every other glyph.
-    if (languageKey == QLatin1String("arabic") && !g_arabicFamily.isEmpty())
-        font.setFamilies({g_arabicFamily, g_panelFamily});
-    else
+    // The Arabic face has digits but no Latin letters: "X", "Z" and the "°C" of a
+    // reading come from the matching Latin face, not in pixels beside its digits.
+    if (languageKey == QLatin1String("arabic") && !g_arabicFamily.isEmpty()) {
+        QStringList families{g_arabicFamily};
+        if (!g_arabicLatinFamily.isEmpty())
+            families << g_arabicLatinFamily;
+        font.setFamilies(families << g_panelFamily);
+    } else
         font.setFamilies({g_panelFamily});
     font.setFamily(font.families().first());
     QApplication::setFont(font);

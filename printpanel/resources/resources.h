@@ -21,8 +21,12 @@ extern const char kPanelFontSource[];
 // font and put in front of it while the language is Arabic.
 extern const char kArabicFontPath[];
 extern const char kArabicFontSource[];
+// The proportional Latin face behind the Arabic one, for the Latin letters and
+// signs among Arabic text (its digits match the Arabic face's).
+extern const char kArabicLatinFontPath[];
+extern const char kArabicLatinFontSource[];
 
-// Links the Debian fonts at kPanelFontPath and kArabicFontPath under the given
+// Links the Debian fonts at kPanelFontPath, kArabicFontPath and kArabicLatinFontPath under the given
 // root folder (for tests, screenshots and the demo root). False when the
 // panel's source font is missing (the Arabic face is optional).
 bool installPanelFont(const QString &root);
@@ -31,5 +35,5 @@ bool installPanelFont(const QString &root);
 // and makes it the application font. Returns its family, or empty on failure.
 QString loadPanelFont();
 // Puts the fonts in the order the language needs (Arabic: the Arabic face
-// first); keeps the application font's size. Does nothing before loadPanelFont.
+// first, then its Latin face); keeps the application font's size. Does nothing before loadPanelFont.
 void applyLanguageFont(const QString &languageKey);

@@ -1,6 +1,7 @@
 // The homing page.
 #include "UI/buildprint/home.h"
 
+#include "Dialog/dialogwindow.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/autoextrudercalfile.h"
@@ -31,6 +32,7 @@ Home::Home(QWidget *parent) : QDialog(parent), ui(new Ui::Home)
     setWindowBackground(this);
     move(0, 30);
     ui->label->setText(tr("Homing, please wait..."));
+    fitLabelText(ui->label);
     ui->yes->setEnabled(false);
     BoardLink::instance()->send(QStringLiteral("M18"));
     ExecuteReturnHome()->setObject(this);
@@ -64,6 +66,7 @@ void Home::checkReturnHomeDone()
         s.serialSendCode(setHome);
     });
     ui->label->setText(tr("Homing completed"));
+    fitLabelText(ui->label);
     ui->yes->setStyleSheet(QStringLiteral(
         "font: 14px;color: rgb(57, 147, 250);border-radius:18px;border:1px solid rgba(57, 147, 250,127);"));
     ui->yes->setEnabled(true);

@@ -1,5 +1,6 @@
 // The nine-point levelling page.
 #include "UI/calibration/autocalibration.h"
+#include "Dialog/dialogwindow.h"
 
 #include "Dialog/onelabledialog.h"
 #include "Dialog/twobuttondialog.h"
@@ -81,6 +82,7 @@ AutoCalibration::AutoCalibration(calibration_level_method method, QWidget *paren
     shownOffset = storedHeight(5) + kShownShift;
     showOffset();
     ui->label->setText(tr("Click the arrow to adjust the\n nozzle so that it just touches\n the platform"));
+    fitLabelText(ui->label);
     serialObject = ExecuteGetSerialObject()->serial();
     check(QStringLiteral("M112"));
     send(QStringLiteral("M18"));
@@ -236,6 +238,7 @@ void AutoCalibration::checkReturnHomeDone()
     } else if (levelStep == 10) {
         send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedHeight(5), 2));
         ui->label->setText(tr("set height completed"));
+        fitLabelText(ui->label);
         QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kCompletedMs)), this, &QWidget::close);
     }
 }
@@ -291,6 +294,7 @@ void AutoCalibration::moveStuck()
     hiddenUI();
     ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored heights are kept.\nPress back to leave."));
+    fitLabelText(ui->label);
     ui->label->show();
     ui->frame->show();
 }
@@ -434,6 +438,7 @@ void AutoCalibration::extruderCalibrationDone()
     ui->label->move(15, 70);
     ui->label->show();
     ui->label->setText(tr("set height is stored. Extruder is homing..."));
+    fitLabelText(ui->label);
 }
 
 void AutoCalibration::saveAllPointValue()

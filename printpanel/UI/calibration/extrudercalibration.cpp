@@ -1,5 +1,6 @@
 // The single-point Z offset page.
 #include "UI/calibration/extrudercalibration.h"
+#include "Dialog/dialogwindow.h"
 
 #include "Dialog/onelabledialog.h"
 #include "Execute/executegetserialobject.h"
@@ -130,6 +131,7 @@ void ExtruderCalibration::hiddenUI()
 void ExtruderCalibration::showUI()
 {
     ui->label->setText(tr("Click the arrow to adjust the\n nozzle so that it just touches\n the platform"));
+    fitLabelText(ui->label);
     for (QWidget *w : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->frame),
                        static_cast<QWidget *>(ui->LabelExtruder), static_cast<QWidget *>(ui->LabelZ),
                        static_cast<QWidget *>(ui->ok), static_cast<QWidget *>(ui->showLabelZ),
@@ -168,6 +170,7 @@ void ExtruderCalibration::checkReturnHomeDone()
         send(QStringLiteral("G90"));
         send(QStringLiteral("G92 X80 Y-75 Z") + zstep::fixed(150.0f - storedOffset(), 1));
         ui->label->setText(tr("Calibration completed"));
+        fitLabelText(ui->label);
         QTimer::singleShot(static_cast<int>(tessaro::scaledMs(3000)), this, &QWidget::close);
     }
 }
@@ -228,6 +231,7 @@ void ExtruderCalibration::moveStuck()
     hiddenUI();
     ui->label->setGeometry(10, 40, 220, 140);  // room for the whole message
     ui->label->setText(tr("The printer did not finish the move.\nThe stored offset is kept.\nPress back to leave."));
+    fitLabelText(ui->label);
     ui->label->show();
     ui->frame->show();
 }
@@ -282,6 +286,7 @@ void ExtruderCalibration::extruderCalibrationDone()
     ui->label->move(15, 70);
     ui->label->show();
     ui->label->setText(tr("Calibration is stored. Extruder is homing..."));
+    fitLabelText(ui->label);
 }
 
 void ExtruderCalibration::on_back_pressed()

@@ -1,5 +1,6 @@
 // The nozzle temperature offset page.
 #include "UI/calibration/nozzletempcheck.h"
+#include "Dialog/dialogwindow.h"
 
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsvalues.h"
@@ -28,6 +29,7 @@ NozzleTempCheck::NozzleTempCheck(QWidget *parent) : QDialog(parent), ui(new Ui::
 {
     qCritical() << kSource << "NozzleTempCheck" << __LINE__;
     ui->setupUi(this);
+    fitLabelText(ui->label);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowBackground(this);

@@ -1,5 +1,6 @@
 // The levelling switch page.
 #include "UI/calibration/switchautocalibration.h"
+#include "Dialog/dialogwindow.h"
 
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsvalues.h"
@@ -24,6 +25,7 @@ SwitchAutoCalibration::SwitchAutoCalibration(QWidget *parent) : QDialog(parent),
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowBackground(this);
     move(0, 30);
+    fitLabelText(ui->title);
     initView();
     instSwitchAutoCalibration = this;
 }
@@ -51,7 +53,11 @@ void SwitchAutoCalibration::initView()
     repaint();
 }
 
-void SwitchAutoCalibration::initLabel() { ui->title->setText(tr("Auto Calibration")); }
+void SwitchAutoCalibration::initLabel()
+{
+    ui->title->setText(tr("Auto Calibration"));
+    fitLabelText(ui->title);
+}
 
 void SwitchAutoCalibration::on_autoSwitch_pressed()
 {

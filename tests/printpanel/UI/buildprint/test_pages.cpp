@@ -1,6 +1,7 @@
 // The in-print menu, the print details, the status page and the homing page,
 // with a screenshot of each (and of the printing page) under offscreen.
 #include "jobsupport.h"
+#include "labelfit.h"
 
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildsettingdialog.h"
@@ -244,6 +245,41 @@ TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
         ASSERT_TRUE(waitFor([&] { return closed(page); }));
         QCoreApplication::removeTranslator(&translator);
         applyLanguageFont(QStringLiteral("english"));
+    }
+}
+
+// The homing notice was cut at both ends in Russian, Korean and French: every
+// text of the homing and status pages fits its box in each language.
+TEST_F(PagesTest, TextsFitTheirBoxesInEveryLanguage)
+{
+    for (const char *key : labelfit::kLanguageKeys) {
+        SCOPED_TRACE(key);
+        labelfit::ScopedLanguage language(key);
+        ASSERT_TRUE(language.loaded());
+        const std::string suffix = std::string("-") + key;
+        auto *home = new Home();
+        Home::instHome = home;
+        home->show();
+        QPointer<Home> homeAlive(home);
+        EXPECT_EQ(labelfit::cutReport(home), "");
+        screenshot(("homing" + suffix).c_str(), {home});
+        auto *yes = home->findChild<QToolButton *>("yes");
+        ASSERT_TRUE(waitFor([&] { return yes->isEnabled(); }));
+        EXPECT_EQ(labelfit::cutReport(home), "");
+        screenshot(("homing-done" + suffix).c_str(), {home});
+        home->close();
+
+        auto *status = new Status();
+        Status::instStatus = status;
+        status->show();
+        QPointer<Status> statusAlive(status);
+        // Until the board's position has replaced the form's.
+        ASSERT_TRUE(waitFor([&] { return text(status, "labelY") != "Y:   35.00" && !text(status, "showFilamentStatus").isEmpty(); }, 3000));
+        EXPECT_EQ(labelfit::cutReport(status), "");
+        screenshot(("status" + suffix).c_str(), {status});
+        status->close();
+
+        ASSERT_TRUE(waitFor([&] { return homeAlive.isNull() && statusAlive.isNull(); }));
     }
 }
 

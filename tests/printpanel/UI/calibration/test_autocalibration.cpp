@@ -15,6 +15,7 @@
 #include "UI/calibration/zstep.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "labelfit.h"
 #include "screenshot.h"
 #include "support.h"
 
@@ -327,16 +328,15 @@ TEST_F(LevellingTest, Screenshots)
 {
     tessaro::ScopedTimeScale fast(0.01);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         AutoCalibration *page = open();
+        EXPECT_EQ(labelfit::cutReport(OneLableDialog::instOneLableDialog), "") << language;
         screenshot(QStringLiteral("autocalibration-wait-%1").arg(language), OneLableDialog::instOneLableDialog);
         ASSERT_TRUE(adjusting(page));
+        EXPECT_EQ(labelfit::cutReport(page), "") << language;
         screenshot(QStringLiteral("autocalibration-%1").arg(language), page);
         delete page;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

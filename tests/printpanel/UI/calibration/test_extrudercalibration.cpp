@@ -11,6 +11,7 @@
 #include "UI/calibration/extrudercalibration.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "labelfit.h"
 #include "screenshot.h"
 #include "support.h"
 
@@ -132,15 +133,13 @@ TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
 TEST_F(ZOffsetTest, Screenshots)
 {
     tessaro::ScopedTimeScale fast(0.01);
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         ExtruderCalibration *page = open();
         ASSERT_TRUE(adjusting(page));
+        EXPECT_EQ(labelfit::cutReport(page), "") << language;
         screenshot(QStringLiteral("extrudercalibration-%1").arg(language), page);
         delete page;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

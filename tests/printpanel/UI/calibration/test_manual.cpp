@@ -8,6 +8,7 @@
 #include "UI/calibration/positionreply.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "labelfit.h"
 #include "screenshot.h"
 #include "support.h"
 
@@ -134,15 +135,13 @@ TEST_F(ManualTest, ClosingStopsFreesTheMotorsAndClearsTheBusyMarks)
 
 TEST_F(ManualTest, Screenshots)
 {
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         Manual::openPage();
         settle();
+        EXPECT_EQ(labelfit::cutReport(Manual::instManual), "") << language;
         screenshot(QStringLiteral("manual-%1").arg(language), Manual::instManual);
         delete Manual::instManual;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

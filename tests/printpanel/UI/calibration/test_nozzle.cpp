@@ -14,6 +14,7 @@
 #include "UI/calibration/nozzletempcheck.h"
 #include "UI/calibration/selectextruder.h"
 #include "resources/resources.h"
+#include "labelfit.h"
 #include "screenshot.h"
 
 namespace {
@@ -165,19 +166,18 @@ TEST_F(NozzleTest, TypeMarksAndStoresTheChoice)
 
 TEST_F(NozzleTest, Screenshots)
 {
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         NozzleTempCheck *page = openOffset("10");
+        EXPECT_EQ(labelfit::cutReport(page), "") << language;
         screenshot(QStringLiteral("nozzletempcheck-%1").arg(language), page);
         delete page;
         FILESNAMESPACE::SelectExtruderFile()->setSelectExtruderFile("0.4-265");
         auto *type = new SelectExtruder(nullptr);
         type->show();
+        EXPECT_EQ(labelfit::cutReport(type), "") << language;
         screenshot(QStringLiteral("selectextruder-%1").arg(language), type);
         delete type;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

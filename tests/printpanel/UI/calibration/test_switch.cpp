@@ -9,6 +9,7 @@
 #include "UI/calibration/switchautocalibration.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "labelfit.h"
 #include "screenshot.h"
 #include "support.h"
 
@@ -83,15 +84,13 @@ TEST_F(SwitchTest, StartOpensOneLevellingPage)
 TEST_F(SwitchTest, Screenshots)
 {
     writeSwitch("ON");
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         auto *page = new SwitchAutoCalibration(nullptr);
         page->show();
+        EXPECT_EQ(labelfit::cutReport(page), "") << language;
         screenshot(QStringLiteral("switchautocalibration-%1").arg(language), page);
         delete page;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

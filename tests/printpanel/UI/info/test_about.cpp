@@ -19,6 +19,7 @@
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "serial/serial.h"
+#include "labelfit.h"
 #include "screenshot.h"
 
 namespace {
@@ -201,19 +202,17 @@ TEST_F(AboutTest, Screenshots)
 {
     FILESNAMESPACE::PrintTotalMinutes()->setPrintTotalMinutes(7530);
     g_net = {true, "", "198.51.100.7"};
-    for (const char *language : {"english", "chinese-cn", "japanese"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         About *page = open();
         QMetaObject::invokeMethod(page, "showWIFIStatus");
         QTest::qWaitFor([&] { return !text(page, "labelControlVersion").isEmpty(); }, 3000);
         for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(labelfit::cutReport(page), "") << language << " page " << i + 1;
             screenshot(QStringLiteral("about-%1-%2").arg(language).arg(i + 1), page);
             QTest::mousePress(button(page, "down"), Qt::LeftButton);
         }
         delete page;
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -11,6 +14,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "Execute/onetimesclicked.h"
 #include "UI/info/licenses.h"
@@ -111,6 +115,74 @@ TEST(Licenses, LinesAreTrimmedAndEmptyOnesKept)
     QTest::mousePress(button(page, "back"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 30000));
     Licenses::licenceText = QString::fromLatin1(Licenses::kLicenceResource);
+}
+
+// What the text view shows on the screen: its background (a corner inside the
+// document margin) and the lightest pixel of the text area.
+struct Look {
+    QColor background;
+    int lightest = 0;
+};
+
+Look look(Licenses *page)
+{
+    QWidget *viewport = view(page)->viewport();
+    const QPoint at = viewport->mapTo(page, QPoint(0, 0));
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(page->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+                             .toImage();
+    Look l;
+    l.background = image.pixelColor(1, 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            l.lightest = qMax(l.lightest, qGray(image.pixel(x, y)));
+    return l;
+}
+
+// Tells when the view has painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The page once showed black on white at first, then white on black: its first
+// paint, a paint while it loads and the last one are white on black, and so is
+// the view in every state it can be drawn in.
+TEST(Licenses, WhiteOnBlackFromTheFirstPaint)
+{
+    QPointer<Licenses> page = new Licenses();
+    PaintWatch watch;
+    view(page)->viewport()->installEventFilter(&watch);
+    page->show();
+    std::vector<Look> looks;  // the first paint's, then one while the text loads
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (page.isNull() || !watch.painted)
+            return;
+        watch.painted = false;
+        if (looks.empty() || (looks.size() == 1 && view(page)->blockCount() >= 40 && !page->loaded()))
+            looks.push_back(look(page));
+    });
+    poll.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->loaded() && looks.size() == 2; }, 60000));
+    poll.stop();
+    EXPECT_EQ(looks[0].background, QColor(Qt::black));
+    EXPECT_EQ(looks[1].background, QColor(Qt::black));
+    EXPECT_GE(looks[1].lightest, 200);  // white text
+    screenshot(QStringLiteral("licenses-loaded"), page);
+    const QPalette palette = view(page)->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(palette.color(group, QPalette::Base), QColor(Qt::black)) << group;
+        EXPECT_EQ(palette.color(group, QPalette::Text), QColor(Qt::white)) << group;
+    }
+    delete page.data();
 }
 
 }  // namespace

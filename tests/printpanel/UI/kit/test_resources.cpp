@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTranslator>
 #include <QtCore/QFileInfo>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QMovie>
@@ -181,4 +182,26 @@ TEST(Resources, SwitchingToArabicReachesThePagesAlreadyOpen)
     EXPECT_EQ(caption.font().pixelSize(), 16);
     applyLanguageFont(QStringLiteral("english"));
     EXPECT_EQ(caption.font().family(), panel);
+}
+
+// In Arabic the Latin letters and signs of a reading ("X", "Z", "°C") come from
+// the proportional Latin face, like the digits beside them, not from the
+// panel's pixel font.
+TEST(Resources, ArabicReadingsDrawTheirLatinLettersInTheLatinFace)
+{
+    ASSERT_FALSE(panelFamily().isEmpty());
+    if (!QFileInfo::exists(QLatin1String(kArabicFontSource)) || !QFileInfo::exists(QLatin1String(kArabicLatinFontSource)))
+        GTEST_SKIP() << "no Arabic or Latin face";
+    const QString letters = QString::fromUtf8("XYZ\u00b0C");
+    QLabel reading(letters);
+    const QImage panel = drawn(reading);
+    applyLanguageFont(QStringLiteral("arabic"));
+    const QImage arabic = drawn(reading);
+    applyLanguageFont(QStringLiteral("english"));
+    const int id = QFontDatabase::addApplicationFont(QLatin1String(kArabicLatinFontSource));
+    ASSERT_GE(id, 0);
+    QLabel latin(letters);
+    latin.setFont(QFont(QFontDatabase::applicationFontFamilies(id).value(0)));
+    EXPECT_EQ(arabic, drawn(latin));
+    EXPECT_NE(arabic, panel);
 }
