@@ -407,6 +407,30 @@ TEST_F(NetworkScreens, StationSwitchPersistsTheModeAndAnOpenNetworkJoinsAtOnce)
     EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
 }
 
+// Start-up on the wire turns the radio off a while later; by then the user
+// may have switched the station on, which that late radio-off must not undo.
+TEST_F(NetworkScreens, TheWiresDelayedRadioOffKeepsAStationSwitchedOnSince)
+{
+    boot("OFF", "OFF", "ON");
+    // The delayed radio-off, as start-up's timer delivers it, while the wire serves.
+    fakes.clearCalls();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "closeWIFIAp"));
+    ASSERT_TRUE(toolsDone());
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
+
+    press(openMenu(), "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    ASSERT_NE(page, nullptr);
+    press(page, "switch_2");
+    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && page->shownSsids().size() > 1; }));
+    ASSERT_EQ(window->networkMode, NETWORK_WIFI);
+    fakes.clearCalls();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "closeWIFIAp"));
+    ASSERT_TRUE(toolsDone());
+    EXPECT_TRUE(fakes.calls().empty());
+    EXPECT_TRUE(NetworkHost::instance().wifi->staRunning());
+}
+
 // Joining an open network shows "Connecting..." and leaves the GUI thread
 // free while the tools run: the test (on the GUI thread) sees the notice while
 // the network restart still hangs.
