@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -97,7 +97,7 @@ TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 
 TEST_F(ZOffsetTest, BackAfterStoringKeepsTheOffsetWithoutHoming)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
     tap(page, "Zp");
@@ -131,7 +131,7 @@ TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
 
 TEST_F(ZOffsetTest, Screenshots)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     for (const char *language : {"english", "chinese-cn"}) {
         QTranslator translator;
         translator.load(TRANSLATION_PATH + "firmware_" + language);
