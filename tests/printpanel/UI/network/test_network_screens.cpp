@@ -101,7 +101,9 @@ void shoot(const QString &name, std::initializer_list<QWidget *> pages = {})
     ASSERT_TRUE(screen.save(shotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-bool waitFor(const std::function<bool()> &done, int ms = 20000)
+// The bound only ends a failed test: on a loaded machine each fake tool (a
+// Python program) may take seconds to start, and a station start runs a dozen.
+bool waitFor(const std::function<bool()> &done, int ms = 120000)
 {
     return QTest::qWaitFor(done, ms);
 }
