@@ -306,7 +306,14 @@ void MainWindow::startNetwork()
 
 void MainWindow::closeWIFIAp()
 {
-    runNetworkTool({tessaro::systemPath(kWifiTool), "down"}, networkRestartLimitMs());
+    // A mode chosen since start-up owns the radio now: the wire's radio-off
+    // would take down a station or hotspot that has just been started.
+    if (networkMode != NETWORK_ETHERNET)
+        return;
+    // On the Wi-Fi controller's worker, so a radio start asked for after this
+    // runs after it, never under it.
+    wifi->post([argv = std::vector<std::string>{tessaro::systemPath(kWifiTool), "down"},
+                limitMs = networkRestartLimitMs()] { runTool(argv, limitMs); });
 }
 
 void MainWindow::runNetworkTool(std::vector<std::string> argv, int timeoutMs)

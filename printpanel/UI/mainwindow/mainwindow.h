@@ -259,7 +259,7 @@ private:
     void publishEndstopText(const QString &text);
     // Runs a network tool on the tool thread, after those asked before it.
     void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
-    // The network tools' one thread: start-up's restart, the radio off, the port check.
+    // The network tools' one thread: start-up's restart and the port check.
     std::unique_ptr<QThreadPool> networkTools;
     std::atomic<bool> portCheckRunning{false};  // the window waits for its tool thread at its end
     void updateAddress();

@@ -22,6 +22,11 @@ T *child(QWidget *page, const char *name)
     return w;
 }
 
+// The time scale of the scenarios whose board must answer every exchange: an
+// answer's time-out (about a second) is then one that the simulated board
+// meets on a busy machine, while the pages' long waits still take a tenth.
+constexpr double kAnsweringBoardScale = 0.1;
+
 inline void press(QWidget *page, const char *name) { QTest::mousePress(child(page, name), Qt::LeftButton); }
 inline void release(QWidget *page, const char *name) { QTest::mouseRelease(child(page, name), Qt::LeftButton); }
 inline QString labelText(QWidget *page, const char *name) { return child<QLabel>(page, name)->text(); }

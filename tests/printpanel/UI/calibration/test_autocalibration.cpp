@@ -112,7 +112,7 @@ protected:
 
 TEST_F(LevellingTest, NinePointsVisitedInOrderAndStored)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-2.5f, -2.8f, -3.1f, -2.9f, -3.0f, -2.7f, -2.6f, -3.2f, -2.4f});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -175,7 +175,7 @@ TEST_F(LevellingTest, NinePointsVisitedInOrderAndStored)
 
 TEST_F(LevellingTest, FactoryFileAndNoAfterTheCentre)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     FILESNAMESPACE::AutoCalibrationSwitchFile()->setAutoCalibrationSwitch("ON");
     AutoCalibration *page = open();
@@ -194,7 +194,7 @@ TEST_F(LevellingTest, FactoryFileAndNoAfterTheCentre)
 
 TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -211,6 +211,8 @@ TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
     waitGuardClear();
     press(page, "back");
     ASSERT_TRUE(QTest::qWaitFor([] { return AutoCalibration::instAutoCalibration == nullptr; }, 5000));
+    // The page's last codes go through the board link after it has gone.
+    settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
     EXPECT_EQ(mesh(), (std::vector<float>{-1.1f, -1, -1, -1, -3, -1, -1, -1, -1}));
     EXPECT_EQ(switchText(), "OFF");
@@ -218,7 +220,7 @@ TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
 
 TEST_F(LevellingTest, CentreOnlyShiftsTheWholeMesh)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({0.5f, 1.0f, 0, 0, 0, 0, 0, 0, 0});
     AutoCalibration *page = open(level_centre_only);
     ASSERT_TRUE(adjusting(page));
@@ -236,7 +238,7 @@ TEST_F(LevellingTest, CentreOnlyShiftsTheWholeMesh)
 
 TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -245,7 +247,7 @@ TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
     // The board keeps one command queued for ever: "M121" never says "F".
     g_board->setCommandTimeUs(1000 * 1000 * 1000);
     pressOk(page);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return child(page, "back")->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return child(page, "back")->isVisible(); }, 60000));
     g_board->setCommandTimeUs(0);
     EXPECT_EQ(OneLableDialog::instOneLableDialog, nullptr);
     EXPECT_FALSE(child(page, "ok")->isVisible());
@@ -259,7 +261,7 @@ TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
 
 TEST_F(LevellingTest, ASecondOkWhileTheQuestionIsOpenDoesNotHang)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     AutoCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -326,7 +328,7 @@ TEST(ZStepRules, StepSnapReachAndDecimals)
 
 TEST_F(LevellingTest, Screenshots)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     setMesh({-1, -1, -1, -1, -3, -1, -1, -1, -1});
     for (const char *language : labelfit::kLanguageKeys) {
         labelfit::ScopedLanguage scoped(language);

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
@@ -98,7 +98,7 @@ TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 
 TEST_F(ZOffsetTest, BackAfterStoringKeepsTheOffsetWithoutHoming)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
     tap(page, "Zp");
@@ -132,7 +132,7 @@ TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
 
 TEST_F(ZOffsetTest, Screenshots)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     for (const char *language : labelfit::kLanguageKeys) {
         labelfit::ScopedLanguage scoped(language);
         ExtruderCalibration *page = open();

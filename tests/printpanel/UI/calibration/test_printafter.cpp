@@ -141,7 +141,7 @@ protected:
         window->slot_ThreadM23(QString::fromStdString(path));
         QPointer<BuildPrint> job = BuildPrint::instBuildPrint;
         EXPECT_FALSE(job.isNull());
-        EXPECT_TRUE(QTest::qWaitFor([] { return g_board->nozzleTarget() > 0 && g_board->bedTarget() > 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return g_board->nozzleTarget() > 0 && g_board->bedTarget() > 0; }, 60000));
         g_board->setTemperatures(g_board->nozzleTarget(), g_board->bedTarget());
         EXPECT_TRUE(QTest::qWaitFor([&] { return job.isNull(); }, 60000)) << joined(codes());
         return codes();
@@ -149,7 +149,7 @@ protected:
 
     MainWindow *window = nullptr;
     Setting *setting = nullptr;
-    tessaro::ScopedTimeScale fast{0.01};
+    tessaro::ScopedTimeScale fast{kAnsweringBoardScale};
 };
 
 TEST_F(PrintAfterCalibrationTest, LevelledMeshAndNozzleOffsetReachThePrint)

@@ -171,9 +171,12 @@ TEST_P(TapTest, TheMenuOpensWhileTheBoardFails)
     QPointer<BuildPrint> page = startPrint(std::string(GetParam().name) + ".gcode", 400);
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([] { return received(move(30)); }));
-    // Wait until the print thread is inside its next exchange with the failing board.
-    ASSERT_TRUE(waitFor([] { return frames() > 0; }));
-    QTest::qWait(50);
+    // Until the print thread is inside its wait on the failing board: a silent
+    // or late board has its frame and owes the answer; a stuck board first
+    // takes lines for the free slots it reported, then the thread waits for
+    // its busy line.
+    if (GetParam().fault == Fault::BusyStuck)
+        ASSERT_TRUE(waitFor([] { return g_board->freeSlots() == 0; }));
     const size_t before = frames();
     press(page, "buildSetting");
     ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog != nullptr; }, 2000));

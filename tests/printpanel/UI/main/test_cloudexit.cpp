@@ -35,7 +35,7 @@ TEST(CloudExit, TheChosenCloudRunsAndEndsBeforeTheWindow)
     tessaro::Process probeServer;
     tessaro::ProcessOptions o;
     ASSERT_TRUE(probeServer.start({"python3", PROBE_SERVER_SCRIPT, probe + "/files", probe + "/port", probe + "/log"}, o));
-    ASSERT_TRUE(eventually([&] { return !readFile(probe + "/port").empty(); }, 10000));
+    ASSERT_TRUE(eventually([&] { return !readFile(probe + "/port").empty(); }, 120000));  // Python starts slowly on a busy machine
     const std::string probePort = readFile(probe + "/port");
 
     // Ethernet with an address, and the maker's cloud switched on.

@@ -43,8 +43,10 @@ public:
         fs::create_directories(m_dir / "files");
         m_process.start({"python3", PROBE_SERVER_SCRIPT, (m_dir / "files").string(), (m_dir / "port").string(),
                          (m_dir / "requests").string()});
-        for (int i = 0; i < 300 && !fs::exists(m_dir / "port"); ++i)
-            QTest::qWait(20);
+        // The script writes the file whole once it listens; a loaded machine
+        // may take many seconds to start Python, and the bound only ends a
+        // failed start.
+        QTest::qWaitFor([this] { return fs::exists(m_dir / "port"); }, 120000);
         m_port = std::atoi(readFile(m_dir / "port").c_str());
     }
     ~ProbeServer()

@@ -102,7 +102,9 @@ void shoot(const QString &name, std::initializer_list<QWidget *> pages = {})
     ASSERT_TRUE(screen.save(shotDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
-bool waitFor(const std::function<bool()> &done, int ms = 20000)
+// The bound only ends a failed test: on a loaded machine each fake tool (a
+// Python program) may take seconds to start, and a station start runs a dozen.
+bool waitFor(const std::function<bool()> &done, int ms = 120000)
 {
     return QTest::qWaitFor(done, ms);
 }
@@ -431,6 +433,30 @@ TEST_F(NetworkScreens, StationSwitchPersistsTheModeAndAnOpenNetworkJoinsAtOnce)
     EXPECT_EQ(f->getWIFISwitch(), "OFF");
     ASSERT_TRUE(toolsDone());
     EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
+}
+
+// Start-up on the wire turns the radio off a while later; by then the user
+// may have switched the station on, which that late radio-off must not undo.
+TEST_F(NetworkScreens, TheWiresDelayedRadioOffKeepsAStationSwitchedOnSince)
+{
+    boot("OFF", "OFF", "ON");
+    // The delayed radio-off, as start-up's timer delivers it, while the wire serves.
+    fakes.clearCalls();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "closeWIFIAp"));
+    ASSERT_TRUE(toolsDone());
+    EXPECT_EQ(fakes.calls(), (Calls{{"/sbin/wifi", "down"}}));
+
+    press(openMenu(), "wifyMode");
+    WIFIPage *page = WIFIPage::instWIFIPage;
+    ASSERT_NE(page, nullptr);
+    press(page, "switch_2");
+    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && page->shownSsids().size() > 1; }));
+    ASSERT_EQ(window->networkMode, NETWORK_WIFI);
+    fakes.clearCalls();
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "closeWIFIAp"));
+    ASSERT_TRUE(toolsDone());
+    EXPECT_TRUE(fakes.calls().empty());
+    EXPECT_TRUE(NetworkHost::instance().wifi->staRunning());
 }
 
 // Joining an open network shows "Connecting..." and leaves the GUI thread
