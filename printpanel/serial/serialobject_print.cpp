@@ -398,10 +398,12 @@ void SerialObject::quitEnd()
     m_printLoopRunning.store(false);
     {
         ClosingCodesMark mark;
-        // A board that answers nothing gets nothing more from the loop, and a
-        // stop under way is not come between: the stop's "M112" and
-        // heaters-off are the first a board that answers again hears.
-        if (!boardSilent() && m_stopsUnderway.load() == 0)
+        // A stop under way is not come between: its "M112" and heaters-off
+        // are the first a board that answers again hears. A board that
+        // answers nothing gets nothing more from the loop.
+        while (m_stopsUnderway.load() > 0 && !boardSilent())
+            tessaro::scaledSleepMs(BUFFER_POLL_MS);
+        if (!boardSilent())
             serialSendCode("M107");
     }
     qDebug() << "File printQuit.";

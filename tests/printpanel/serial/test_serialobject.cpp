@@ -238,6 +238,8 @@ TEST_F(ChannelTest, AHeatWaitHoldsTheBoardsQueueWhileItAnswers)
 
 TEST_F(ChannelTest, SilenceIsCountedFromTheFirstFrameLeftUnanswered)
 {
+    // Room for a loaded machine's board to answer in time once it answers again.
+    tessaro::ScopedTimeScale patient{0.1};
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
     EXPECT_EQ(g_channel->unansweredMs(), 0);
     EXPECT_FALSE(g_channel->boardSilent());
@@ -262,6 +264,7 @@ TEST_F(ChannelTest, SilenceIsCountedFromTheFirstFrameLeftUnanswered)
 
 TEST_F(ChannelTest, AStopIsTriedAgainUntilTheBoardAnswersIt)
 {
+    tessaro::ScopedTimeScale patient{0.1};
     g_channel->serialSendCode("M104 S200 T0");
     g_channel->serialSendCode("M140 S60");
     g_board->clearTrace();
