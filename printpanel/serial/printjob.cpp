@@ -22,6 +22,10 @@ static_assert(PrintJob::kMoveWaitBoundMs == SerialObject::MOVE_WAIT_LIMIT_MS, "o
 
 PrintJob *g_current = nullptr;
 
+// The job made last, read by the streaming threads: a job made after another
+// (a new print's page) owns the board from then on.
+std::atomic<PrintJob *> g_newest{nullptr};
+
 // The channel runs one print loop at a time: a new job's thread waits here
 // until the loop of a job whose page has gone has left.
 std::mutex g_loopMutex;
@@ -65,6 +69,7 @@ PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
         live.jobs.insert(this);
     }
     g_current = this;
+    g_newest.store(this);
     if (m_link == nullptr)
         return;
     // The board's silence is judged on the GUI thread's own clock, from the
@@ -127,6 +132,8 @@ PrintJob::~PrintJob()
             w->thread.join();
     if (g_current == this)
         g_current = nullptr;
+    PrintJob *self = this;
+    g_newest.compare_exchange_strong(self, nullptr);
     LiveJobs &live = liveJobs();
     std::lock_guard<std::mutex> lock(live.mutex);
     live.jobs.erase(this);
@@ -312,6 +319,13 @@ void PrintJob::streamBody()
         emit printQuit();
     // Both go to the board link now that the loop has sent its last line: they
     // never come between lines, and no other request comes between their codes.
+    // A print started since owns the board: they would only wreck its start
+    // (its page has switched the heaters off and set its own, and its homing
+    // empties the board's queue).
+    if (g_newest.load() != this) {
+        qCritical() << kSource << "streamBody" << "a newer print owns the board: no end codes";
+        return;
+    }
     if (handedOver && ran && !m_loopEnded.load()) {
         // The page went while the loop ran: the board is not left heating
         // with nobody to watch it, and nothing moves after this.

@@ -565,6 +565,32 @@ TEST_F(PrintTest, AStopEndsAHeatWaitThatNeverEnds)
     g_channel->serialCheckCode("M112");
 }
 
+TEST_F(PrintTest, AJobWhoseLoopOutlivesItsPageLeavesANewerPrintsBoardAlone)
+{
+    // The first job's page goes while its loop waits on a slow board, and a
+    // new print's job is made before that loop has ended: the first job's
+    // stop and end codes would only wreck the new print's start.
+    g_board->setCommandTimeUs(20000);
+    SignalLog log;
+    auto *first = new PrintJob(g_channel, QString::fromStdString(writeFile("outlived.gcode", moves(0, 400))));
+    ASSERT_TRUE(first->startStreaming());
+    while (!log.has("start"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(first->release([](SerialObject &s) { s.serialSendCode(QStringLiteral("M18")); }));
+    PrintJob second(g_channel, QString::fromStdString(g_root->path() + "/none.gcode"));
+    const size_t before = g_board->receivedCodes().size();
+    // The first job goes with the program (it has no event loop to go with here).
+    while (first->threadsRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (BoardLink::instance()->pending() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    g_board->setCommandTimeUs(100);
+    std::vector<std::string> after = g_board->receivedCodes();
+    after.erase(after.begin(), after.begin() + static_cast<long>(before));
+    for (const std::string &c : after)
+        EXPECT_TRUE(c.rfind("G1 ", 0) == 0 || c == "M107" || c == "M117") << c;
+}
+
 TEST_F(PrintTest, CommandSequences)
 {
     struct { std::function<void()> run; std::vector<std::string> codes; } table[] = {
