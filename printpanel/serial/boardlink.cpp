@@ -2,6 +2,7 @@
 #include "serial/boardlink.h"
 
 #include <QtCore/QDebug>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -20,6 +21,8 @@ signals:
 struct BoardLink::Request {
     std::function<void(SerialObject &)> work;
     std::unique_ptr<AnswerRelay> relay;  // null without a context
+    bool stop = false;
+    int stopsBefore = 0;  // the stops asked before this request
 };
 
 BoardLink *BoardLink::instance()
@@ -67,22 +70,68 @@ void BoardLink::send(const QString &code, QObject *context, Answer done)
         context, std::move(done));
 }
 
-void BoardLink::run(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done)
+std::unique_ptr<BoardLink::Request> BoardLink::makeRequest(std::function<void(SerialObject &)> work,
+                                                          QObject *context, std::function<void()> done)
 {
     auto request = std::make_unique<Request>();
     request->work = std::move(work);
     if (context != nullptr && done) {
         request->relay = std::make_unique<AnswerRelay>();
-        connect(request->relay.get(), &AnswerRelay::answered, context, std::move(done), Qt::QueuedConnection);
+        QObject::connect(request->relay.get(), &AnswerRelay::answered, context, std::move(done),
+                         Qt::QueuedConnection);
         // It only emits, from the link's thread, and is deleted there.
         request->relay->moveToThread(nullptr);
     }
+    return request;
+}
+
+void BoardLink::run(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done)
+{
+    enqueue(makeRequest(std::move(work), context, std::move(done)));
+}
+
+void BoardLink::stop(QObject *context, std::function<void()> done)
+{
+    auto request = makeRequest(
+        [this](SerialObject &channel) {
+            // Tried again until the board answers; at the program's end, no more.
+            channel.stopWithHeatersOff([this] { return !finishing(); });
+        },
+        context, std::move(done));
+    request->stop = true;
+    enqueue(std::move(request));
+}
+
+bool BoardLink::stopWaiting() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_queue.empty() && m_queue.front()->stop;
+}
+
+bool BoardLink::finishing() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_finishing;
+}
+
+void BoardLink::enqueue(std::unique_ptr<Request> request)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_finishing) {
         qWarning() << kSource << "run" << "the link has ended: request dropped";
         return;
     }
-    m_queue.push_back(std::move(request));
+    if (request->stop) {
+        // Ahead of everything waiting but the stops asked before it; what it
+        // overtakes (and what runs now) no longer commands once it is asked.
+        request->stopsBefore = ++m_stopsAsked;
+        const auto afterStops =
+            std::find_if(m_queue.begin(), m_queue.end(), [](const std::unique_ptr<Request> &r) { return !r->stop; });
+        m_queue.insert(afterStops, std::move(request));
+    } else {
+        request->stopsBefore = m_stopsAsked.load();
+        m_queue.push_back(std::move(request));
+    }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { workLoop(); });
     m_wake.notify_one();
@@ -119,6 +168,15 @@ void BoardLink::workLoop()
             m_running = 1;
         }
         try {
+            std::function<SerialObject::Allowed()> allowed;
+            if (!request->stop)
+                allowed = [this, before = request->stopsBefore] {
+                    if (stopWaiting())
+                        return SerialObject::Allowed::Nothing;
+                    return m_stopsAsked.load() > before ? SerialObject::Allowed::QueriesOnly
+                                                        : SerialObject::Allowed::All;
+                };
+            SerialObject::RequestScope scope(std::move(allowed));
             if (m_channel != nullptr)
                 request->work(*m_channel);
         } catch (const std::exception &e) {

@@ -6,10 +6,15 @@
 // The answer comes back by queued call into a context object, on that
 // object's thread, and is dropped when the object is gone; the request itself
 // still runs (heaters off must reach the board after its page has closed).
+// A stop goes first: it runs ahead of every request that waits, and the
+// request that runs when it is asked writes nothing more until it has run. A
+// request asked before a stop then only asks: it writes no code that moves or
+// heats (SerialObject::RequestScope).
 #include "serial/serialobject.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -54,6 +59,15 @@ public:
             std::move(deliver));
     }
 
+    // "M112" and both heaters off, each tried again until the board answers it
+    // (SerialObject::stopWithHeatersOff), ahead of every request waiting (after
+    // the stops asked before it). Whoever asks it has already told a print
+    // loop to stop: the loop sends no line after it.
+    void stop(QObject *context = nullptr, std::function<void()> done = {});
+    // A stop waits to run: the request that runs writes nothing more, and
+    // work of several exchanges (the status tick) ends.
+    bool stopWaiting() const;
+
     // Requests asked and not yet run to their end.
     int pending() const;
     // Runs what is queued, then ends the link's thread (at exit); later
@@ -64,13 +78,18 @@ public:
 
 private:
     struct Request;
+    static std::unique_ptr<Request> makeRequest(std::function<void(SerialObject &)> work, QObject *context,
+                                                std::function<void()> done);
+    void enqueue(std::unique_ptr<Request> request);
     void workLoop();
+    bool finishing() const;
 
     SerialObject *const m_channel;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::unique_ptr<Request>> m_queue;  // under m_mutex
+    std::deque<std::unique_ptr<Request>> m_queue;  // under m_mutex; the stops first
     int m_running = 0;                             // under m_mutex: 1 while a request runs
     bool m_finishing = false;                      // under m_mutex
+    std::atomic<int> m_stopsAsked{0};
     std::thread m_thread;                          // started with the first request
 };

@@ -22,6 +22,10 @@ static_assert(PrintJob::kMoveWaitBoundMs == SerialObject::MOVE_WAIT_LIMIT_MS, "o
 
 PrintJob *g_current = nullptr;
 
+// The job made last, read by the streaming threads: a job made after another
+// (a new print's page) owns the board from then on.
+std::atomic<PrintJob *> g_newest{nullptr};
+
 // The channel runs one print loop at a time: a new job's thread waits here
 // until the loop of a job whose page has gone has left.
 std::mutex g_loopMutex;
@@ -65,8 +69,15 @@ PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
         live.jobs.insert(this);
     }
     g_current = this;
+    g_newest.store(this);
     if (m_link == nullptr)
         return;
+    // The board's silence is judged on the GUI thread's own clock, from the
+    // replies to every exchange, so no exchange in flight delays the verdict.
+    m_silenceWatch.setInterval(static_cast<int>(tessaro::scaledMs(kSilenceWatchMs)));
+    connect(&m_silenceWatch, &QTimer::timeout, this, &PrintJob::watchSilence);
+    if (QCoreApplication::instance() != nullptr)
+        m_silenceWatch.start();
     m_link->setInitPrintingPersent();
     m_link->slo_printCtlInit();
     // The loop emits on the streaming thread; each report is relayed there and
@@ -87,7 +98,14 @@ PrintJob::PrintJob(SerialObject *link, const QString &path, QObject *parent)
     relay(&SerialObject::printResume, &PrintJob::printResume);
     relay(&SerialObject::printQuit, &PrintJob::printQuit);
     relay(&SerialObject::printOver, &PrintJob::printOver);
-    relay(&SerialObject::printError, &PrintJob::printError);
+    // After the job has told the board's silence, the loop's own error says nothing new.
+    m_relays.push_back(connect(
+        m_link, &SerialObject::printError, this,
+        [this](const QString &reason) {
+            if (t_streamingJob == this && !m_silenceTold.load())
+                emit printError(reason);
+        },
+        Qt::DirectConnection));
     // The loop's own end (its quit or its finish) already left the board as
     // the loop's closing codes say; only a page gone before it needs the
     // heaters switched off for it.
@@ -114,6 +132,8 @@ PrintJob::~PrintJob()
             w->thread.join();
     if (g_current == this)
         g_current = nullptr;
+    PrintJob *self = this;
+    g_newest.compare_exchange_strong(self, nullptr);
     LiveJobs &live = liveJobs();
     std::lock_guard<std::mutex> lock(live.mutex);
     live.jobs.erase(this);
@@ -297,16 +317,23 @@ void PrintJob::streamBody()
     }
     if (!ran && !handedOver)
         emit printQuit();
+    // Both go to the board link now that the loop has sent its last line: they
+    // never come between lines, and no other request comes between their codes.
+    // A print started since owns the board: they would only wreck its start
+    // (its page has switched the heaters off and set its own, and its homing
+    // empties the board's queue).
+    if (g_newest.load() != this) {
+        qCritical() << kSource << "streamBody" << "a newer print owns the board: no end codes";
+        return;
+    }
     if (handedOver && ran && !m_loopEnded.load()) {
         // The page went while the loop ran: the board is not left heating
         // with nobody to watch it, and nothing moves after this.
         qCritical() << kSource << "streamBody" << "the page went during the print: heaters off";
-        m_link->serialCheckCode(QStringLiteral("M112"));
-        m_link->stopStelvoIIHeating();
+        BoardLink::instance()->stop();
     }
-    // The page's end codes follow the loop's last line, never come between lines.
     if (endCodes)
-        endCodes(*m_link);
+        BoardLink::instance()->run(std::move(endCodes));
 }
 
 void PrintJob::requestPause()
@@ -319,6 +346,27 @@ void PrintJob::requestResume()
 {
     if (m_link != nullptr)
         m_link->slo_printingContinue();
+}
+
+void PrintJob::watchSilence()
+{
+    if (m_released.load() || ended(state())) {
+        m_silenceWatch.stop();
+        return;
+    }
+    const int64_t silent = m_link->unansweredMs();
+    if (silent < tessaro::scaledMs(kSilentBoardMs))
+        return;
+    m_silenceWatch.stop();
+    m_silenceTold.store(true);
+    qCritical() << kSource << "watchSilence" << stateName(state()) << "the board has answered nothing for" << silent
+                << "ms";
+    emit printError(QLatin1String(SerialObject::STOPPED_ANSWERING));
+}
+
+SerialObject::HeatWait PrintJob::heatWait() const
+{
+    return m_link != nullptr ? m_link->heatWait() : SerialObject::HeatWait();
 }
 
 void PrintJob::requestStop()
@@ -334,8 +382,7 @@ public:
     MovePoll(PrintJob *job, MoveWait which) : QObject(job), m_job(job), m_which(which)
     {
         m_started.start();
-        m_answered.start();
-        // The bounds are the GUI thread's own: they hold while the link is busy elsewhere.
+        // The bound is the GUI thread's own: it holds while the link is busy elsewhere.
         auto *watch = new QTimer(this);
         connect(watch, &QTimer::timeout, this, &MovePoll::checkBounds);
         watch->start(static_cast<int>(tessaro::scaledMs(kMovePollMs)));
@@ -347,12 +394,9 @@ public:
         BoardLink::instance()->check(QStringLiteral("M121"), this, [this](const BoardReply &reply) {
             if (m_over || m_job->m_released.load())
                 return;
-            if (reply.ok()) {
-                m_answered.restart();
-                if (boardprotocol::readMotionDone(reply.text).value_or(false)) {
-                    end([](PrintJob *job, MoveWait which) { emit job->movesDone(which); });
-                    return;
-                }
+            if (reply.ok() && boardprotocol::readMotionDone(reply.text).value_or(false)) {
+                end([](PrintJob *job, MoveWait which) { emit job->movesDone(which); });
+                return;
             }
             checkBounds();
             if (!m_over)
@@ -365,14 +409,10 @@ private:
     {
         if (m_over || m_job->m_released.load())
             return;
-        if (m_answered.elapsed() >= tessaro::scaledMs(kSilentBoardMs)) {
-            qCritical() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
-                        << "the board stopped answering";
-            end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, true); });
-        } else if (m_started.elapsed() >= tessaro::scaledMs(kMoveWaitBoundMs)) {
+        if (m_started.elapsed() >= tessaro::scaledMs(kMoveWaitBoundMs)) {
             qWarning() << kSource << "waitForMoves" << PrintJob::stateName(m_job->state())
                        << "the moves were not done in time";
-            end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which, false); });
+            end([](PrintJob *job, MoveWait which) { emit job->movesStuck(which); });
         }
     }
     void end(void (*tell)(PrintJob *, MoveWait))
@@ -385,7 +425,6 @@ private:
     PrintJob *const m_job;
     const MoveWait m_which;
     QElapsedTimer m_started;
-    QElapsedTimer m_answered;  // since the board's last well-formed reply (or the wait's start)
     bool m_over = false;
 };
 
@@ -412,6 +451,7 @@ bool PrintJob::release(std::function<void(SerialObject &)> endCodes)
     if (!loopRunning && endCodes)
         BoardLink::instance()->run(std::move(endCodes));
     m_stopRequested.store(true);
+    m_silenceWatch.stop();
     for (const QPointer<QObject> &poll : m_movePolls)
         if (poll)
             poll->deleteLater();

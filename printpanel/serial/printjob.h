@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -14,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-class SerialObject;
+#include "serial/serialobject.h"
 
 class PrintJob : public QObject {
     Q_OBJECT
@@ -89,26 +90,31 @@ public:
     // Polls "M121" through the board link, one poll at a time, kMovePollMs
     // after the last answer (the first after firstDelayMs), until the moves
     // are done: then movesDone(which). The wait is bounded by time, on the GUI
-    // thread's own clock, whatever the link is doing: movesStuck(which, true)
-    // once the board has given no reply for kSilentBoardMs, movesStuck(which,
-    // false) once it answered but the moves were not done within
-    // kMoveWaitBoundMs (both scaled). GUI thread.
+    // thread's own clock, whatever the link is doing: movesStuck(which) once
+    // the moves were not done within kMoveWaitBoundMs (scaled). A board that
+    // answers nothing ends the job as the silence watch says. GUI thread.
     void waitForMoves(MoveWait which, int firstDelayMs);
+
+    // The file's own heat wait, while the board holds the print for it.
+    SerialObject::HeatWait heatWait() const;
 
     // The page is going: the job stops its loop and its polls and deletes
     // itself once its threads have left; the caller never waits for them.
-    // True when the loop was still running: the job then sends "M112" and
-    // switches both heaters off itself once the loop has sent its last line.
-    // The page's own end codes go to the board after the loop's last line: on
-    // the streaming thread when the loop still runs, else through the board link.
+    // True when the loop was still running: the job then has the board link
+    // stop the board (BoardLink::stop) once the loop has sent its last line.
+    // The page's own end codes go through the board link after the loop's
+    // last line (at once when no loop runs).
     bool release(std::function<void(SerialObject &)> endCodes = {});
     bool threadsRunning() const;
 
     static constexpr int kMovePollMs = 500;
     // A move wait ends after this long (scaled) even when the board answers.
     static constexpr int kMoveWaitBoundMs = 120000;
-    // As the print loop's stall limit: no reply for this long is a board that stopped answering.
+    // As the print loop's stall limit: no reply for this long, to any exchange
+    // of anyone's, is a board that stopped answering. The job looks this often
+    // (scaled), so it tells within a second of the limit whatever is in flight.
     static constexpr int kSilentBoardMs = 60000;
+    static constexpr int kSilenceWatchMs = 1000;
     // The streaming thread waits this long for an earlier job's loop to leave.
     static constexpr int kLoopFreePollMs = 10;
 
@@ -122,9 +128,11 @@ signals:
     void printResume();
     void printQuit();
     void printOver();
+    // The loop gave up, or the board answered nothing for kSilentBoardMs
+    // (told once, by the job itself, whatever the loop is doing).
     void printError(const QString &reason);
     void movesDone(PrintJob::MoveWait which);
-    void movesStuck(PrintJob::MoveWait which, bool boardSilent);
+    void movesStuck(PrintJob::MoveWait which);
 
 private:
     class MovePoll;
@@ -135,6 +143,7 @@ private:
     void spawn(std::function<void()> body);
     void reap();
     void streamBody();
+    void watchSilence();
 
     SerialObject *m_link;
     const QString m_path;
@@ -145,6 +154,8 @@ private:
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_released{false};
     std::atomic<bool> m_loopEnded{false};  // the loop reported its quit or its finish
+    std::atomic<bool> m_silenceTold{false};  // the job told the board's silence: the loop's own error is not relayed
+    QTimer m_silenceWatch;
     bool m_loopRunning = false;  // under m_mutex: the streaming thread is in (or waits for) the loop
     mutable std::mutex m_mutex;  // guards m_buildTime, m_loopRunning and m_endCodes
     int m_buildTime = 0;

@@ -23,6 +23,19 @@
 QString SerialObject::dev;
 int SerialObject::m_gpioBufCheckFd = -1;
 
+namespace {
+// What the board link's request that this thread runs may still write.
+thread_local const std::function<SerialObject::Allowed()> *t_requestAllowed = nullptr;
+}  // namespace
+
+SerialObject::RequestScope::RequestScope(std::function<Allowed()> allowed)
+    : m_allowed(std::move(allowed)), m_outer(t_requestAllowed)
+{
+    t_requestAllowed = m_allowed ? &m_allowed : nullptr;
+}
+
+SerialObject::RequestScope::~RequestScope() { t_requestAllowed = m_outer; }
+
 
 // Holds the one channel; destroyed at process exit.
 struct SerialObjectHolder {
@@ -154,6 +167,8 @@ QString SerialObject::failureText(LinkResult result)
         return QStringLiteral("send failed.");
     case LinkResult::Unreadable:
         return QStringLiteral("Send failed for parseResult.");
+    case LinkResult::Stopped:
+        return QStringLiteral("the print was stopped");
     }
     return QString();
 }
@@ -162,6 +177,16 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
 {
     Serial *port = requirePort();
     std::string reply;
+    // Once its print is asked to stop, the loop begins no exchange but its
+    // closing code: a stop's "M112" asked meanwhile is never followed by a
+    // line. A link request gives way to a stop that waits for it, and once a
+    // stop has overtaken it, it moves and heats nothing more.
+    const Allowed allowed = t_requestAllowed != nullptr ? (*t_requestAllowed)() : Allowed::All;
+    if (streamStopWait() == StopWait::Now || allowed == Allowed::Nothing ||
+        (allowed == Allowed::QueriesOnly && !boardprotocol::isPureQuery(code))) {
+        result = LinkResult::Stopped;
+        return failureText(result).toStdString();
+    }
     if (m_replyOwed || port->holdsUnfinishedLine()) {
         // Without this, the late reply (or the rest of a line the board began
         // after its last reply) would be taken for the answer to this code.
@@ -169,8 +194,9 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
         m_replyOwed = false;
     }
     // A frame written whole reaches the board: only a pure query may go twice,
-    // any other code (a move, an extrusion) would be carried out twice.
-    const bool mayRepeat = boardprotocol::isPureQuery(code);
+    // any other code (a move, an extrusion) would be carried out twice. A board
+    // already silent is not asked twice: that would only double its cost.
+    const bool mayRepeat = boardprotocol::isPureQuery(code) && !m_silent.load();
     result = LinkResult::WriteFailed;
     for (int attempt = 0; attempt < 2; ++attempt) {
         port->tcflush();
@@ -179,14 +205,17 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
             continue;
         }
         m_replyOwed = true;
+        noteWritten();
         const int got = port->recv(reply);
         m_replyOwed = false;
         if (got >= 0) {
             // A reply too long for its room (no line end) is read but unreadable.
             result = reply == Serial::READ_FAILED_TEXT ? LinkResult::Unreadable : LinkResult::Ok;
+            noteReply(result);
             return reply;
         }
         result = LinkResult::NoReply;
+        noteReply(result);
         // After a stop of the print the query is not asked again: no new
         // exchange begins once the one in flight has ended.
         if (!mayRepeat || streamStopWait() != StopWait::None)
@@ -232,11 +261,18 @@ SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &r
         text = exchange(bytes, result);
     }
     reply = QString::fromLocal8Bit(text.c_str());
-    // "M112" empties the board's queue: its reply's count is the whole queue
-    // free, so the heaters-off after a stop never waits on a stuck ready line.
-    if (result == LinkResult::Ok && boardprotocol::tokenize(code).is("M112")) {
+    if (result != LinkResult::Ok)
+        return result;
+    const boardprotocol::GcodeLine words = boardprotocol::tokenize(code);
+    if (words.is("M105"))
+        noteTemperatures(reply);
+    // "M112" empties the board's queue, a heat wait with it: its reply's count
+    // is the whole queue free, so the heaters-off after a stop never waits on
+    // a stuck ready line.
+    if (words.is("M112")) {
         if (const std::optional<int> credits = boardprotocol::readCredits(text))
             bufsizeFlag.store(*credits);
+        clearHeatWaits();
     }
     return result;
 }
@@ -254,6 +290,7 @@ int SerialObject::statusCheck()
 {
     int polls = 0;
     int stopPolls = 0;
+    int64_t lastHeatPoll = nowMs();
     const int64_t pollUs = tessaro::scaledUs(BUFFER_POLL_MS * 1000);
     const struct timespec pollWait = {static_cast<time_t>(pollUs / 1000000),
                                       static_cast<long>(pollUs % 1000000) * 1000};
@@ -270,8 +307,20 @@ int SerialObject::statusCheck()
                 qDebug() << "statusCheck: the print was asked to quit";
                 return -1;
             }
+            // A board that holds its queue for the file's own heat wait is
+            // waited for while the heater is short of its target.
+            if (nowMs() - lastHeatPoll >= tessaro::scaledMs(HEAT_POLL_MS)) {
+                lastHeatPoll = nowMs();
+                if (heatWaitHolds()) {
+                    markProgress();
+                    polls = 0;
+                }
+            }
             if (streamStalled()) {
-                qWarning() << "statusCheck: the board has taken no line for" << STALL_LIMIT_MS << "ms";
+                if (streamSilent())
+                    qWarning() << "statusCheck: the board has answered nothing for" << STALL_LIMIT_MS << "ms";
+                else
+                    qWarning() << "statusCheck: the board has taken no line for" << STALL_LIMIT_MS << "ms";
                 return -1;
             }
             if (++polls > MAX_BUFFER_POLLS) {
@@ -378,6 +427,101 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
         result = LinkResult::Unreadable;
     reply = failureText(result);
     return result;
+}
+
+int64_t SerialObject::nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SerialObject::noteWritten()
+{
+    int64_t nothing = NOTHING_OWED;
+    m_owedSinceMs.compare_exchange_strong(nothing, nowMs());
+}
+
+void SerialObject::noteReply(LinkResult result)
+{
+    // A garbled reply is no answer for the clock, but something did come.
+    if (result == LinkResult::Ok)
+        m_owedSinceMs.store(NOTHING_OWED);
+    m_silent.store(result == LinkResult::NoReply);
+}
+
+int64_t SerialObject::unansweredMs() const
+{
+    const int64_t since = m_owedSinceMs.load();
+    return since == NOTHING_OWED ? 0 : std::max<int64_t>(0, nowMs() - since);
+}
+
+bool SerialObject::stopWithHeatersOff(const std::function<bool()> &keepTrying)
+{
+    // A garbled reply still came from a board that heard the code.
+    const auto heard = [](LinkResult r) { return r == LinkResult::Ok || r == LinkResult::Unreadable; };
+    // Counted before its first frame: the print loop's closing code keeps out of its way.
+    struct Underway {
+        std::atomic<int> &count;
+        explicit Underway(std::atomic<int> &c) : count(c) { ++count; }
+        ~Underway() { --count; }
+    } underway(m_stopsUnderway);
+    for (;;) {
+        QString reply;
+        if (heard(checkCode(QStringLiteral("M112"), reply)) && heard(sendPaced(QStringLiteral("M140 S0"), reply)) &&
+            heard(sendPaced(QStringLiteral("M104 S0 T0"), reply)))
+            return true;
+        if (!keepTrying())
+            return false;
+        qWarning() << "serial/SerialObject.cpp" << "stopWithHeatersOff" << "not answered, again:" << reply;
+        tessaro::scaledSleepMs(STOP_RETRY_PAUSE_MS);
+    }
+}
+
+void SerialObject::noteTemperatures(const QString &reply)
+{
+    const boardprotocol::TemperatureReply t = boardprotocol::readTemperatures(reply);
+    if (!t.valid)
+        return;
+    std::lock_guard<std::mutex> locker(m_tempMutex);
+    m_lastReading = t;
+    // Within the margin the loop's own heating counts as done, the wait's too.
+    if (m_nozzleWaitTarget && t.nozzle >= *m_nozzleWaitTarget - HEATED_MARGIN)
+        m_nozzleWaitTarget.reset();
+    if (m_bedWaitTarget && t.bed >= *m_bedWaitTarget - HEATED_MARGIN)
+        m_bedWaitTarget.reset();
+}
+
+void SerialObject::noteHeatWait(const QString &code)
+{
+    const boardprotocol::GcodeLine words = boardprotocol::tokenize(code);
+    const bool nozzle = words.is("M109");
+    if (!nozzle && !words.is("M190"))
+        return;
+    bool ok = false;
+    const double target = words.value(QLatin1Char('S')).value_or(QString()).toDouble(&ok);
+    if (!ok || target <= 0)
+        return;  // a heater switched off is no wait
+    std::lock_guard<std::mutex> locker(m_tempMutex);
+    (nozzle ? m_nozzleWaitTarget : m_bedWaitTarget) = target;
+}
+
+void SerialObject::clearHeatWaits()
+{
+    std::lock_guard<std::mutex> locker(m_tempMutex);
+    m_nozzleWaitTarget.reset();
+    m_bedWaitTarget.reset();
+}
+
+SerialObject::HeatWait SerialObject::heatWait()
+{
+    std::lock_guard<std::mutex> locker(m_tempMutex);
+    HeatWait w;
+    w.nozzle = m_nozzleWaitTarget.has_value();
+    w.bed = m_bedWaitTarget.has_value();
+    w.nozzleTarget = m_nozzleWaitTarget.value_or(0);
+    w.bedTarget = m_bedWaitTarget.value_or(0);
+    w.reading = m_lastReading;
+    return w;
 }
 
 bool SerialObject::parseTemperatureReply(const QString &reply, int &nozzle, int &platform)

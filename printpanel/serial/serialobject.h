@@ -2,6 +2,7 @@
 // The one command channel with the motion-control board. It serialises each
 // command with its reply, paces commands by the board's free command slots
 // (the buffer credits) and turns every failure into a reply text.
+#include "serial/boardprotocol.h"
 #include "serial/serial.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <istream>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class SerialObject : public QObject {
@@ -27,6 +29,7 @@ public:
         WriteFailed,   // the frame could not be written whole
         NoReply,       // written whole, but no reply came
         Unreadable,    // written whole, but the reply was garbled (no free-slot count)
+        Stopped,       // a stop came first (of the print, or on the board link): nothing written
     };
     static QString failureText(LinkResult result);
     // True when the board may have taken the frame: it must never be written again.
@@ -60,6 +63,50 @@ public:
     static bool motionFinished(const QString &reply);
 
     int bufsize() const { return bufsizeFlag.load(); }
+
+    // ---- Whether the board answers ----
+    // Any exchange counts, whoever asked it. How long a reply has been owed:
+    // since the first frame written after the board's last well-formed reply,
+    // for as long as none has come; 0 while the board answers.
+    int64_t unansweredMs() const;
+    // The last exchange that ended got no reply at all.
+    bool boardSilent() const { return m_silent.load(); }
+    // "M112", then both heaters off ("M140 S0", "M104 S0 T0"). A step the board
+    // does not answer is tried again from the "M112" on (its reply gives the
+    // free slots back), a pause apart, for as long as keepTrying says; so the
+    // first frames a board that answers again gets are these. True once it has
+    // answered all three.
+    bool stopWithHeatersOff(const std::function<bool()> &keepTrying);
+    // What a request of the board link may still write: everything; pure
+    // queries only (a stop overtook it: it moves and heats nothing more);
+    // nothing (a stop waits for it to end). The link runs each request inside
+    // a RequestScope that says which, on the calling thread.
+    enum class Allowed { All, QueriesOnly, Nothing };
+    class RequestScope {
+    public:
+        explicit RequestScope(std::function<Allowed()> allowed);
+        ~RequestScope();
+        RequestScope(const RequestScope &) = delete;
+        RequestScope &operator=(const RequestScope &) = delete;
+
+    private:
+        std::function<Allowed()> m_allowed;
+        const std::function<Allowed()> *m_outer;
+    };
+
+    // ---- The file's own heat waits ----
+    // An "M109" or "M190" the print loop sent holds the board's queue until its
+    // heater is there. Each lasts from its send until a reading ("M105", asked
+    // by anyone) shows the heater at the code's target.
+    struct HeatWait {
+        bool nozzle = false;
+        bool bed = false;
+        double nozzleTarget = 0;  // the board's own targets, as the codes carried them
+        double bedTarget = 0;
+        boardprotocol::TemperatureReply reading;  // the board's last well-formed "M105"
+        bool active() const { return nozzle || bed; }
+    };
+    HeatWait heatWait();
     int nozzleCurrentTemp();
     int platformCurrentTemp();
     QString temperatureReply();
@@ -105,6 +152,11 @@ public:
     // the print ends with an error: a print with missing moves is scrap.
     static constexpr int SEND_ATTEMPTS = 5;
     static constexpr int SEND_RETRY_PAUSE_MS = 1000;
+    // A stop's "M112" or heaters-off that the board did not answer goes again after this.
+    static constexpr int STOP_RETRY_PAUSE_MS = 1000;
+    // While the board holds the queue during a heat wait, the loop reads the
+    // temperatures this often.
+    static constexpr int HEAT_POLL_MS = 1000;
 
     // Waits of the channel, before the time scale.
     static constexpr int GPIO_MUTEX_TIMEOUT_MS = 60000;
@@ -112,9 +164,11 @@ public:
     static constexpr int MAX_BUFFER_POLLS = 20001;
     static constexpr int INITIAL_CREDITS = 8;
     static constexpr int STOP_GRACE_POLLS = 200;
-    // A print whose board takes no line (and, while heating, gives no
-    // temperature) for this long ends as "The printer stopped answering".
+    // A print ends as "The printer stopped answering" when the board answers
+    // nothing for this long, or answers but takes no line for this long with
+    // no heat wait of the file's to account for it.
     static constexpr int STALL_LIMIT_MS = 60000;
+    static constexpr const char *STOPPED_ANSWERING = "The printer stopped answering";
     // A move that an answering board has not reported done within this long
     // is stopped ("M112") and the job goes on.
     static constexpr int MOVE_WAIT_LIMIT_MS = 120000;
@@ -190,8 +244,9 @@ private:
     // ThreadSanitizer does not see (pthread_mutex_clocklock), so its ordering
     // is checked by reading, not by scripts/tsan.sh.
     std::timed_mutex m_gpio_mutex;
-    std::mutex m_tempMutex;  // guards the temperature reply and the two temperatures
+    std::mutex m_tempMutex;  // guards the temperature reply, the two temperatures and the heat waits
 
+    static int64_t nowMs();  // the steady clock
     enum class LineResult { Sent, Failed };
     LineResult sendLine(const QString &code);
     bool handleNozzleLine(const QString &line, QString &code);
@@ -207,9 +262,23 @@ private:
     // "M107" gets STOP_GRACE_POLLS first).
     enum class StopWait { None, Now, Grace };
     StopWait streamStopWait() const;
-    // On the streaming thread: the board has taken nothing for STALL_LIMIT_MS (scaled).
+    // On the streaming thread: the board has answered nothing for
+    // STALL_LIMIT_MS (scaled).
+    bool streamSilent() const;
+    // On the streaming thread: silent, or answering but taking no line for
+    // STALL_LIMIT_MS (the line clock is held while a heat wait lasts).
     bool streamStalled() const;
     void markProgress();
+    // The board's answers and readings, noted by every exchange.
+    void noteWritten();
+    void noteReply(LinkResult result);
+    void noteTemperatures(const QString &reply);
+    // The loop sent `code`: an "M109"/"M190" begins a heat wait.
+    void noteHeatWait(const QString &code);
+    void clearHeatWaits();
+    // On the streaming thread, in a credit wait: with a heat wait on, reads the
+    // temperatures and tells whether the heater is still short of its target.
+    bool heatWaitHolds();
     // The loop's own quit request or the stop request of the job that runs it.
     bool quitRequested() const;
     void quitEnd();
@@ -224,6 +293,14 @@ private:
     std::atomic<float> m_printingPersent{0.0f};
     std::atomic<int> m_oversizedLines{0};
     std::atomic<int64_t> m_lastProgressMs{0};  // steady clock: the board last took a code
+    static constexpr int64_t NOTHING_OWED = -1;
+    std::atomic<int64_t> m_owedSinceMs{NOTHING_OWED};  // steady clock; see unansweredMs
+    std::atomic<bool> m_silent{false};
+    std::atomic<int> m_stopsUnderway{0};  // stopWithHeatersOff calls running
+    // Under m_tempMutex: the last well-formed "M105" and the heat waits' targets.
+    boardprotocol::TemperatureReply m_lastReading;
+    std::optional<double> m_nozzleWaitTarget;
+    std::optional<double> m_bedWaitTarget;
     // Texts shared with the control and temperature operations of other threads.
     std::mutex m_printTextMutex;
     QString m_readLine;

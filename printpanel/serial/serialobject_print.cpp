@@ -300,19 +300,26 @@ SerialObject::StopWait SerialObject::streamStopWait() const
     return t_closingCodes ? StopWait::Grace : StopWait::Now;
 }
 
-namespace {
-int64_t steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-}  // namespace
+void SerialObject::markProgress() { m_lastProgressMs.store(nowMs()); }
 
-void SerialObject::markProgress() { m_lastProgressMs.store(steadyMs()); }
+bool SerialObject::streamSilent() const
+{
+    return t_streamingThread && unansweredMs() > tessaro::scaledMs(STALL_LIMIT_MS);
+}
 
 bool SerialObject::streamStalled() const
 {
-    return t_streamingThread && steadyMs() - m_lastProgressMs.load() > tessaro::scaledMs(STALL_LIMIT_MS);
+    return streamSilent() ||
+           (t_streamingThread && nowMs() - m_lastProgressMs.load() > tessaro::scaledMs(STALL_LIMIT_MS));
+}
+
+bool SerialObject::heatWaitHolds()
+{
+    if (!t_streamingThread || !heatWait().active())
+        return false;
+    // The reading is noted by checkCode, which also ends the wait once the heater is there.
+    QString reply;
+    return checkCode(QStringLiteral("M105"), reply) == LinkResult::Ok && heatWait().active();
 }
 
 bool SerialObject::quitRequested() const
@@ -324,9 +331,11 @@ bool SerialObject::quitRequested() const
 int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop)
 {
     m_jobStop.store(stop);
+    clearHeatWaits();
     markProgress();
     m_printerPrinting.store(true);
-    m_printingPause.store(false);
+    // A pause asked between the job's start (which cleared the control flags)
+    // and this point is kept: the loop takes it after its first line.
     m_thePrintingQuit.store(false);
     qDebug() << "call serialPrint: " << path;
     bool finished;
@@ -345,6 +354,7 @@ int SerialObject::serialPrint(const QString &path, const std::atomic<bool> *stop
     m_printingPause.store(false);
     m_thePrintingQuit.store(false);
     m_jobStop.store(nullptr);
+    clearHeatWaits();
     return 0;
 }
 
@@ -360,6 +370,8 @@ SerialObject::LineResult SerialObject::sendLine(const QString &code)
         }
         QString reply;
         const LinkResult result = sendPaced(code, reply);
+        if (result == LinkResult::Stopped)
+            return LineResult::Failed;
         // Written whole is sent: a lost reply never makes the line go twice.
         if (written(result)) {
             if (result != LinkResult::Ok)
@@ -386,7 +398,13 @@ void SerialObject::quitEnd()
     m_printLoopRunning.store(false);
     {
         ClosingCodesMark mark;
-        serialSendCode("M107");
+        // A stop under way is not come between: its "M112" and heaters-off
+        // are the first a board that answers again hears. A board that
+        // answers nothing gets nothing more from the loop.
+        while (m_stopsUnderway.load() > 0 && !boardSilent())
+            tessaro::scaledSleepMs(BUFFER_POLL_MS);
+        if (!boardSilent())
+            serialSendCode("M107");
     }
     qDebug() << "File printQuit.";
     m_thePrintingQuit.store(false);
@@ -466,7 +484,7 @@ SerialObject::PauseEnd SerialObject::pauseSequence()
         // The heaters are still on: a silent board ends the print (its page
         // switches them off); moves an answering board never reports done
         // are stopped after MOVE_WAIT_LIMIT_MS, and the pause goes on.
-        const int64_t parkStart = steadyMs();
+        const int64_t parkStart = nowMs();
         while (!quitRequested()) {
             bool answered = false;
             const bool done = motionDone(answered);
@@ -478,7 +496,7 @@ SerialObject::PauseEnd SerialObject::pauseSequence()
                 qCritical() << kSource << "printFile" << "the board stopped answering during the pause";
                 return PauseEnd::Stalled;
             }
-            if (steadyMs() - parkStart >= tessaro::scaledMs(MOVE_WAIT_LIMIT_MS)) {
+            if (nowMs() - parkStart >= tessaro::scaledMs(MOVE_WAIT_LIMIT_MS)) {
                 qWarning() << kSource << "printFile" << "the pause's moves were not done in time: stopped";
                 serialCheckCode("M112");
                 break;
@@ -592,7 +610,7 @@ bool SerialObject::printFile(const std::string &path)
         }
         if (streamStalled()) {
             qCritical() << kSource << "printFile" << "the board stopped answering while heating";
-            return fail(QStringLiteral("The printer stopped answering"));
+            return fail(QLatin1String(STOPPED_ANSWERING));
         }
         if (nozzleCurrentTemp() >= printNeedTemp() - HEATED_MARGIN)
             break;
@@ -677,7 +695,8 @@ bool SerialObject::printFile(const std::string &path)
             default:
                 break;
             }
-            if (sendIt && sendLine(code) == LineResult::Failed) {
+            const bool sent = sendIt && sendLine(code) == LineResult::Sent;
+            if (sendIt && !sent) {
                 if (quitRequested()) {
                     // The wait for a free slot ended on the quit request: a quit, not an error.
                     m_printingPause.store(false);
@@ -686,8 +705,11 @@ bool SerialObject::printFile(const std::string &path)
                 }
                 m_printLoopRunning.store(false);
                 qCritical() << kSource << "printFile" << "the board stopped taking lines at" << linesRead;
-                return fail(QStringLiteral("The printer stopped answering"));
+                return fail(QLatin1String(STOPPED_ANSWERING));
             }
+            // The file's own "M109"/"M190" may hold the board's queue for minutes.
+            if (sent && (line.kind == printlines::Kind::Nozzle || command.contains(QLatin1String("M190"))))
+                noteHeatWait(code);
             if (!reachTail)
                 continue;
         }
@@ -716,7 +738,7 @@ bool SerialObject::printFile(const std::string &path)
         if (m_printingPause.load() && !quitRequested() && pauseSequence() == PauseEnd::Stalled) {
             m_printingPause.store(false);
             m_printLoopRunning.store(false);
-            return fail(QStringLiteral("The printer stopped answering"));
+            return fail(QLatin1String(STOPPED_ANSWERING));
         }
         if (quitRequested()) {
             m_printingPause.store(false);

@@ -10,6 +10,7 @@
 #include "platform/timescale.h"
 #include "platform/vendor.h"
 #include "resources/resources.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 #include "src/FileManager.h"
 #include "wifiDevice/lancommands.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTimer>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -82,18 +84,51 @@ ServerListener::~ServerListener()
     delete m_heartBeatTimer;
 }
 
-SerialObject *ServerListener::serial() { return SerialObject::getInstance(QString(), 41); }
+// The slicer asks the board through the board link, like every other
+// requester: only the link and the print loop touch the port.
+void ServerListener::sendSlot(const std::string &code) { BoardLink::instance()->send(QString::fromStdString(code)); }
 
-void ServerListener::sendSlot(const std::string &code)
-{
-    if (SerialObject *s = serial())
-        s->serialSendCode(QString::fromStdString(code));
-}
+void ServerListener::sendDirect(const std::string &code) { BoardLink::instance()->check(QString::fromStdString(code)); }
 
-void ServerListener::sendDirect(const std::string &code)
+std::string ServerListener::askBoard(const QString &code)
 {
-    if (SerialObject *s = serial())
-        s->serialCheckCode(QString::fromStdString(code));
+    // The command's reply needs the board's: this LAN thread waits for the
+    // link's answer, at most kBoardAnswerMs (scaled). A request whose asker
+    // has stopped waiting asks nothing when its turn comes.
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        bool done = false;
+        bool abandoned = false;
+        QString text;
+    };
+    auto answer = std::make_shared<Answer>();
+    BoardLink::instance()->run([answer, code](SerialObject &channel) {
+        {
+            std::lock_guard<std::mutex> lock(answer->mutex);
+            if (answer->abandoned)
+                return;
+        }
+        QString reply;
+        bool ok = false;
+        try {
+            ok = channel.checkCode(code, reply) == SerialObject::LinkResult::Ok;
+        } catch (const std::exception &) {
+            // A channel without a port: no answer.
+        }
+        std::lock_guard<std::mutex> lock(answer->mutex);
+        answer->text = ok ? reply : QString();
+        answer->done = true;
+        answer->ready.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(answer->mutex);
+    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(kBoardAnswerMs)),
+                                [&answer] { return answer->done; })) {
+        answer->abandoned = true;
+        qWarning() << kSource << "askBoard" << code << "no answer in time";
+        return std::string();
+    }
+    return toStd(answer->text);
 }
 
 void ServerListener::inGuiThread(std::function<void()> f)
@@ -218,8 +253,7 @@ int ServerListener::cmd_M104(const std::string &args, std::string &reply)
     // Never above the nozzle type's maximum, never below zero.
     const int cap = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     const int target = std::max(0, std::min(lan::temperatureArg(args), cap));
-    if (SerialObject *s = serial())
-        s->printingAdjustNozzleTemp(target);
+    BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustNozzleTemp(target); });
     return 0;
 }
 
@@ -229,8 +263,7 @@ int ServerListener::cmd_M140(const std::string &args, std::string &reply)
     ackLog(reply);
     qCritical() << kSource << "cmd_M140" << "args:" << args.c_str();
     const int target = std::max(0, std::min(lan::temperatureArg(args), static_cast<int>(kPlatformCap)));
-    if (SerialObject *s = serial())
-        s->printingAdjustPlatformTemp(target);
+    BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustPlatformTemp(target); });
     return 0;
 }
 
@@ -274,9 +307,7 @@ int ServerListener::cmd_M105(std::string &reply)
 
 int ServerListener::cmd_M114(std::string &reply)
 {
-    SerialObject *s = serial();
-    const std::string board = s != nullptr ? toStd(s->serialCheckCode(QStringLiteral("M114"))) : std::string();
-    const std::string position = lan::positionText(board);
+    const std::string position = lan::positionText(askBoard(QStringLiteral("M114")));
     reply = head("M", 114) + (position.empty() ? std::string("X:10 Y:10 Z:10 A:5") : position) + " B:0\r\nok\r\n";
     ackLog(reply);
     return 0;

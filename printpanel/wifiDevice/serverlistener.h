@@ -20,7 +20,6 @@
 #include "src/Mutex.h"
 
 class QTimer;
-class SerialObject;
 
 class ServerListener : public QObject, public ztsdk::CommServer::CommListener {
     Q_OBJECT
@@ -52,6 +51,8 @@ public:
     static constexpr int kHeartBeatTimeoutTicks = 15;
     static constexpr int kUploadStallTicks = 10;
     static constexpr int kPlatformCap = 100;
+    // A LAN command waits this long (scaled) for the board's reply through the link.
+    static constexpr int kBoardAnswerMs = 5000;
 
 signals:
     void sig_startprint(QString path);
@@ -91,9 +92,11 @@ private:
     int cmd_M661(std::string &reply);
     int cmd_M662(const std::string &args, std::string &reply);
 
-    SerialObject *serial();
+    // Through the board link: a paced code, a code without a credit wait, and
+    // a query whose reply the command needs (empty when none came in time).
     void sendSlot(const std::string &code);
     void sendDirect(const std::string &code);
+    std::string askBoard(const QString &code);
     // Runs f on the GUI thread (the watches' timers live there).
     void inGuiThread(std::function<void()> f);
     void closeUpload();

@@ -131,7 +131,8 @@ void BoardSimulator::run()
         int timeoutMs = 20;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_queue.empty()) {
+            // A heat wait at the front is looked at again on the next turn, not spun on.
+            if (!m_queue.empty() && !(m_frontStarted && heatWaitHolds(m_queue.front()))) {
                 auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_nextDone - Clock::now()).count();
                 timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, 20));
             }
@@ -224,8 +225,14 @@ void BoardSimulator::handleFrame(const std::string &code)
     }
     if (static_cast<int>(m_queue.size()) >= m_opt.queueCapacity)
         ++m_overflows;
-    if (m_opt.commandTimeUs <= 0 && !m_faults[Fault::QueueHeld]) {
+    if (m_opt.commandTimeUs <= 0 && !m_faults[Fault::QueueHeld] && m_queue.empty()) {
         executeQueued(code);
+        if (heatWaitHolds(code)) {
+            // Carried out, but the board goes on only once the heater is there.
+            m_queue.push_back(code);
+            m_frontStarted = true;
+            m_holdSince = Clock::now();
+        }
     } else {
         if (m_queue.empty())
             m_nextDone = Clock::now() + std::chrono::microseconds(m_opt.commandTimeUs);
@@ -276,7 +283,7 @@ std::string BoardSimulator::execute(const std::string &code)
     if (w == "M901")  // the firmware's version, as the About page reads it
         return "ok FW1.0.0 20260101";
     if (w == "M112") {
-        m_queue.clear();
+        dropQueue();
         updateBusyLine();
         return slotReply();
     }
@@ -329,15 +336,60 @@ void BoardSimulator::executeQueued(const std::string &code)
     }
 }
 
+bool BoardSimulator::fault(Fault f) const
+{
+    const auto it = m_faults.find(f);
+    return it != m_faults.end() && it->second;
+}
+
+bool BoardSimulator::isHeatWait(const std::string &code)
+{
+    const std::string w = firstWord(code);
+    return w == "M109" || w == "M190";
+}
+
+bool BoardSimulator::heatWaitHolds(const std::string &code) const
+{
+    if (!isHeatWait(code))
+        return false;
+    // At an instant rate the heater is there at once, unless it is kept cold.
+    if (m_opt.heatRatePerSecond <= 0 && !fault(Fault::HeatersCold))
+        return false;
+    const bool nozzle = firstWord(code) == "M109";
+    const double target = nozzle ? m_nozzleTarget : m_bedTarget;
+    return target > 0 && (nozzle ? m_nozzle : m_bed) < target;
+}
+
+void BoardSimulator::dropQueue()
+{
+    if (m_frontStarted && !m_queue.empty() && isHeatWait(m_queue.front()))
+        m_heldTotal += Clock::now() - m_holdSince;
+    m_queue.clear();
+    m_frontStarted = false;
+}
+
 void BoardSimulator::advance(Clock::time_point now)
 {
     bool changed = false;
     if (m_faults[Fault::QueueHeld] && !m_queue.empty())
         m_nextDone = now + std::chrono::microseconds(m_opt.commandTimeUs);
     while (!m_queue.empty() && now >= m_nextDone) {
-        executeQueued(m_queue.front());
+        const std::string &front = m_queue.front();
+        if (!m_frontStarted) {
+            executeQueued(front);
+            m_frontStarted = true;
+            m_holdSince = now;
+        }
+        if (heatWaitHolds(front))
+            break;  // "M109"/"M190": the queue waits for the heater, the replies go on
+        const bool held = isHeatWait(front);
+        if (held)
+            m_heldTotal += now - m_holdSince;
         m_queue.pop_front();
-        m_nextDone += std::chrono::microseconds(m_opt.commandTimeUs);
+        m_frontStarted = false;
+        // After a heat wait the next command takes its own time from now on.
+        m_nextDone = held ? now + std::chrono::microseconds(m_opt.commandTimeUs)
+                          : m_nextDone + std::chrono::microseconds(m_opt.commandTimeUs);
         changed = true;
     }
     if (m_queue.empty())
@@ -374,6 +426,7 @@ void BoardSimulator::reply(const std::string &line)
     if (!m_opt.traceFile.empty())
         std::ofstream(m_opt.traceFile, std::ios::app) << "< " << line << "\n";
     simcore::writeAll(m_pty.masterFd(), out.data(), out.size());
+    m_lastReply = Clock::now();
 }
 
 void BoardSimulator::updateBusyLine()
@@ -397,7 +450,7 @@ void BoardSimulator::checkReset()
     int level = m_gpio.value(kLineReset);
     if (level == 0 && m_resetLevel != 0) {
         // The reset line is active low: the board restarts from scratch.
-        m_queue.clear();
+        dropQueue();
         m_nozzleTarget = m_bedTarget = 0;
         ++m_resets;
         updateBusyLine();
@@ -447,6 +500,12 @@ void BoardSimulator::setTemperatures(double nozzle, double bed)
     m_temperaturesPinned = true;
 }
 
+void BoardSimulator::setHeatRate(double degreesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_opt.heatRatePerSecond = degreesPerSecond;
+}
+
 void BoardSimulator::setFilament(bool present)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -458,6 +517,9 @@ void BoardSimulator::clearTrace()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_trace.clear();
     m_codes.clear();
+    m_heldTotal = {};
+    if (m_frontStarted)
+        m_holdSince = Clock::now();
 }
 
 std::vector<TraceEntry> BoardSimulator::trace() const
@@ -506,6 +568,27 @@ int BoardSimulator::resetCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_resets;
+}
+
+std::chrono::milliseconds BoardSimulator::heatWaitHeld() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto held = m_heldTotal;
+    if (m_frontStarted && !m_queue.empty() && heatWaitHolds(m_queue.front()))
+        held += Clock::now() - m_holdSince;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(held);
+}
+
+std::chrono::steady_clock::time_point BoardSimulator::lastReplyAt() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastReply;
+}
+
+bool BoardSimulator::heatWaitHolding() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frontStarted && !m_queue.empty() && heatWaitHolds(m_queue.front());
 }
 
 }  // namespace boardsim

@@ -23,7 +23,10 @@ struct Options {
     std::string devicePath = "/dev/ttyS1";
     int queueCapacity = 8;            // command slots
     int commandTimeUs = 2000;         // time to execute one queued command; 0 = instant
-    double heatRatePerSecond = 50.0;  // degrees per second towards the target; <= 0 = instant
+    // Degrees per second towards the target; <= 0 = instant. "M109"/"M190" hold
+    // the queue until their heater has reached its target, so at a rate a
+    // heat wait takes its time as on the printer.
+    double heatRatePerSecond = 50.0;
     double ambient = 25.0;
     std::string traceFile;            // when set, every frame and reply is appended here
     bool keepTrace = true;            // false: no in-memory trace (long benchmark runs)
@@ -72,6 +75,8 @@ public:
     // and setCommandTimeUs drops it.
     void setCommandTimeAt(const std::string &code, int us);
     void setTemperatures(double nozzle, double bed);
+    // Degrees per second from now on (<= 0: at once).
+    void setHeatRate(double degreesPerSecond);
     void setFilament(bool present);
     void clearTrace();
 
@@ -84,6 +89,12 @@ public:
     double nozzleTarget() const;
     double bedTarget() const;
     int resetCount() const;
+    // How long "M109"/"M190" have held the queue, all together, since the last
+    // clearTrace; and whether one holds it now.
+    std::chrono::milliseconds heatWaitHeld() const;
+    bool heatWaitHolding() const;
+    // When the board last wrote a reply (the start, before the first).
+    std::chrono::steady_clock::time_point lastReplyAt() const;
     std::string slavePath() const { return m_pty.slavePath(); }
     simcore::SysfsGpio &gpio() { return m_gpio; }
 
@@ -102,6 +113,11 @@ private:
     void handleFrame(const std::string &code);
     std::string execute(const std::string &code);   // immediate effect and reply
     void executeQueued(const std::string &code);
+    // The front of the queue is an "M109"/"M190" whose heater is short of its target.
+    bool heatWaitHolds(const std::string &code) const;
+    static bool isHeatWait(const std::string &code);
+    bool fault(Fault f) const;
+    void dropQueue();
     void advance(std::chrono::steady_clock::time_point now);
     void reply(const std::string &line);
     void updateBusyLine();
@@ -130,6 +146,10 @@ private:
     std::string m_timeTriggerCode;
     int m_timeTriggerUs = 0;
     std::deque<std::string> m_queue;
+    bool m_frontStarted = false;  // the queue's front (a heat wait) has set its target and waits
+    std::chrono::steady_clock::time_point m_holdSince;
+    std::chrono::steady_clock::duration m_heldTotal{};
+    std::chrono::steady_clock::time_point m_lastReply = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point m_nextDone;
     std::chrono::steady_clock::time_point m_lastHeat;
     std::chrono::steady_clock::time_point m_lastResetCheck;

@@ -70,6 +70,12 @@ std::string control(boardsim::BoardSimulator &sim, const std::string &line)
         sim.setTemperatures(n, b);
         return "ok\n";
     }
+    if (cmd == "heatrate") {
+        double rate = 0;
+        in >> rate;
+        sim.setHeatRate(rate);
+        return "ok\n";
+    }
     if (cmd == "filament") {
         int on = 1;
         in >> on;

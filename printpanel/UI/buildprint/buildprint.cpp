@@ -31,6 +31,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <cmath>
 
 namespace {
 constexpr const char *kSource = "UI/build";
@@ -408,7 +409,7 @@ void BuildPrint::checkReturnHomeDone()
 void BuildPrint::returnHomeFailed()
 {
     qCritical() << kSource << "returnHomeFailed";
-    endWithError(tr("Print failed:\n%1").arg(QStringLiteral("The printer stopped answering")));
+    endWithError(tr("Print failed:\n%1").arg(QLatin1String(SerialObject::STOPPED_ANSWERING)));
 }
 
 void BuildPrint::movesDone(PrintJob::MoveWait which)
@@ -427,15 +428,11 @@ void BuildPrint::movesDone(PrintJob::MoveWait which)
     }
 }
 
-void BuildPrint::movesStuck(PrintJob::MoveWait which, bool boardSilent)
+void BuildPrint::movesStuck(PrintJob::MoveWait which)
 {
-    qCritical() << kSource << "movesStuck" << which << (boardSilent ? "silent board" : "moves not done");
+    qCritical() << kSource << "movesStuck" << which << "moves not done";
     if (m_closed)
         return;
-    if (boardSilent) {
-        endWithError(tr("Print failed:\n%1").arg(QStringLiteral("The printer stopped answering")));
-        return;
-    }
     if (which == PrintJob::MoveWait::StartPosition) {
         // The head never reached its start: nothing may be printed from there.
         endWithError(tr("Print failed:\ncannot start the print."));
@@ -443,10 +440,7 @@ void BuildPrint::movesStuck(PrintJob::MoveWait which, bool boardSilent)
     }
     // A park or end park the board never finished: the move is stopped and the
     // heaters go off again (their codes may wait behind it), then the page goes on.
-    board()->run([](SerialObject &s) {
-        s.serialCheckCode(QStringLiteral("M112"));
-        s.stopStelvoIIHeating();
-    });
+    board()->stop();
     movesDone(which);
 }
 
@@ -519,6 +513,7 @@ void BuildPrint::showExtruderTemp()
             return;  // the job ended while starting the stream
     } else {
         printFileHasSendProcess();
+        showHeatWait();
     }
 
     if (n < printjob::kOverTemperature) {
@@ -535,7 +530,7 @@ void BuildPrint::showExtruderTemp()
     if (scope.alive())
         stopJob(true);
     else
-        board()->run([](SerialObject &s) { s.stopStelvoIIHeating(); });  // the page went meanwhile: the heaters still go off
+        board()->stop();  // the page went meanwhile (its job stopped): the heaters still go off
 }
 
 void BuildPrint::printFileNoSendProcess(int nozzleTemp)
@@ -559,13 +554,14 @@ bool BuildPrint::startPrintThread() { return m_job->startStreaming(); }
 
 void BuildPrint::endWithError(const QString &text)
 {
-    if (m_job != nullptr)
+    if (m_closed)
+        return;  // told once: a second verdict (the loop's after the job's) finds the page closing
+    if (m_job != nullptr) {
         m_job->moveTo(PrintJob::State::Failed);
+        m_job->requestStop();
+    }
     m_loopStopped = true;
-    board()->run([](SerialObject &s) {
-        s.serialCheckCode(QStringLiteral("M112"));
-        s.stopStelvoIIHeating();
-    });
+    sendStop();
     report([&](PrintJobReports *r) { r->failed(text); });
     hideWait();
     showNotice(tr("Print failed"), text, true);
@@ -609,6 +605,38 @@ void BuildPrint::printFileHasSendProcess()
         secondCount = 0;
         FILESNAMESPACE::PrintTotalMinutes()->setPrintTotalMinutes(1);
     }
+}
+
+void BuildPrint::showHeatWait()
+{
+    // The board holds the print while a heater of the file's own "M109"/"M190"
+    // is short of its target: the page says which, with its reading and target.
+    const SerialObject::HeatWait wait = m_job->heatWait();
+    if (!wait.active()) {
+        if (m_heatWaitShown) {
+            m_heatWaitShown = false;
+            ui->buildTimelabel->setStyleSheet(m_captionStyle);
+            ui->buildTimelabel->setText(isGxFile ? tr("Time Remaining") : tr("Build time"));
+        }
+        return;
+    }
+    if (!m_heatWaitShown) {
+        // Darker than the time row's caption: the print is waiting, not printing.
+        m_captionStyle = ui->buildTimelabel->styleSheet();
+        ui->buildTimelabel->setStyleSheet(QStringLiteral("color: rgb(102, 102, 102); font: 14px;"));
+    }
+    const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+    const boardprotocol::TemperatureReply shown = boardprotocol::shownTemperatures(wait.reading, offset);
+    // The nozzle's target is the file's own number: the board's plus the offset.
+    const QString text = wait.nozzle ? tr("Heating extruder...\n%1 / %2℃")
+                                           .arg(shown.nozzle)
+                                           .arg(static_cast<int>(std::lround(wait.nozzleTarget)) + offset)
+                                     : tr("Heating platform...\n%1 / %2℃")
+                                           .arg(shown.bed)
+                                           .arg(static_cast<int>(std::lround(wait.bedTarget)));
+    m_heatWaitShown = true;
+    ui->buildTimelabel->setText(text);
+    ui->buildTimelabel->show();
 }
 
 int BuildPrint::getPrintBuildTime()
@@ -808,14 +836,24 @@ void BuildPrint::printStop()
     stopJob(false);
 }
 
+void BuildPrint::sendStop()
+{
+    // Ahead of every status tick and page request on the board link, and
+    // tried again until the board answers. The loop was told to stop first: it
+    // sends no line after this "M112".
+    m_stopSent = true;
+    board()->stop();
+}
+
 void BuildPrint::stopJob(bool overTemperature)
 {
     HandlerScope scope(this);
-    // Safety first: heaters off now, whatever the job is doing.
-    if (overTemperature)
-        board()->run([](SerialObject &s) { s.stopStelvoIIHeating(); });
-    if (printStatus() == Ending)
+    if (printStatus() == Ending) {
+        // Safety first: heaters off now, whatever the job is doing.
+        if (overTemperature)
+            sendStop();
         return;
+    }
     if (overTemperature) {
         // An open confirmation is answered "no": the stop does not wait for the user.
         answerConfirmationNo();
@@ -824,6 +862,7 @@ void BuildPrint::stopJob(bool overTemperature)
     showWait(tr("Cancelling Build..."));
     if (isStreamStarted() && m_job->threadsRunning()) {
         slot_printAbort();
+        sendStop();
         ui->buildSetting->setEnabled(false);
         showWait(tr("Cancelling Build..."));
         ui->play_pause->setEnabled(false);
@@ -831,10 +870,7 @@ void BuildPrint::stopJob(bool overTemperature)
         QCoreApplication::processEvents();
         return;
     }
-    board()->run([](SerialObject &s) {
-        s.serialCheckCode(QStringLiteral("M112"));
-        s.stopStelvoIIHeating();
-    });
+    sendStop();
     m_job->moveTo(PrintJob::State::Cancelled);
     report([](PrintJobReports *r) { r->cancelled(); });
     close();
@@ -849,6 +885,8 @@ void BuildPrint::slot_printAbort()
 void BuildPrint::slot_printQuit()
 {
     qCritical() << kSource << "slot_printQuit";
+    if (m_closed)
+        return;
     HandlerScope scope(this);
     setStatus(Ending);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
@@ -858,10 +896,11 @@ void BuildPrint::slot_printQuit()
     showWait(tr("Cancelling Build..."));
     ui->play_pause->setEnabled(false);
     ui->stop->setEnabled(false);
+    // The stop went when the cancel was confirmed (a quit without one stops now).
+    if (!m_stopSent)
+        sendStop();
     board()->run(
         [park](SerialObject &s) {
-            s.serialCheckCode(QStringLiteral("M112"));
-            s.stopStelvoIIHeating();
             for (const QString &c : park)
                 s.serialSendCode(c);
         },
@@ -1042,10 +1081,7 @@ BuildPrint::~BuildPrint()
     if (serial != nullptr && status != Ending && !loopGoesOn) {
         // The page goes while its job still heats, homes or streams (the program
         // is being stopped): the board must not go on with nobody to watch it.
-        board()->run([](SerialObject &s) {
-            s.serialCheckCode(QStringLiteral("M112"));
-            s.stopStelvoIIHeating();
-        });
+        board()->stop();
     }
     delete ui;
 }

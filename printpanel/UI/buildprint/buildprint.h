@@ -80,9 +80,9 @@ private slots:
     void checkPrintOverMove();
     void showCompleted();
     void movesDone(PrintJob::MoveWait which);
-    // A move wait ran out: the board was silent for a minute, or it never
-    // reported the moves done within two minutes (both scaled).
-    void movesStuck(PrintJob::MoveWait which, bool boardSilent);
+    // A move wait ran out: the board never reported the moves done within
+    // two minutes (scaled).
+    void movesStuck(PrintJob::MoveWait which);
     void on_buildSetting_pressed();
 
 protected:
@@ -112,6 +112,11 @@ private:
     // The page's state changes, as the Part's four states say them.
     void setStatus(int status);
     void endWithError(const QString &text);
+    // "M112" and heaters off through the board link, ahead of everything it has waiting.
+    void sendStop();
+    // While the board holds the print for the file's own heat wait, the time
+    // row's caption says what it waits for.
+    void showHeatWait();
     // The job's heater targets to the board (after any flush of its queue too).
     void sendTargets();
     // False while the board's last "M105" shows no target where the job has one.
@@ -130,6 +135,9 @@ private:
     int filamentLength = 0;
     int limitX = 75, limitY = 75, limitZ = 150;
     bool m_loopStopped = false;
+    bool m_stopSent = false;       // the stop went to the board link
+    bool m_heatWaitShown = false;  // the time row's caption names a heat wait
+    QString m_captionStyle;        // the caption's own look, while it does
     bool m_targetsPending = false;  // a sendTargets request not yet run
     QElapsedTimer m_targetsLost;  // since when the board shows none of the job's targets  // the one-second loop ended (over-temperature)
     QPointer<OneLableDialog> m_wait;

@@ -571,12 +571,11 @@ void MainWindow::updateStatus()
     // readings come back to applyReadings. A silent board thus delays the
     // readings, never a tap.
     if (!m_pollInFlight && m_poller != nullptr) {
-        m_pollInFlight = true;
         const bool withEndstops = machineConnectState == 0;
         const bool printing = printPageOpen();
         const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
-        m_poller->poll(withEndstops, printing, offset, this,
-                       [this](const StatusReadings &readings) { applyReadings(readings); });
+        m_pollInFlight = m_poller->poll(withEndstops, printing, offset, this,
+                                        [this](const StatusReadings &readings) { applyReadings(readings); });
     }
     updateLocalStatus();
 }

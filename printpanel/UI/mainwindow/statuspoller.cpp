@@ -30,13 +30,19 @@ std::optional<StatusReadings> StatusPoller::exchange(SerialObject &serial, bool 
 void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozzleOffset,
                                const std::atomic<bool> &stop)
 {
+    // A silent board costs every exchange its whole time-out, and a stop must not wait behind them.
+    const auto giveWay = [&serial, &stop] {
+        return stop.load() || serial.boardSilent() || BoardLink::instance()->stopWaiting();
+    };
     r.filamentPresent = boardprotocol::readFilament(serial.serialCheckCode(QStringLiteral("M113")));
-    if (stop.load())
+    if (giveWay())
         return;
     r.temperatureReply = serial.hostHeartCheckTemperature();
-    if (r.endstopsAsked && !stop.load())
+    if (giveWay())
+        return;
+    if (r.endstopsAsked)
         r.endstopReply = serial.serialCheckCode(QStringLiteral("M119"));
-    if (stop.load())
+    if (giveWay())
         return;
     if (r.printing) {
         r.positionReply = serial.serialCheckCode(QStringLiteral("M114"));
@@ -46,10 +52,13 @@ void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozz
     }
 }
 
-void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
+bool StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
 {
     using Result = std::optional<StatusReadings>;
-    BoardLink::instance()->run<Result>(
+    BoardLink *link = BoardLink::instance();
+    if (link->channel() != nullptr && link->channel()->boardSilent() && link->pending() > 0)
+        return false;
+    link->run<Result>(
         [stop = m_stop, withEndstops, printing, nozzleOffset](SerialObject &serial) {
             return exchange(serial, withEndstops, printing, nozzleOffset, *stop);
         },
@@ -58,4 +67,5 @@ void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObj
             if (readings && done)
                 done(*readings);
         });
+    return true;
 }

@@ -31,13 +31,17 @@ public:
 
     // Asks the board link for the exchanges of one tick; `done` runs on the
     // context's thread with the readings, unless the poll was stopped or the
-    // context is gone.
-    void poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
+    // context is gone. While the board answers nothing, a tick waits for no
+    // other request and none for it: false, nothing asked, unless the link is
+    // idle (the board is then asked whether it answers again).
+    bool poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
 
     // The exchanges of one tick, in the tick's order: "M113", "M105", "M119"
     // (withEndstops), then "M114" while printing, else the idle fan ("M106"
     // above kWarmNozzle with the offset added, else "M107"). Nothing once
-    // `stop` is set. On the link's thread.
+    // `stop` is set; no more after an exchange the board did not answer or
+    // once a stop waits for the link (the readings stay as far as they got).
+    // On the link's thread.
     static std::optional<StatusReadings> exchange(SerialObject &serial, bool withEndstops, bool printing,
                                                   int nozzleOffset, const std::atomic<bool> &stop);
 

@@ -123,4 +123,57 @@ TEST_F(BoardLinkTest, ASilentBoardAnswersWithTheFailure)
     g_board->setFault(Fault::Silent, false);
 }
 
+TEST_F(BoardLinkTest, AStopGoesFirstAndWhatItOvertookOnlyAsksAfterIt)
+{
+    BoardLink *link = BoardLink::instance();
+    std::promise<void> letGo;
+    std::shared_future<void> held = letGo.get_future().share();
+    // The request that runs when the stop is asked: its later codes come after the stop.
+    SerialObject::LinkResult runningMove = SerialObject::LinkResult::Ok;
+    link->run([held, &runningMove](SerialObject &channel) {
+        held.wait();
+        QString reply;
+        runningMove = channel.sendPaced("G1 X7", reply);
+    });
+    QObject context;
+    std::vector<BoardReply> replies;
+    auto record = [&](const BoardReply &r) { replies.push_back(r); };
+    link->send("G1 X5", &context, record);  // waiting when the stop comes
+    link->check("M114", &context, record);
+    EXPECT_FALSE(link->stopWaiting());
+    bool stopped = false;
+    link->stop(&context, [&] { stopped = true; });
+    EXPECT_TRUE(link->stopWaiting());
+    link->send("G1 X6", &context, record);  // asked after the stop: it goes
+    letGo.set_value();
+    turn([&] { return replies.size() == 3; });
+
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(g_board->receivedCodes(), (std::vector<std::string>{"M112", "M140 S0", "M104 S0 T0", "M114", "G1 X6"}));
+    EXPECT_EQ(runningMove, SerialObject::LinkResult::Stopped);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].code, "G1 X5");
+    EXPECT_EQ(replies[0].result, SerialObject::LinkResult::Stopped);
+    EXPECT_EQ(replies[1].code, "M114");
+    EXPECT_TRUE(replies[1].ok());
+    EXPECT_EQ(replies[2].code, "G1 X6");
+    EXPECT_TRUE(replies[2].ok());
+}
+
+TEST_F(BoardLinkTest, StopsKeepTheOrderTheyWereAskedIn)
+{
+    BoardLink *link = BoardLink::instance();
+    std::promise<void> letGo;
+    std::shared_future<void> held = letGo.get_future().share();
+    link->run([held](SerialObject &) { held.wait(); });
+    QObject context;
+    std::vector<int> order;
+    link->check("M105", &context, [&](const BoardReply &) { order.push_back(0); });
+    link->stop(&context, [&] { order.push_back(1); });
+    link->stop(&context, [&] { order.push_back(2); });
+    letGo.set_value();
+    turn([&] { return order.size() == 3; });
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0}));
+}
+
 }  // namespace

@@ -103,8 +103,9 @@ protected:
         // last lift must not move the next case's head after that case began.
         for (int i = 0; i < 3000 && g_board->queuedCount() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck})
+        for (Fault f : {Fault::Silent, Fault::NoDigits, Fault::BusyStuck, Fault::HeatersCold})
             g_board->setFault(f, false);
+        g_board->setHeatRate(0);
         g_board->setTemperatures(25, 25);
         g_channel->slo_printCtlInit();
         g_channel->setInitPrintingPersent();
@@ -493,6 +494,101 @@ TEST_F(PrintTest, StopEndsAStuckCreditWaitWithinAPoll)
     // One poll for the loop, the closing code's short grace, and a loaded machine.
     EXPECT_LT(took, std::chrono::seconds(15)) << "the stop waited for the stuck board";
     EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "quit"}));
+}
+
+std::string moves(int from, int to)
+{
+    std::string text;
+    for (int i = from; i < to; ++i)
+        text += "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 7) + "\n";
+    return text;
+}
+
+// The file's own heat wait: the board holds its queue (its buffer-ready line
+// at 1) while the nozzle heats at its rate, answering every "M105". The loop
+// waits as long as the heater is short of its target, past the stall limit,
+// and sends on once it is there.
+TEST_F(PrintTest, AHeatWaitOfTheFileIsWaitedForPastTheStallLimit)
+{
+    tessaro::ScopedTimeScale scale{0.05};
+    const std::string file = moves(0, 20) + "M109 S230\n" + moves(20, 60);  // 220 on the board, less the offset
+    g_board->setTemperatures(190, 25);  // where the start left the nozzle
+    g_board->setHeatRate(5);            // thirty degrees more: six seconds, twice the limit
+    SignalLog log;
+    std::atomic<bool> ended{false}, shown{false};
+    std::thread watch([&] {
+        while (!ended.load()) {
+            const SerialObject::HeatWait w = g_channel->heatWait();
+            if (w.nozzle && !w.bed && w.nozzleTarget == 220 && w.reading.valid && w.reading.nozzle < 218)
+                shown.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    print(writeFile("heatwait.gcode", file));
+    ended.store(true);
+    watch.join();
+    g_board->setHeatRate(0);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
+    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::scaledMs(SerialObject::STALL_LIMIT_MS));
+    EXPECT_TRUE(shown) << "the wait was never told with its target and reading";
+    EXPECT_FALSE(g_channel->heatWait().active());
+    std::vector<std::string> sent;
+    for (const auto &c : printedCodes())
+        if (c.rfind("G1 ", 0) == 0 || c.rfind("M109", 0) == 0)
+            sent.push_back(c);
+    std::vector<std::string> want;
+    std::istringstream lines(moves(0, 20) + "M109 S220 T0\n" + moves(20, 60));
+    for (std::string line; std::getline(lines, line);)
+        want.push_back(line);
+    EXPECT_EQ(sent, want);
+}
+
+TEST_F(PrintTest, AStopEndsAHeatWaitThatNeverEnds)
+{
+    tessaro::ScopedTimeScale scale{0.05};
+    g_board->setTemperatures(190, 25);
+    g_board->setFault(Fault::HeatersCold, true);  // the nozzle never gets to the file's target
+    SignalLog log;
+    PrintJob job(g_channel, QString::fromStdString(writeFile("coldwait.gcode", moves(0, 20) + "M109 S230\n" + moves(20, 60))));
+    JobEnd end(job);
+    ASSERT_TRUE(job.startStreaming());
+    // Held past the limit twice over by the board's own clock, the print still runs.
+    const int64_t limit = tessaro::scaledMs(SerialObject::STALL_LIMIT_MS);
+    while (g_board->heatWaitHeld().count() < 2 * limit && !log.has("error"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(log.has("error"));
+    EXPECT_TRUE(g_channel->heatWait().nozzle);
+    job.requestStop();
+    EXPECT_TRUE(end.waitQuit(std::chrono::seconds(30)));
+    g_board->setFault(Fault::HeatersCold, false);
+    EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "quit"}));
+    g_channel->serialCheckCode("M112");
+}
+
+TEST_F(PrintTest, AJobWhoseLoopOutlivesItsPageLeavesANewerPrintsBoardAlone)
+{
+    // The first job's page goes while its loop waits on a slow board, and a
+    // new print's job is made before that loop has ended: the first job's
+    // stop and end codes would only wreck the new print's start.
+    g_board->setCommandTimeUs(20000);
+    SignalLog log;
+    auto *first = new PrintJob(g_channel, QString::fromStdString(writeFile("outlived.gcode", moves(0, 400))));
+    ASSERT_TRUE(first->startStreaming());
+    while (!log.has("start"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(first->release([](SerialObject &s) { s.serialSendCode(QStringLiteral("M18")); }));
+    PrintJob second(g_channel, QString::fromStdString(g_root->path() + "/none.gcode"));
+    const size_t before = g_board->receivedCodes().size();
+    // The first job goes with the program (it has no event loop to go with here).
+    while (first->threadsRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (BoardLink::instance()->pending() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    g_board->setCommandTimeUs(100);
+    std::vector<std::string> after = g_board->receivedCodes();
+    after.erase(after.begin(), after.begin() + static_cast<long>(before));
+    for (const std::string &c : after)
+        EXPECT_TRUE(c.rfind("G1 ", 0) == 0 || c == "M107" || c == "M117") << c;
 }
 
 TEST_F(PrintTest, CommandSequences)

@@ -25,9 +25,10 @@ protected:
     void SetUp() override
     {
         for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::NoDigits, Fault::NoLineEnd,
-                        Fault::BusyStuck, Fault::CreditsZero, Fault::EndstopStuck})
+                        Fault::BusyStuck, Fault::CreditsZero, Fault::EndstopStuck, Fault::HeatersCold})
             g_board->setFault(f, false);
         g_board->setCommandTimeUs(300);
+        g_board->setHeatRate(0);
         g_channel->serialCheckCode("M112");
         g_channel->serialSendCode("G4 P0");  // refreshes the credit count after the stop
         g_board->clearTrace();
@@ -184,6 +185,116 @@ TEST_F(ChannelTest, TemperaturesAndMotion)
     EXPECT_TRUE(g_channel->isMoving());
     g_channel->stopAndRemoveBuff();
     EXPECT_FALSE(g_channel->isMoving());
+}
+
+size_t countOf(const std::string &code)
+{
+    const auto codes = g_board->receivedCodes();
+    return static_cast<size_t>(std::count(codes.begin(), codes.end(), code));
+}
+
+// The count once the board has read at least `least` of them: a frame left
+// unanswered may reach a loaded board after its sender has given up on it.
+size_t countOnceAtLeast(const std::string &code, size_t least)
+{
+    for (int i = 0; i < 5000 && countOf(code) < least; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return countOf(code);
+}
+
+TEST_F(ChannelTest, AHeatWaitHoldsTheBoardsQueueWhileItAnswers)
+{
+    // At a rate, "M109" holds the queue until the nozzle is there: the move
+    // behind it waits, every query is answered meanwhile.
+    g_board->setCommandTimeUs(0);
+    g_board->setTemperatures(25, 25);
+    g_board->setHeatRate(40);
+    EXPECT_TRUE(g_channel->serialSendCode("M109 S60 T0").startsWith("ok"));
+    EXPECT_TRUE(g_channel->serialSendCode("G1 X7").startsWith("ok"));
+    ASSERT_TRUE(g_board->heatWaitHolding());
+    EXPECT_EQ(g_channel->serialCheckCode("M121").trimmed(), "ok B");
+    QString reply;
+    ASSERT_EQ(g_channel->checkCode("M105", reply), SerialObject::LinkResult::Ok);
+    EXPECT_TRUE(reply.startsWith("T:")) << reply.toStdString();
+    EXPECT_TRUE(reply.contains("/60")) << reply.toStdString();
+    EXPECT_EQ(g_board->queuedCount(), 2);
+    for (int i = 0; i < 5000 && g_board->queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(g_board->queuedCount(), 0) << "the heater never got there";
+    EXPECT_FALSE(g_board->heatWaitHolding());
+    EXPECT_GT(g_board->heatWaitHeld().count(), 0);
+    EXPECT_EQ(g_channel->serialCheckCode("M121").trimmed(), "ok F");
+
+    // A heater kept cold holds "M190" until a stop empties the queue.
+    g_board->setFault(Fault::HeatersCold, true);
+    g_channel->serialSendCode("M190 S90");
+    EXPECT_TRUE(g_board->heatWaitHolding());
+    g_channel->serialCheckCode("M112");
+    EXPECT_FALSE(g_board->heatWaitHolding());
+    EXPECT_EQ(g_board->queuedCount(), 0);
+    g_board->setFault(Fault::HeatersCold, false);
+    g_channel->serialSendCode("M140 S0");
+}
+
+TEST_F(ChannelTest, SilenceIsCountedFromTheFirstFrameLeftUnanswered)
+{
+    // Room for a loaded machine's board to answer in time once it answers again.
+    tessaro::ScopedTimeScale patient{0.1};
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+    EXPECT_EQ(g_channel->unansweredMs(), 0);
+    EXPECT_FALSE(g_channel->boardSilent());
+
+    g_board->setFault(Fault::Silent, true);
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    EXPECT_TRUE(g_channel->boardSilent());
+    const int64_t first = g_channel->unansweredMs();
+    EXPECT_GT(first, 0);
+    // A query whose reply went missing is asked again, but not on a board
+    // already silent: there it would only double the wait.
+    EXPECT_EQ(countOnceAtLeast("M105", 3), 3u);
+    g_channel->serialCheckCode("M114");
+    EXPECT_EQ(countOnceAtLeast("M114", 1), 1u);
+    EXPECT_GT(g_channel->unansweredMs(), first) << "counted from the first frame, not the last";
+
+    g_board->setFault(Fault::Silent, false);
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+    EXPECT_EQ(g_channel->unansweredMs(), 0);
+    EXPECT_FALSE(g_channel->boardSilent());
+}
+
+TEST_F(ChannelTest, AStopIsTriedAgainUntilTheBoardAnswersIt)
+{
+    tessaro::ScopedTimeScale patient{0.1};
+    g_channel->serialSendCode("M104 S200 T0");
+    g_channel->serialSendCode("M140 S60");
+    g_board->clearTrace();
+    g_board->setFault(Fault::Silent, true);
+    // Once asked for the stop twice in vain, the board answers again.
+    std::thread waker([] {
+        while (countOf("M112") < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_board->setFault(Fault::Silent, false);
+    });
+    EXPECT_TRUE(g_channel->stopWithHeatersOff([] { return true; }));
+    waker.join();
+    const auto codes = g_board->receivedCodes();
+    ASSERT_GE(codes.size(), 4u);
+    // Until the board answers, the stop only asks its "M112" again.
+    EXPECT_TRUE(std::all_of(codes.begin(), codes.end() - 2, [](const std::string &c) { return c == "M112"; }));
+    EXPECT_EQ(std::vector<std::string>(codes.end() - 2, codes.end()),
+              (std::vector<std::string>{"M140 S0", "M104 S0 T0"}));
+    for (int i = 0; i < 5000 && g_board->queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(g_board->nozzleTarget(), 0);
+    EXPECT_EQ(g_board->bedTarget(), 0);
+
+    // Told to try no more, it gives up after one try.
+    g_board->setFault(Fault::Silent, true);
+    g_board->clearTrace();
+    EXPECT_FALSE(g_channel->stopWithHeatersOff([] { return false; }));
+    EXPECT_EQ(countOnceAtLeast("M112", 1), 1u);
+    EXPECT_EQ(g_board->receivedCodes(), std::vector<std::string>{"M112"});
+    g_board->setFault(Fault::Silent, false);
 }
 
 void *blockedExchange(void *)

@@ -18,6 +18,7 @@
 #include "lan_client.h"
 #include "platform/timescale.h"
 #include "platform/vendor.h"
+#include "serial/boardlink.h"
 #include "src/Multicast.h"
 #include "src/NetworkServer.h"
 #include "wifiDevice/lanhost.h"
@@ -77,6 +78,8 @@ protected:
         // Let queued signals and timers run while the reply comes.
         QTest::qWaitFor([&] { return (got = client.readUntil("ok\r\n", 10)).find("ok\r\n") != std::string::npos; },
                         10000);
+        // The handler hands the board's codes to the board link: they have reached it once the link is idle.
+        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 10000);
         return got;
     }
     static std::string head(const std::string &cmd) { return "CMD " + cmd + " Received.\r\n"; }

@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>اكتملت الطباعة!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>جارٍ تسخين الفوهة...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>جارٍ تسخين المنصة...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

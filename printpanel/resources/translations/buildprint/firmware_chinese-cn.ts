@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>打印完成！</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>喷头加热中...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>平台加热中...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -115,6 +115,18 @@ even geduld...</translation>
         <source>Build completed!</source>
         <translation>Print voltooid!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Nozzle opwarmen...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Platform opwarmen...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -115,6 +115,18 @@ please wait...</translation>
         <source>Build completed!</source>
         <translation>Build completed!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Heating extruder...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Heating platform...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -115,6 +115,18 @@ veuillez patienter...</translation>
         <source>Build completed!</source>
         <translation>Impression terminée !</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Chauffe de la buse...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Chauffe du plateau...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -115,6 +115,18 @@ bitte warten...</translation>
         <source>Build completed!</source>
         <translation>Druck abgeschlossen!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Düse heizt auf...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Plattform heizt auf...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

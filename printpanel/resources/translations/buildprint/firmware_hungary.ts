@@ -115,6 +115,18 @@ kérem várjon...</translation>
         <source>Build completed!</source>
         <translation>A nyomtatás elkészült!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Fúvóka fűtése...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Tálca fűtése...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>印刷が完了しました！</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>ノズル加熱中...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>ベッド加熱中...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

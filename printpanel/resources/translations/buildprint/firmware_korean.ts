@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>출력이 완료되었습니다!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>노즐 가열 중...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>플랫폼 가열 중...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

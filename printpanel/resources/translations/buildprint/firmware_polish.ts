@@ -115,6 +115,18 @@ proszę czekać...</translation>
         <source>Build completed!</source>
         <translation>Wydruk zakończony!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Grzanie dyszy...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Grzanie platformy...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

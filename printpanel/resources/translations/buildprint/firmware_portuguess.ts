@@ -115,6 +115,18 @@ aguarde...</translation>
         <source>Build completed!</source>
         <translation>Impressão concluída!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>A aquecer o bico...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>A aquecer a plataforma...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

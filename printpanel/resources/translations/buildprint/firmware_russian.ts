@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>Печать завершена!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Нагрев сопла...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Нагрев платформы...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

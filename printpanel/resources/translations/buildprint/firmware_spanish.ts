@@ -115,6 +115,18 @@ espere...</translation>
         <source>Build completed!</source>
         <translation>¡Impresión completada!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Calentando boquilla...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Calentando plataforma...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

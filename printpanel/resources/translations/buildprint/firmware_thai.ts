@@ -115,6 +115,18 @@ please wait...</source>
         <source>Build completed!</source>
         <translation>พิมพ์เสร็จแล้ว!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>กำลังให้ความร้อนหัวฉีด...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>กำลังให้ความร้อนแท่นพิมพ์...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

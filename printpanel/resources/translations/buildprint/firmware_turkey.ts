@@ -115,6 +115,18 @@ lütfen bekleyin...</translation>
         <source>Build completed!</source>
         <translation>Baskı tamamlandı!</translation>
     </message>
+    <message>
+        <source>Heating extruder...
+%1 / %2℃</source>
+        <translation>Nozül ısınıyor...
+%1 / %2℃</translation>
+    </message>
+    <message>
+        <source>Heating platform...
+%1 / %2℃</source>
+        <translation>Tabla ısınıyor...
+%1 / %2℃</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -209,9 +209,12 @@ TEST_F(JobTest, PauseFromThePageWhileStreamingThenCancel)
     answerConfirmation("ok");
     press(page, "stop");
     ASSERT_TRUE(waitFor([&] { return closed(page); }));
-    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"G1 X75 Y-75 F2000", "M107", "M112", "M140 S0",
-                                                             "M104 S0 T0", "G1 Z150 F300", "G1 X70 Y-70 F2000",
-                                                             "G90", "G1 Y50 F3000"} + kEndCodes));
+    // The stop goes first, on the confirmation; the loop's own end ("M107")
+    // comes beside it, and the park after both.
+    EXPECT_TRUE(inOrder(commands(), std::vector<std::string>{"G1 X75 Y-75 F2000", "M112", "M140 S0", "M104 S0 T0",
+                                                             "G1 Z150 F300", "G1 X70 Y-70 F2000", "G90",
+                                                             "G1 Y50 F3000"} + kEndCodes));
+    EXPECT_TRUE(inOrder(commands(), {"G1 X75 Y-75 F2000", "M107", "G1 Z150 F300"}));
     EXPECT_FALSE(inOrder(commands(), {"G1 X49 Y39 F3000", "G1 X49 Y39 F3000", "G1 X49 Y39 F3000"}));
     EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "paused", "cancelled"}));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
@@ -256,11 +259,11 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
         // The heaters-off codes were sent; a slow board carries them out in turn.
         EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0.0 && g_board->bedTarget() == 0.0; }))
             << joined(g_board->receivedCodes());
-        // The heaters go off at once, beside the loop's own end (its "M107").
-        EXPECT_TRUE(inOrder(commands(), {"M104 S300", "M140 S0", "M104 S0 T0"})) << joined(commands());
+        // The stop and the heaters-off go at once, beside the loop's own end (its "M107").
+        EXPECT_TRUE(inOrder(commands(), {"M104 S300", "M112", "M140 S0", "M104 S0 T0"})) << joined(commands());
         const std::vector<std::string> stop =
             streaming ? std::vector<std::string>{"M104 S300", "M107", "G1 X70 Y-70 F2000"}
-                      : std::vector<std::string>{"M104 S300", "M140 S0", "M104 S0 T0", "M112"};
+                      : std::vector<std::string>{"M104 S300", "M112", "M140 S0", "M104 S0 T0"};
         EXPECT_TRUE(inOrder(commands(), stop + kEndCodes)) << joined(commands());
         EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "cancelled"}));
     }

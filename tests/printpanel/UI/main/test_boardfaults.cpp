@@ -3,10 +3,19 @@
 // stuck; a stop during silence; a stalled board ends the print, told, with the
 // heaters off; a queue flush right after the heating codes; the end codes at
 // exit after the loop's last line; a pause or a start whose board falls silent
-// or never reports its moves done ends within its bound, told. Each fault is switched by the board itself
-// when a chosen frame arrives, so no case races the threads that send it.
+// or never reports its moves done ends within its bound, told. The silence
+// rules: a file's own heat wait on a board that heats at a rate is waited for
+// past the silence limit, and shown; a silent board (with a stop pressed, or
+// a slicer asking its position meanwhile) is told within 75 s (scaled) of its
+// last reply, and the stop's codes are the first it gets once it answers
+// again. Each fault is switched by the board itself when a chosen frame
+// arrives, so no case races the threads that send it.
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -14,8 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
@@ -24,12 +38,16 @@
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/buildsettingdialog.h"
+#include "UI/kit/language.h"
 #include "UI/main/startup.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
+#include "lan_client.h"
 #include "platform/timescale.h"
 #include "serial/boardlink.h"
 #include "serial/printjob.h"
+#include "src/NetworkServer.h"
+#include "wifiDevice/serverlistener.h"
 
 namespace {
 
@@ -73,6 +91,22 @@ void press(QWidget *w, const char *name)
         QTest::mouseRelease(b, Qt::LeftButton);
 }
 
+// Presses the page's stop and answers YES once the confirmation is open (a
+// poll: the press's own event processing may come before the dialog exists).
+void stopWithYes(QWidget *page)
+{
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [&yes] {
+        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
+        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
+            return;
+        yes.stop();
+        QTest::mousePress(d->findChild<QToolButton *>(QStringLiteral("ok")), Qt::LeftButton);
+    });
+    yes.start(10);
+    press(page, "stop");
+}
+
 QString noticeText()
 {
     OneButtonDialog *d = OneButtonDialog::instOneButtonDialog;
@@ -108,6 +142,7 @@ protected:
         for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
             g_board->setFault(f, false);
         g_board->setCommandTimeUs(100);
+        g_board->setHeatRate(0);
         g_channel->serialCheckCode("M112");
         g_channel->serialSendCode("G4 P0");
         g_board->clearTrace();
@@ -210,18 +245,7 @@ TEST_F(BoardFaultsTest, StopDuringSilenceIsShownAtOnceAndNoExchangeFollowsIt)
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([] { return received(move(30)); }));
     const size_t before = frames();
-    // YES, once the confirmation is open (a poll: the press's own event
-    // processing may come before the dialog exists).
-    QTimer yes;
-    QObject::connect(&yes, &QTimer::timeout, [&yes] {
-        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
-        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
-            return;
-        yes.stop();
-        QTest::mousePress(d->findChild<QToolButton *>(QStringLiteral("ok")), Qt::LeftButton);
-    });
-    yes.start(10);
-    press(page, "stop");
+    stopWithYes(page);
     ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 5000));
     EXPECT_EQ(frames(), before) << "the screen answered while the print thread was still in its exchange";
 
@@ -420,5 +444,237 @@ TEST_F(BoardFaultsTest, AStartMoveNeverDoneEndsThePrintToldWithTheHeatersOff)
     g_board->setFault(Fault::QueueHeld, false);
     EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
 }
+
+}  // namespace
+
+namespace {
+
+// Milliseconds of the product's own (scaled) time since `since`.
+double scaledMsSince(std::chrono::steady_clock::time_point since)
+{
+    const double real = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+    return real / tessaro::timeScale();
+}
+
+// The window and the print page as the 240x320 screen shows them.
+void screenshot(const char *name, QWidget *window, QWidget *page)
+{
+    const char *dir = std::getenv("TESSARO_SCREENSHOT_DIR");
+    if (dir == nullptr)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QPixmap screen(240, 320);
+    QPainter painter(&screen);
+    window->render(&painter, QPoint(0, 0));
+    page->render(&painter, QPoint(0, 30));
+    painter.end();
+    EXPECT_TRUE(screen.save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
+}
+
+QString caption(QWidget *page)
+{
+    auto *l = page->findChild<QLabel *>(QStringLiteral("buildTimelabel"));
+    return l != nullptr && l->isVisible() ? l->text() : QString();
+}
+
+// The file's own "M109" after its first moves, on a board that heats at a rate.
+std::string heatWaitJob(const std::string &name)
+{
+    std::string text = "; test job\nM104 S200\nM140 S60\nG90\n";
+    for (int i = 0; i < 200; ++i) {
+        if (i == 30)
+            text += "M109 S230\n";
+        text += move(i) + "\n";
+    }
+    const std::string path = *g_root / ("/data/" + name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST_F(BoardFaultsTest, AHeatWaitLongerThanTheSilenceLimitIsWaitedForAndShown)
+{
+    // A minute at a twentieth: three seconds. The board finds both heaters at
+    // the file's start targets, then heats the nozzle thirty degrees more at
+    // three a second for the file's "M109": ten seconds, holding its queue
+    // and answering every "M105".
+    tessaro::ScopedTimeScale fast(0.05);
+    g_board->setTemperatures(190, 60);
+    g_board->setHeatRate(3);
+    window->slot_ThreadM23(QString::fromStdString(heatWaitJob("heatwait.gcode")));
+    QPointer<BuildPrint> page = BuildPrint::instBuildPrint;
+    ASSERT_TRUE(page);
+    // The page says what the print waits for: the nozzle, its reading and the file's target.
+    const QRegularExpression shown(QStringLiteral("^Heating extruder\\.\\.\\.\\n(\\d+) / 230℃$"));
+    QString text;
+    ASSERT_TRUE(waitFor([&] { return page && shown.match(text = caption(page)).hasMatch(); }, 120000))
+        << caption(page).toStdString();
+    EXPECT_LT(shown.match(text).captured(1).toInt(), 230);
+    screenshot("heat-wait", window, page);
+    // The caption in the languages with the longest words and the other scripts.
+    for (const char *key : {"thai", "arabic", "portuguess", "hungary", "japanese", "russian"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(Language::catalogueName(key))) << key;
+        QCoreApplication::installTranslator(&translator);
+        const QString want =
+            translator.translate("BuildPrint", "Heating extruder...\n%1 / %2℃").section(QLatin1Char('\n'), 0, 0);
+        ASSERT_FALSE(want.isEmpty()) << key;
+        const bool translated = waitFor([&] { return page && caption(page).startsWith(want); }, 30000);
+        if (translated)
+            screenshot((std::string("heat-wait-") + key).c_str(), window, page);
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(translated) << key;
+    }
+    auto *stop = page->findChild<QToolButton *>(QStringLiteral("stop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(stop->isEnabled()) << "Stop works throughout the wait";
+    ASSERT_TRUE(waitFor([&] { return page.isNull(); }, 120000)) << noticeText().toStdString();
+    EXPECT_EQ(noticeText(), "Build completed!");
+    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::scaledMs(SerialObject::STALL_LIMIT_MS));
+    EXPECT_TRUE(received(move(199)));
+}
+
+// A slicer on the LAN asking the position ("M114") over and over through the
+// window's own command handler, until it is told to end.
+class PositionAsker {
+public:
+    explicit PositionAsker(ServerListener *listener) : m_server("127.0.0.1", 0, false)
+    {
+        m_server.setListener(listener);
+        started = m_server.start() == 0;
+        if (!started)
+            return;
+        m_thread = std::thread([this] {
+            lantest::Client client(m_server.boundPort());
+            while (!m_end.load() && client.connected()) {
+                client.clearReceived();
+                client.send("~M114\r\n");
+                const std::string got = client.readUntil("ok\r\n", 60000);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_replies.push_back(got);
+            }
+        });
+    }
+    ~PositionAsker() { end(); }
+    void end()
+    {
+        m_end.store(true);
+        if (m_thread.joinable())
+            m_thread.join();
+        m_server.stop();
+    }
+    std::vector<std::string> replies()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_replies;
+    }
+    bool started = false;
+
+private:
+    ztsdk::NetworkServer m_server;
+    std::thread m_thread;
+    std::atomic<bool> m_end{false};
+    std::mutex m_mutex;
+    std::vector<std::string> m_replies;
+};
+
+// A board silent from a frame of the print on: told within 75 s of its last
+// reply, whatever is in flight (the loop's line, a stop pressed meanwhile, a
+// slicer's position query); once it answers again, the stop's "M112" and
+// heaters-off are the first frames it gets.
+struct SilenceCase {
+    const char *name;
+    bool stopPressed;
+    bool slicerAsks;
+};
+
+class SilenceTest : public BoardFaultsTest, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(SilenceTest, ToldWithinTheLimitAndTheStopGoesFirstOnceItAnswers)
+{
+    // A minute at a fifth: twelve seconds; one silent exchange takes 2.4.
+    tessaro::ScopedTimeScale scale(0.2);
+    g_board->setCommandTimeUs(20000);
+    g_board->setFaultAt(move(30), Fault::Silent, true);
+    QPointer<BuildPrint> page = startPrint(std::string("silence-") + GetParam().name + ".gcode", 400);
+    ASSERT_TRUE(page);
+    QPointer<PrintJob> job = PrintJob::current();
+    ASSERT_TRUE(job);
+    // When the job tells its print failed, on whichever thread.
+    std::atomic<int64_t> toldAt{0};
+    QObject::connect(job, &PrintJob::printError, job, [&toldAt](const QString &) {
+        int64_t none = 0;
+        toldAt.compare_exchange_strong(none, std::chrono::steady_clock::now().time_since_epoch().count());
+    }, Qt::DirectConnection);
+    ASSERT_TRUE(waitFor([] { return received(move(30)); }));
+
+    std::unique_ptr<PositionAsker> slicer;
+    if (GetParam().slicerAsks) {
+        ASSERT_TRUE(waitFor([&] { return window->serverListener != nullptr; }));
+        slicer = std::make_unique<PositionAsker>(window->serverListener);
+        ASSERT_TRUE(slicer->started);
+        ASSERT_TRUE(waitFor([] { return received("M114"); }));
+    }
+    size_t afterStop = 0;
+    if (GetParam().stopPressed) {
+        stopWithYes(page);
+        ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 30000));
+        afterStop = frames();
+    }
+
+    ASSERT_TRUE(waitFor([] { return noticeText() == "Print failed:\nThe printer stopped answering"; }, 120000));
+    ASSERT_NE(toldAt.load(), 0);
+    const auto told = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(toldAt.load()));
+    const auto lastReply = g_board->lastReplyAt();
+    const double silentMs =
+        std::chrono::duration<double, std::milli>(told - lastReply).count() / tessaro::timeScale();
+    EXPECT_GE(silentMs, SerialObject::STALL_LIMIT_MS);
+    EXPECT_LE(silentMs, 75000) << "told " << silentMs << " ms (scaled) after the last reply";
+    EXPECT_LE(scaledMsSince(lastReply), 75000 + 20000) << "the notice came long after the verdict";
+    if (slicer) {
+        slicer->end();
+        const auto replies = slicer->replies();
+        ASSERT_FALSE(replies.empty());
+        // Its answer waited no longer than its bound: the position the slicer gets without the board's.
+        EXPECT_NE(replies.front().find("X:10 Y:10 Z:10 A:5 B:0"), std::string::npos) << replies.front();
+    }
+    if (GetParam().stopPressed) {
+        // After the stop, the link asked the board nothing but its "M112" (a
+        // query already under way may have gone out beside it).
+        Codes since = g_board->receivedCodes();
+        since.erase(since.begin(), since.begin() + static_cast<long>(afterStop));
+        EXPECT_NE(std::find(since.begin(), since.end(), "M112"), since.end());
+        for (const std::string &c : since)
+            EXPECT_TRUE(c == "M112" || boardprotocol::isPureQuery(c)) << c;
+    }
+
+    const size_t mark = frames();
+    g_board->setFault(Fault::Silent, false);
+    ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }, 120000));
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 10000));
+    Codes after = g_board->receivedCodes();
+    after.erase(after.begin(), after.begin() + static_cast<long>(mark));
+    std::string all;
+    for (const auto &c : after)
+        all += c + " | ";
+    SCOPED_TRACE(all.substr(0, 600));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), "M112");
+    // Up to both heaters-off, the board gets the stop's codes only.
+    bool bedOff = false, nozzleOff = false;
+    for (const std::string &c : after) {
+        if (bedOff && nozzleOff)
+            break;
+        EXPECT_TRUE(c == "M112" || c == "M140 S0" || c == "M104 S0 T0") << c;
+        bedOff = bedOff || c == "M140 S0";
+        nozzleOff = nozzleOff || c == "M104 S0 T0";
+    }
+    EXPECT_TRUE(bedOff && nozzleOff);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), isPrintLine), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SilenceTest,
+                         ::testing::Values(SilenceCase{"silent", false, false}, SilenceCase{"stop", true, false},
+                                           SilenceCase{"slicer", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
