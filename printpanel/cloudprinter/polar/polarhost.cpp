@@ -7,12 +7,12 @@
 #include "UI/filament/loadfilament.h"
 #include "UI/filament/manualloadfilament.h"
 #include "UI/filament/unloadfilament.h"
-#include "Execute/executegetserialobject.h"
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/home.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/buildprint/screenstate.h"
 #include "UI/mainwindow/mainwindow.h"
+#include "serial/boardlink.h"
 #include "serial/serialobject.h"
 
 
@@ -144,12 +144,14 @@ void AppPolarHost::takeSnapshot()
     snapshotGenerate(nullptr, path);
 }
 
+// The service's new targets are asked of the board link like every other
+// requester's: the Polar thread never waits on the board.
 void AppPolarHost::adjustNozzleTarget(int celsius)
 {
-    ExecuteGetSerialObject()->serial()->printingAdjustNozzleTemp(celsius);
+    BoardLink::instance()->run([celsius](SerialObject &s) { s.printingAdjustNozzleTemp(celsius); });
 }
 
 void AppPolarHost::adjustPlatformTarget(int celsius)
 {
-    ExecuteGetSerialObject()->serial()->printingAdjustPlatformTemp(celsius);
+    BoardLink::instance()->run([celsius](SerialObject &s) { s.printingAdjustPlatformTemp(celsius); });
 }
