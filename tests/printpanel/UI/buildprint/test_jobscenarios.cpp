@@ -236,10 +236,13 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
-            // The board turns slow at the file's first move: a loaded
-            // machine's GUI thread may see the stream start only after many
-            // lines have gone.
-            ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+            // The board turns slow at the file's first move. The stream counts
+            // as started before the print loop has set the heaters for it: the
+            // runaway must come after the first move has reached the board, or
+            // the loop's own "M104" takes the nozzle back down before the
+            // status tick sees it.
+            ASSERT_TRUE(waitFor(
+                [&] { return page->isStreamStarted() && inOrder(commands(), {"G1 X0 Y0 F3000"}); }));
         } else {
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));
