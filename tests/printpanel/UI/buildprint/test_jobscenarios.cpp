@@ -8,6 +8,7 @@
 
 #include <QtCore/QMetaObject>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -232,8 +233,14 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             [] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 5000));
         // Long enough that the print outlasts a loaded machine's stop.
         const std::string path = plainJob("hot.gcode", 4000);
-        if (streaming)
+        // The loop's closing "M107" waits for a free slot for a grace of 2 s
+        // (scaled) while the page's stop empties the board's queue: at a
+        // quarter that grace still outlasts a busy machine's way there.
+        std::optional<tessaro::ScopedTimeScale> patient;
+        if (streaming) {
             g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);
+            patient.emplace(0.25);
+        }
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
             // The board turns slow at the file's first move. The stream counts
