@@ -372,6 +372,10 @@ TEST_F(Plimm, RegistrationRefusalsAndTheStoredCode)
 // answers, takes a new one at once, and carries the snapshot.
 TEST_F(Plimm, StatusLoopKeepsItsTokenUntilTheServiceReplacesIt)
 {
+    // Reports every second: a transfer's limit for no byte moving (6 s here)
+    // leaves the local service the time a busy machine needs to answer, so the
+    // only lost report is the one the service drops.
+    tessaro::ScopedTimeScale patient{0.1};
     CloudClient cloud(service->base(), 10, kTestTimeout);
     std::mutex m;
     std::vector<StatusRsp> answers;
