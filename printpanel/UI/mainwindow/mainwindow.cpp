@@ -238,7 +238,7 @@ void MainWindow::artMachine()
     startReachability();
     statusTimer->start(kStatusTickMs);
     connect(statusTimer, &QTimer::timeout, this, &MainWindow::updateStatus);
-    QTimer::singleShot(int(tessaro::scaledMs(kLoadingDialogMs)), this, &MainWindow::hideDynamicWaitingDialog);
+    QTimer::singleShot(int(tessaro::scaledMs(kLoadingDialogMs)), this, &MainWindow::closeLoadingDialog);
 }
 
 void MainWindow::startScan()
@@ -253,12 +253,23 @@ void MainWindow::startScan()
 void MainWindow::showLoadingDialog()
 {
     showDynamicWaitingDialog(tr("Loading..."));
+    m_loadingDialog = DynamicWaitingDialog::instDynamicWaitingDialog;
+}
+
+void MainWindow::closeLoadingDialog()
+{
+    if (m_loadingDialog != nullptr && m_loadingDialog == DynamicWaitingDialog::instDynamicWaitingDialog)
+        hideDynamicWaitingDialog();
+    m_loadingDialog = nullptr;
 }
 
 void MainWindow::showDynamicWaitingDialog(QString text)
 {
     if (DynamicWaitingDialog::instDynamicWaitingDialog != nullptr) {
+        // The open dialog now serves this wait (a registration with its way
+        // out): start-up's close of "Loading..." must not take it away.
         DynamicWaitingDialog::instDynamicWaitingDialog->setLabelText(text);
+        m_loadingDialog = nullptr;
         return;
     }
     auto *dialog = new DynamicWaitingDialog(text, nullptr);

@@ -18,6 +18,7 @@
 
 class CameraControl;
 class CameraSwitcher;
+class DynamicWaitingDialog;
 class ReachWorker;
 class Monitor;
 class SendFileDialog;
@@ -243,6 +244,9 @@ private slots:
     void applyReadings(const StatusReadings &readings);
     void startScan();
     void showLoadingDialog();
+    // Start-up's end of its "Loading..." wait: the dialog closes only while it
+    // still is that wait.
+    void closeLoadingDialog();
     void startNetwork();
     void closeWIFIAp();
     void on_showBuild_pressed();
@@ -295,6 +299,9 @@ private:
     std::unique_ptr<StatusPoller> m_poller;
     bool m_pollInFlight = false;
     bool m_artMachineDone = false;
+    // The waiting dialog while it shows start-up's "Loading..."; cleared when
+    // another wait (a cloud registration) relabels it.
+    QPointer<DynamicWaitingDialog> m_loadingDialog;
 
     int currentNozzleTemp = 0, targetNozzleTemp = 0, currentPlatformTemp = 0, targetPlatformTemp = 0;
     FilamentAccount m_filament;

@@ -472,6 +472,10 @@ void MyminifactoryClient::downloadPrintFilePthread()
     const int r = myMiniFactory->downloadGcode(taskId, path, std::bind(&MyminifactoryClient::download, this, _1, _2),
                                                std::bind(&MyminifactoryClient::downloadResule, this, _1, _2),
                                                kDownloadTries);
+    // A cancel that came before the transfer began found nothing to stop, and
+    // the start clears stop requests: asked again, the transfer ends now.
+    if (r == 0 && m_downloadCancelled.load())
+        myMiniFactory->stopDownloadGcode();
     if (r != 0) {
         m_downloading = false;
         emitCloudDownloadProgressClose();

@@ -48,6 +48,10 @@ TEST_F(ChannelTest, OpensOnceWithHandshakeAndIgnoresLaterPaths)
 TEST_F(ChannelTest, PacedStreamNeverOverrunsTheBoardAlongsideOtherThreads)
 {
     const int lines = 300;
+    // The stream holds the credit lock for nearly all of its run, which on a
+    // loaded machine outlasts the lock wait at the fixture's scale (0.6 s): the
+    // other senders wait as long as the product lets them, and so do replies.
+    tessaro::ScopedTimeScale productWaits{1.0};
     // Slow enough that the queue fills even when a loaded machine slows the senders.
     g_board->setCommandTimeUs(2000);
     std::atomic<bool> done{false};

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <poll.h>
 #include <sys/stat.h>
@@ -25,15 +26,25 @@ namespace {
 constexpr unsigned kResetLine = 19;
 constexpr unsigned kBootSelectLine = 39;
 constexpr unsigned kUpdateFlagLine = 41;
+// The lines whose value files become pipes (see DrivenLines). Not the update
+// flag: on this board it is also the firmware's buffer-ready output, which the
+// panel reads as an input, and a pipe cannot be read as a level. The flashers
+// set it before a reset and then wait on the chip's answer, so its level when
+// the board takes in that reset is still the one they set.
+constexpr unsigned kPipedLines[] = {kResetLine, kBootSelectLine};
+
+bool piped(unsigned line)
+{
+    return std::find(std::begin(kPipedLines), std::end(kPipedLines), line) != std::end(kPipedLines);
+}
 constexpr auto kGpioPollInterval = std::chrono::milliseconds(2);  // export requests
 constexpr int kPollTimeoutMs = 1;
 
-// The lines that decide what the chip boots into (reset, boot select, update
-// flag) are read from pipes in the test root instead of plain value files: the
-// board gets every value written to them, and one queue of change events gives
-// the order of the writes across all of them. However late the board's thread
-// runs, it sees each reset pulse once, with the levels the other lines had at
-// that moment, as a chip on the lines themselves would.
+// The reset and boot-select lines are read from pipes in the test root instead
+// of plain value files: the board gets every value written to them, and one
+// queue of change events gives the order of the writes across both. However
+// late the board's thread runs, it sees each reset pulse once, with the level
+// boot select had at that moment, as a chip on the lines themselves would.
 class DrivenLines {
 public:
     DrivenLines() : m_notify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
@@ -220,7 +231,7 @@ bool LoaderBoard::start(std::string *errorText)
         // A pipe before the flasher can write it.
         Impl *s = m_impl.get();
         m_impl->gpio->setLineMadeHook([s](unsigned line) {
-            if (line == kResetLine || line == kBootSelectLine || line == kUpdateFlagLine)
+            if (piped(line))
                 s->lines.adopt(line, s->gpio->files().linePath(line, "value"));
         });
     }
@@ -345,7 +356,7 @@ void LoaderBoard::run()
                 if (m_options.emulateGpioExport)
                     s.gpio->poll();
                 // Lines the test made exported, without an export of the flasher's.
-                for (unsigned line : {kResetLine, kBootSelectLine, kUpdateFlagLine}) {
+                for (unsigned line : kPipedLines) {
                     const std::string path = s.gpio->files().linePath(line, "value");
                     if (s.gpio->exported(line) && !s.lines.adopted(line, path)) {
                         s.gpio->setLevel(line, s.gpio->level(line));

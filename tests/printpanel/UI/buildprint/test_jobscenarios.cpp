@@ -8,6 +8,7 @@
 
 #include <QtCore/QMetaObject>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -235,14 +236,23 @@ TEST_F(JobTest, OverTemperatureStopsWithTheConfirmationOpen)
             [] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 5000));
         // Long enough that the print outlasts a loaded machine's stop.
         const std::string path = plainJob("hot.gcode", 4000);
-        if (streaming)
+        // The loop's closing "M107" waits for a free slot for a grace of 2 s
+        // (scaled) while the page's stop empties the board's queue: at a
+        // quarter that grace still outlasts a busy machine's way there.
+        std::optional<tessaro::ScopedTimeScale> patient;
+        if (streaming) {
             g_board->setCommandTimeAt("G1 X0 Y0 F3000", 5000);
+            patient.emplace(0.25);
+        }
         QPointer<BuildPrint> page = openJob(path);
         if (streaming) {
-            // The board turns slow at the file's first move: a loaded
-            // machine's GUI thread may see the stream start only after many
-            // lines have gone.
-            ASSERT_TRUE(waitFor([&] { return page->isStreamStarted(); }));
+            // The board turns slow at the file's first move. The stream counts
+            // as started before the print loop has set the heaters for it: the
+            // runaway must come after the first move has reached the board, or
+            // the loop's own "M104" takes the nozzle back down before the
+            // status tick sees it.
+            ASSERT_TRUE(waitFor(
+                [&] { return page->isStreamStarted() && inOrder(commands(), {"G1 X0 Y0 F3000"}); }));
         } else {
             g_board->setFault(boardsim::Fault::EndstopStuck, true);  // homing never ends
             ASSERT_TRUE(waitFor([&] { return inOrder(commands(), {"G1 Z1000 F300"}); }));

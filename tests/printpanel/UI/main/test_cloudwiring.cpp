@@ -8,6 +8,7 @@
 // for the others. The test runs in a network namespace of its own with an
 // address on eth0, so the main window sees a network; elsewhere it skips.
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtNetwork/QTcpServer>
@@ -539,6 +540,36 @@ TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
     EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
     ASSERT_TRUE(waitFor([&] { return peer->clients() == 0; }));
     delete OneButtonDialog::instOneButtonDialog;
+}
+
+// A registration wait that takes over start-up's "Loading..." dialog keeps it
+// (and its way out) past the moment start-up closes "Loading...".
+TEST_F(CloudWiringTest, StartUpsLoadingCloseLeavesARegistrationWaitOpen)
+{
+    // "Loading..." closes after its full 6 s here: time enough for a busy
+    // machine to show it and hand it to the registration before then.
+    tessaro::ScopedTimeScale productTime{1.0};
+    makeWindow();
+    // Counted from after the window's own close was scheduled, with room for a coarse timer's slack.
+    bool loadingCloseDue = false;
+    QTimer::singleShot(int(tessaro::scaledMs(MainWindow::kLoadingDialogMs) * 11 / 10), Qt::PreciseTimer, window,
+                       [&] { loadingCloseDue = true; });
+    ASSERT_TRUE(waitFor([] { return DynamicWaitingDialog::instDynamicWaitingDialog != nullptr; }));
+    QPointer<DynamicWaitingDialog> waiting = DynamicWaitingDialog::instDynamicWaitingDialog;
+    ASSERT_FALSE(loadingCloseDue);
+    // The Polar client asks for its wait, as on a "welcome" without a serial number.
+    emit cloudClients().polar->sig_start_Register(QStringLiteral("Waiting for connection"));
+    ASSERT_TRUE(waitFor([&] { return loadingCloseDue; }));
+    ASSERT_FALSE(waiting.isNull());
+    EXPECT_EQ(DynamicWaitingDialog::instDynamicWaitingDialog, waiting.data());
+    EXPECT_EQ(waiting->findChild<QLabel *>(QStringLiteral("showMessage"))->text(), "Waiting for connection");
+    auto *cancel = waiting->findChild<QToolButton *>(QStringLiteral("cancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    QTest::mousePress(cancel, Qt::LeftButton);
+    QTest::mouseRelease(cancel, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return waiting.isNull() || !waiting->isVisible(); }));
+    EXPECT_EQ(DynamicWaitingDialog::instDynamicWaitingDialog, nullptr);
 }
 
 // Text from outside is drawn as text: a refusal reason in HTML and a job name

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "loadersim/loader_board.h"
+#include "simcore/sysfs_gpio.h"
 #include "panelrun.h"
 
 using namespace paneltest;
@@ -54,6 +55,10 @@ TEST(FirmwareRepair, RealFlasherWritesThePackageFirmware)
     makeHex(randomBytes(3000, 9), kFlashBase, pkg + "/Tessaro3-ISP-HK-2.1.0-20210409.hex");
     makeHex(randomBytes(3000, 10), kFlashBase, pkg + "/Tessaro3-ISP-STM-2.1.0-20210409.hex");
 
+    // The board's firmware, deaf to the command channel, holds its
+    // buffer-ready line (41) low: the panel's wait for a free slot ends at
+    // once, and its question for the slots goes unanswered.
+    simcore::SysfsGpio(panel.root().path()).createLine(41, "in", 0);
     loadersim::BoardOptions o;
     o.root = panel.root().path();
     o.residentLoader = loadersim::LoaderKind::Binary;

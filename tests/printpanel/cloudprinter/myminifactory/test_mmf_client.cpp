@@ -339,6 +339,37 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");
 }
 
+// A cancel right behind the job's command, which reaches the client before its
+// download thread has begun the transfer, still stops the transfer.
+TEST_F(MmfClient, ACancelBeforeTheTransferBeginsStillStopsIt)
+{
+    registerNow();
+    ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
+    api->putJob("45", jobText(200));
+    api->setFileMode("slow");  // the whole file would take minutes
+    int closed = 0, started = 0, failed = 0;
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressClose, client.get(),
+                     [&] { ++closed; }, Qt::QueuedConnection);
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudDownloadErrorDialogShow, client.get(),
+                     [&] { ++failed; }, Qt::QueuedConnection);
+    QObject::connect(client.get(), &MyminifactoryClient::sig_cloudstartprint, client.get(), [&] { ++started; },
+                     Qt::QueuedConnection);
+    myminifactory::ActionParam job;
+    job.action = myminifactory::ActionPrint;
+    job.task_id = "45";
+    job.object_name = "early";
+    myminifactory::ActionParam cancel;
+    cancel.action = myminifactory::ActionCancel;
+    cancel.task_id = "45";
+    client->actionCB(job);
+    client->actionCB(cancel);
+    ASSERT_TRUE(pump([&] { return closed == 1; }));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(std::filesystem::exists(*g_root / "/data/early.gcode"));
+    EXPECT_FALSE(std::filesystem::exists(*g_root / "/data/early.gcode.part"));
+}
+
 // A second print command while a print runs is refused and changes nothing:
 // the service keeps hearing "printing", and the second file is never fetched.
 TEST_F(MmfClient, ASecondPrintDuringAPrintKeepsThePrintReported)

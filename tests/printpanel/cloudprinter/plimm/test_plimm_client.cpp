@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -371,6 +372,10 @@ TEST_F(Plimm, RegistrationRefusalsAndTheStoredCode)
 // answers, takes a new one at once, and carries the snapshot.
 TEST_F(Plimm, StatusLoopKeepsItsTokenUntilTheServiceReplacesIt)
 {
+    // Reports every second: a transfer's limit for no byte moving (6 s here)
+    // leaves the local service the time a busy machine needs to answer, so the
+    // only lost report is the one the service drops.
+    tessaro::ScopedTimeScale patient{0.1};
     CloudClient cloud(service->base(), 10, kTestTimeout);
     std::mutex m;
     std::vector<StatusRsp> answers;
@@ -491,6 +496,10 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
             EXPECT_EQ(r.header("content-type"), "application/json");
 
     // The job: a plain name in /data, the download's progress, then the page.
+    // The print on the board runs at a tenth: the channel's reply time-out
+    // (100 ms) and its limit for a board that takes no line (6 s) then leave a
+    // busy machine's simulated board the time it needs; reports come each second.
+    std::optional<tessaro::ScopedTimeScale> printing(std::in_place, 0.1);
     const std::string content = jobText(1500);
     service->putJob("cube.gcode", content);
     service->set("filemode", "cut");  // the first request stops half way: resumed
@@ -567,6 +576,10 @@ TEST_F(Plimm, RegistersReportsAndPrintsACloudJob)
     EXPECT_TRUE(inOrder(service->states(), {"busy/received", "busy/downloading", "busy/printing", "busy/completed", "ready/"}))
         << joined(service->states());
     closeNotices();
+    // Back at the reports' 100 ms: the second report from here comes at that pace.
+    printing.reset();
+    const size_t reported = service->statusBodies().size();
+    ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= reported + 2; }));
 
     // Stopped: no reports any more. The one report whose transfer the stop cut
     // off may still reach the service's log after the reset; a client still

@@ -18,9 +18,11 @@ using namespace transfertest;
 
 namespace {
 
-// Waits of the product at a fiftieth: the stall limit comes to 1.2 s, the
-// per-attempt time-out below to 2 s and the pause between attempts to 20 ms.
-constexpr double kTestTimeScale = 0.02;
+// Waits of the product at a tenth: the stall limit comes to 6 s and the
+// per-attempt time-out below to 10 s, which an attempt against the local server
+// meets on a loaded machine (the cases count attempts, so none may time out by
+// chance); the pause between attempts comes to 100 ms.
+constexpr double kTestTimeScale = 0.1;
 constexpr long kAttemptTimeout = 100;
 constexpr size_t kFileSize = 10000;
 
