@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace ztsdk {
 
@@ -92,7 +93,9 @@ int64_t CommServer::announcedSize(const std::string &args)
         return -1;
     errno = 0;
     long long size = std::strtoll(match[1].str().c_str(), nullptr, 10);
-    return errno == ERANGE ? 0 : static_cast<int64_t>(size);
+    // A size past 64 bits is larger than any storage, not an empty file: read
+    // as 0 it would end the upload at once and run the file's bytes as commands.
+    return errno == ERANGE ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(size);
 }
 
 void CommServer::notifyListener(const std::string &letter, int number, const std::string &args, std::string &reply)

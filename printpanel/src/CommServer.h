@@ -65,7 +65,8 @@ public:
     // Finds the first command line in text (see CommandStream::parseLine).
     static bool parseCommand(const std::string &text, std::string &letter, int &number, std::string &args);
     // The size an upload command announces (its leading decimal number), -1
-    // when it has none. A size too large for 64 bits counts as 0.
+    // when it has none. A size too large for 64 bits counts as the largest
+    // 64-bit size, which no storage has room for.
     static int64_t announcedSize(const std::string &args);
     static bool isUploadCommand(const std::string &letter, int number) { return letter == "M" && number == 28; }
 

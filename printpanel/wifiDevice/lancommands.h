@@ -17,7 +17,8 @@ bool singleLineArgs(const std::string &args, std::string &line);
 int temperatureArg(const std::string &args);
 
 // M28's arguments: "<size> 0:/user/<name>". False when they do not match. A
-// size too large for 64 bits reads as 0, as the command server reads it.
+// size too large for 64 bits reads as the largest one, as the command server
+// reads it: no storage has room for it.
 bool parseUploadArgs(const std::string &args, int64_t &size, std::string &remotePath, std::string &name);
 
 // A name the slicer may store under "/data": not empty, no "/", not "." or

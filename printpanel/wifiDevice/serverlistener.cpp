@@ -23,6 +23,7 @@
 #include <QtCore/QTimer>
 
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -564,8 +565,15 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
     m_uploadOwner = sender;
     m_uploadFailed = false;
     bool opened = false;
-    if (lan::acceptableFileName(name)) {
-        m_uploadPath = QString::fromStdString(data + "/" + name);
+    // A name the file system cannot hold is refused now, not after the slicer
+    // has sent the whole file to a temporary name.
+    const long nameMax = ::pathconf(data.c_str(), _PC_NAME_MAX);
+    const bool storable = name.size() <= static_cast<size_t>(nameMax > 0 ? nameMax : NAME_MAX) &&
+                          data.size() + 1 + name.size() < PATH_MAX;
+    if (storable && lan::acceptableFileName(name)) {
+        // Stored under the name's own bytes, so the list gives the slicer back
+        // the name it sent, whether or not it is UTF-8.
+        m_uploadPath = data + "/" + name;
         // A temporary name of its own, short whatever the final name's length
         // (a 255-byte name still fits); start-up removes one left by a power cut.
         std::string temp = data + "/.upload-XXXXXX.part";
@@ -639,7 +647,7 @@ void ServerListener::dataReceived(const char *data, int len, bool &done)
         const QString temp = m_tempPath;
         // Only a whole file of the announced size takes the real name.
         if (!m_uploadFailed && flushed && received == announced &&
-            ::rename(temp.toUtf8().constData(), m_uploadPath.toUtf8().constData()) == 0) {
+            ::rename(temp.toUtf8().constData(), m_uploadPath.c_str()) == 0) {
             // Kept for the uploader's M29, even when another upload starts meanwhile.
             m_results[m_uploadOwner] = UploadResult{m_uploadPath, announced};
             while (m_results.size() > kKeptResults)
@@ -701,7 +709,7 @@ void ServerListener::slot_checkSendFile()
 int ServerListener::cmd_M29(std::string &reply)
 {
     bool stored = false, otherRunning;
-    QString path;
+    std::string path;
     int64_t announced = -1;
     {
         // The result of an upload is its own connection's to take.
@@ -716,7 +724,8 @@ int ServerListener::cmd_M29(std::string &reply)
             m_results.erase(own);
         }
     }
-    const qint64 onDisk = stored ? QFileInfo(path).size() : -1;
+    struct stat entry;
+    const qint64 onDisk = stored && ::stat(path.c_str(), &entry) == 0 ? static_cast<qint64>(entry.st_size) : -1;
     qCritical() << kSource << "filesize = " << static_cast<qint64>(announced) << "  tofile.size = " << onDisk;
     int result = 0;
     // A failed upload is reported as one; the file an earlier upload stored
@@ -738,7 +747,9 @@ int ServerListener::cmd_M29(std::string &reply)
     return result;
 }
 
-void ServerListener::setFileNewTime(const QString &path)
+void ServerListener::setFileNewTime(const QString &path) { setFileNewTime(toStd(path)); }
+
+void ServerListener::setFileNewTime(const std::string &path)
 {
     const QString counterPath = Singleton<PathManager>::getInstance()->m_path[PathManager::kConfDir] +
                                 QStringLiteral("/sysDateForFile.conf");
@@ -758,7 +769,7 @@ void ServerListener::setFileNewTime(const QString &path)
     counter.write(QByteArray::number(next));
     counter.close();
     const tessaro::ProcessResult touched =
-        tessaro::runProcess({"touch", "-a", "-d", std::to_string(next), toStd(path)}, kTouchTimeoutMs);
+        tessaro::runProcess({"touch", "-a", "-d", std::to_string(next), path}, kTouchTimeoutMs);
     if (!touched.ok())
         qCritical() << kSource << "touch time value = " << touched.exitCode;
 }

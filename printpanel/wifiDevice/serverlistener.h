@@ -39,6 +39,7 @@ public:
     int getHeatBeatValue();
     static int64_t check_free_space(const char *path);
     void setFileNewTime(const QString &path);
+    void setFileNewTime(const std::string &path);
 
     // For tests and the status page: control held, discovery as it runs.
     bool connected();
@@ -116,12 +117,12 @@ private:
     std::mutex m_uploadMutex;  // the upload file and its outcome, between receive threads
     ztsdk::CommServer::ConnectionId m_uploadOwner = 0;
     QFile tofile;
-    QString m_uploadPath;      // the final name
+    std::string m_uploadPath;  // the final name, the slicer's bytes as they came
     QString m_tempPath;        // where it is written until then
     bool m_uploadFailed = false;
     // Uploads stored under their final name, by connection, until its M29.
     struct UploadResult {
-        QString path;
+        std::string path;
         int64_t size = 0;
     };
     static constexpr size_t kKeptResults = 10;  // one per possible connection

@@ -109,7 +109,8 @@ private:
     void playTune(int tune);
     float zReference() const;
     void later(int ms, void (BuildPrint::*slot)());
-    // The page's state changes, as the Part's four states say them.
+    // The page's four states (initial, printing, paused, ending) as moves of
+    // the job's state: printing resumes, paused pauses, ending stops.
     void setStatus(int status);
     void endWithError(const QString &text);
     // "M112" and heaters off through the board link, ahead of everything it has waiting.

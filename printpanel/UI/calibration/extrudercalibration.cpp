@@ -196,12 +196,11 @@ void ExtruderCalibration::moveFinished()
     check(QStringLiteral("M112"));
     // A moment for the board to settle, then the tune and the controls.
     QTimer::singleShot(static_cast<int>(tessaro::scaledMs(1000)), this, [this] {
-        // The buzzer setting is the user's: a switched-off buzzer stays quiet.
-        if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
-            buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
-            buzzer->start();
-            buzzer->play(buzzerPlay::tune_print_done);
-        }
+        // The end of the offset measurement is always heard, like the update
+        // screen's tune, whatever the buzzer setting says.
+        buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+        buzzer->start();
+        buzzer->play(buzzerPlay::tune_print_done);
         if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog)
             dialog->close();
         showUI();

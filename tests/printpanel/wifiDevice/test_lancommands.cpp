@@ -19,9 +19,9 @@ TEST(LanCommands, UploadArguments)
         {"1000 0:/user/My part.gcode", true, 1000, "My part.gcode"},
         {" 0 0:/user/empty.gx\r\n", true, 0, "empty.gx"},
         {" 5000000000 0:/user/big.gx", true, 5000000000LL, "big.gx"},
-        {" 99999999999999999999999 0:/user/x.gx", true, 0, "x.gx"},  // too large for 64 bits
+        {" 99999999999999999999999 0:/user/x.gx", true, INT64_MAX, "x.gx"},  // too large for 64 bits
         {" 9223372036854775807 0:/user/x.gx", true, 9223372036854775807LL, "x.gx"},  // 19 digits that fit
-        {" 9223372036854775808 0:/user/x.gx", true, 0, "x.gx"},
+        {" 9223372036854775808 0:/user/x.gx", true, INT64_MAX, "x.gx"},
         {" 0001000 0:/user/x.gx", true, 1000, "x.gx"},
         {" abc 0:/user/a.gx", false, 0, ""},
         {" 1000 /a.gx", false, 0, ""},

@@ -382,6 +382,38 @@ TEST_F(ListenerTest, NamesWithBackslashesLoneCarriageReturnsAndFullLength)
     client.send("hello");
     EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
     EXPECT_EQ(fs::file_size(data + "/" + longName), 5u);
+
+    // Names the file system cannot hold are refused before any byte is sent.
+    for (const size_t length : {256u, 4000u}) {
+        const std::string tooLong = std::string(length - 6, 'n') + ".gcode";
+        EXPECT_EQ(ask(client, "~M28 5 0:/user/" + tooLong + "\r\n"),
+                  head("M28") + "open failed, File: /data/" + tooLong + "\r\nok\r\n");
+        EXPECT_EQ(server->mode(), ztsdk::CommServer::CommandMode);
+    }
+    // A size past 64 bits is no empty file: no room for it, and what follows
+    // stays out of any file.
+    EXPECT_EQ(ask(client, "~M28 9223372036854775808 0:/user/huge.gcode\r\n"),
+              head("M28") + "out of space\r\nok\r\n");
+    EXPECT_EQ(server->mode(), ztsdk::CommServer::CommandMode);
+    EXPECT_FALSE(fs::exists(data + "/huge.gcode"));
+}
+
+TEST_F(ListenerTest, TheListGivesNamesAsTheDirectoryHoldsThem)
+{
+    // A name that is not UTF-8 is stored and listed as the slicer's bytes.
+    const std::string raw = "bad\xff\xfe.gcode";
+    Client client(server->boundPort());
+    EXPECT_EQ(ask(client, "~M28 1 0:/user/" + raw + "\r\n"), head("M28") + "Writing to file: /data/" + raw + "\r\nok\r\n");
+    client.send("x");
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
+    EXPECT_EQ(fs::file_size(data + "/" + raw), 1u);
+    client.clearReceived();
+    client.send("~M661\r\n");
+    const std::string path = "/data/" + raw;
+    const std::string listed = head("M661") + "ok\r\n" + std::string("\x44\xAA\xAA\x44\0\0\0\x01", 8) +
+                               std::string("\x3A\x3A\xA3\xA3\0\0\0", 7) + char(path.size()) + path;
+    EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("gcode", 10).size() >= listed.size(); }));
+    EXPECT_EQ(client.received(), listed);
 }
 
 TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)

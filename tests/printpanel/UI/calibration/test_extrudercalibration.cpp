@@ -9,6 +9,7 @@
 #include "Files/settingsvalues.h"
 #include "UI/buildprint/printjobhost.h"
 #include "UI/calibration/extrudercalibration.h"
+#include "buzzer/buzzerplay.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
 #include "labelfit.h"
@@ -68,8 +69,12 @@ TEST_F(ZOffsetTest, StepsStoreTheOffsetAndTheFinalHomingDeclaresIt)
 {
     tessaro::ScopedTimeScale fast(kAnsweringBoardScale);
     ASSERT_TRUE(servicebusy::mark());  // as the settings menu does before it opens the page
+    // No buzzer on this machine: the player keeps what it is asked to play.
+    buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
+    const size_t tunes = buzzer->queuedTunes();
     ExtruderCalibration *page = open();
     ASSERT_TRUE(adjusting(page));
+    EXPECT_EQ(buzzer->queuedTunes(), tunes + 1) << "the tune plays with the buzzer switched off";
     EXPECT_EQ(child(page, "showLabelZ")->text(), "0.0");
     Codes expect = {"G90", "G92 X80 Y-75 Z153.0", "G1 X0 Y0 F2000", "G1 Z0 F300"};
     EXPECT_EQ(offsetCodes(), expect);
