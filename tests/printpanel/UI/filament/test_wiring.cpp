@@ -19,6 +19,8 @@ namespace {
 TEST(FilamentWiring, HomeScreenAndToolsMenuOpenThePages)
 {
     auto *window = new MainWindow(nullptr);
+    // The window's own status tick would put its fan and query codes among the page's.
+    window->cancelUpdateStatus();
     window->show();
     wireMenusToMainWindow(window);
     wireFilamentPagesToMainWindow(window);
