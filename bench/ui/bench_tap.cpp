@@ -28,23 +28,12 @@
 #include "platform/systempaths.h"
 #include "resources/resources.h"
 #include "serial/serialobject.h"
+#include "paintwatch.h"
 #include "testroot.h"
 
 namespace {
 
 using boardsim::Fault;
-
-// Notes the first paint of a widget after it is armed.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 struct State {
     const char *name;

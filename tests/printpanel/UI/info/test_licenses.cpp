@@ -18,6 +18,7 @@
 
 #include "Execute/onetimesclicked.h"
 #include "UI/info/licenses.h"
+#include "paintwatch.h"
 #include "screenshot.h"
 
 namespace {
@@ -138,18 +139,6 @@ Look look(Licenses *page)
             l.lightest = qMax(l.lightest, qGray(image.pixel(x, y)));
     return l;
 }
-
-// Tells when the view has painted.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 // The page once showed black on white at first, then white on black: its first
 // paint, a paint while it loads and the last one are white on black, and so is
