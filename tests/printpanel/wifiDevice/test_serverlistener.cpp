@@ -215,7 +215,7 @@ TEST_F(ListenerTest, AFailedUploadIsReportedAndKeepsTheEarlierFile)
     Client client(server->boundPort());
     ask(client, "~M28 1000 0:/user/a.gx\r\n");
     client.send(std::string(600, 'x'));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->mode() == ztsdk::CommServer::CommandMode; }, 30000));
     EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
     std::ifstream in(data + "/a.gx");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the earlier upload");
@@ -232,9 +232,13 @@ TEST_F(ListenerTest, AFailedUploadIsReportedAndKeepsTheEarlierFile)
     struct rlimit small = old;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
+    // At the server's own silence limit: a loaded machine may pause longer than
+    // 50 ms between the chunks of a 200 kB upload.
+    tessaro::ScopedTimeScale patient(1.0);
+    QSignalSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
     ask(client, "~M28 200000 0:/user/big.gx\r\n");
     client.send(std::string(200000, 'y'));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !percent.isEmpty() && percent.last().at(0).toInt() == 100; }, 60000));
     EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
     setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(fs::exists(data + "/big.gx"));

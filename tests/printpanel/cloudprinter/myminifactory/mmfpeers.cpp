@@ -147,8 +147,17 @@ bool ServiceSide::connect()
     o.username = "service";
     o.password = "service-secret";
     o.keepAliveInterval = 10;
-    if (MQTTClient_connect(m_client, &o) != 0)
-        return false;
+    o.connectTimeout = 10;
+    if (MQTTClient_isConnected(m_client))
+        return MQTTClient_subscribe(m_client, "/printers", 0) == 0;
+    // A loaded machine's broker, just (re)started, may refuse or drop the first
+    // attempts: the service side tries for a minute before it gives up.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (MQTTClient_connect(m_client, &o) != 0) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     return MQTTClient_subscribe(m_client, "/printers", 0) == 0;
 }
 

@@ -19,6 +19,7 @@
 #include "cloudprinter/printlink/ChainedPrintReports.h"
 #include "platform/rootpath.h"
 
+#include <atomic>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -601,8 +602,8 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
     QObject::connect(client.get(), &PlimmClient::sig_cloudprintcancel, client.get(), [&] { ++cancels; });
     QObject::connect(client.get(), &PlimmClient::sig_actionOpenCamera, client.get(), [&] { ++opens; });
     QObject::connect(client.get(), &PlimmClient::sig_printernameorauthtokenchange, client.get(), [&] { ++renames; });
-    bool unloadOpen = false;
-    PlimmClient::unloadFilamentOpen = [&] { return unloadOpen; };
+    std::atomic<bool> unloadOpen{false};  // asked on the client's status thread
+    PlimmClient::unloadFilamentOpen = [&] { return unloadOpen.load(); };
     struct Case {
         const char *command;
         int errorCode;
