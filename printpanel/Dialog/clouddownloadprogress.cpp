@@ -20,7 +20,7 @@ CloudDownLoadProgress::CloudDownLoadProgress(QString title, QString text, QWidge
     setupDialogWindow(this, false);
     instCloudDownLoadProgress = this;
     setTitle(title);
-    ui->label->setText(text);
+    setLabelText(text);
     ui->progressBar->setValue(0);
     ui->progressBar->show();
 }
@@ -45,6 +45,7 @@ void CloudDownLoadProgress::setTitle(QString title)
 void CloudDownLoadProgress::setLabelText(QString text)
 {
     ui->label->setText(text);
+    fitLabelText(ui->label);
 }
 
 void CloudDownLoadProgress::setMax(int max)

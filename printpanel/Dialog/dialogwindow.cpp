@@ -77,9 +77,16 @@ void fitLabelText(QLabel *label)
     if (px <= 0)
         return;
     const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const bool wraps = label->wordWrap();
     auto fits = [&](int size) {
         font.setPixelSize(size);
         const QFontMetrics m(font);
+        if (wraps) {
+            // A label that wraps keeps a larger size on more lines, as long as no word runs past its box.
+            const QRect box(0, 0, label->width(), label->height());
+            const QRect used = m.boundingRect(box, Qt::TextWordWrap, label->text());
+            return used.width() <= label->width() && used.height() <= label->height();
+        }
         if (lines.size() * m.lineSpacing() > label->height())
             return false;
         for (const QString &line : lines)

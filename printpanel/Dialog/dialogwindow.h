@@ -9,6 +9,7 @@ void setupDialogWindow(QDialog *dialog, bool onTop);
 class QLabel;
 // Shrinks the label's font (never below 9 px) until every line of its text fits
 // its box: the dialogs' boxes are fixed, their texts come in fifteen languages.
+// A label that wraps counts its wrapped lines, so it keeps the larger size.
 // A text whose lines are too long even then is wrapped (inside words too, when
 // one alone is too wide) at the largest size at which it fits.
 void fitLabelText(QLabel *label);

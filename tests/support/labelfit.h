@@ -123,6 +123,10 @@ inline QStringList cutTexts(QWidget *page)
         if (!button->isVisibleTo(page) || button->text().isEmpty() || button->width() <= 0)
             continue;
         button->ensurePolished();
+        // A tool button that shows its icon alone never draws its caption.
+        auto *iconOnly = qobject_cast<QToolButton *>(button);
+        if (iconOnly != nullptr && iconOnly->toolButtonStyle() == Qt::ToolButtonIconOnly && !button->icon().isNull())
+            continue;
         // The style sheet's border and padding taken off (the push-button
         // contents rule answers for any button with a style sheet).
         QStyleOptionButton option;

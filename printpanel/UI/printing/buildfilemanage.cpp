@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <unistd.h>
 
+#include "Dialog/dialogwindow.h"
 #include "Dialog/progressdialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "Execute/onetimesclicked.h"
@@ -137,6 +138,9 @@ void BuildFileManage::totalPrintFileTimeShow()
     ui->labelTatleTime->setText(QStringLiteral("%1 %2 %3 %4").arg(hours).arg(tr("h")).arg(minutes).arg(tr("min")));
     ui->labelUsedMaterial->setText(QString::number(filamentLength / kMillimetresPerMetre, 'f', 2) +
                                    QLatin1Char(' ') + tr("M"));
+    // The units are translated and the figures can be long: both shrink to their boxes.
+    fitLabelText(ui->labelTatleTime);
+    fitLabelText(ui->labelUsedMaterial);
 }
 
 void BuildFileManage::thumbnailShow()

@@ -197,9 +197,10 @@ TEST_F(PagesTest, ChineseHomingAndStatus)
     QCoreApplication::removeTranslator(&chinese);
 }
 
-// A gx job in two scripts whose units are wide or joined: the hours' unit
-// never runs into the minutes, and the name keeps its suffix.
-TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
+// A gx job in every language: the hours' unit never runs into the minutes
+// (Japanese's is wide, Arabic's joined), the name keeps its suffix, and no
+// caption of the printing page, its menu or its details is cut.
+TEST_F(PagesTest, PrintingPageMenuAndDetailsFitInEveryLanguage)
 {
     std::string header(60, '\0');
     auto put = [&](int at, uint32_t v) {
@@ -214,12 +215,10 @@ TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
     for (int i = 0; i < 3000; ++i)
         body += "G1 X" + std::to_string(i % 50) + " F3000\n";
     const std::string path = writeFile("ring-0.3mm-long-name.gx", header + body);
-    for (const char *key : {"japanese", "arabic"}) {
+    for (const char *key : labelfit::kLanguageKeys) {
         SCOPED_TRACE(key);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(":/Resource/translations/firmware_") + key));
-        QCoreApplication::installTranslator(&translator);
-        applyLanguageFont(QLatin1String(key));
+        labelfit::ScopedLanguage language(key);
+        ASSERT_TRUE(language.loaded());
         g_board->setCommandTimeUs(100);
         g_board->setCommandTimeAt("G1 X0 F3000", 3000);  // slow from the file's first move on
         QPointer<BuildPrint> page = openJob(path);
@@ -238,13 +237,19 @@ TEST_F(PagesTest, TimeRowAndNameFitInJapaneseAndArabic)
         }
         const QString name = text(page, "printFileName");
         EXPECT_TRUE(name.endsWith(".gx")) << name.toStdString();
+        EXPECT_EQ(labelfit::cutReport(page), "");
+        EXPECT_EQ(labelfit::cutReport(details), "");
         screenshot((std::string("printing-") + key).c_str(), {page});
         screenshot((std::string("printdetails-") + key).c_str(), {details});
         details->close();
+        press(page, "buildSetting");
+        QPointer<BuildSettingDialog> menu = BuildSettingDialog::instbuildSettingDialog;
+        ASSERT_FALSE(menu.isNull());
+        EXPECT_EQ(labelfit::cutReport(menu), "");
+        screenshot((std::string("inprintmenu-") + key).c_str(), {page, menu});
+        menu->close();
         page->printStop();
-        ASSERT_TRUE(waitFor([&] { return closed(page); }));
-        QCoreApplication::removeTranslator(&translator);
-        applyLanguageFont(QStringLiteral("english"));
+        ASSERT_TRUE(waitFor([&] { return closed(page) && menu.isNull(); }));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -22,6 +21,7 @@
 #include "UI/network/communicationmode.h"
 #include "UI/network/networkhost.h"
 #include "../info/screenshot.h"
+#include "labelfit.h"
 #include "resources/resources.h"
 
 namespace {
@@ -182,21 +182,22 @@ TEST_F(CloudSelectTest, PlimmRowUsesTheInstalledScreen)
 
 TEST_F(CloudSelectTest, Screenshots)
 {
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
+        ASSERT_TRUE(scoped.loaded()) << language;
         CloudSelect *select = openSelection();
         ASSERT_NE(select, nullptr);
+        EXPECT_EQ(labelfit::cutReport(select), "") << language;
         shoot(QStringLiteral("cloudselect-%1").arg(language), {window, select});
         press(select, "polarCloud");
+        ASSERT_NE(PolarConfig::instPolarConfig, nullptr);
+        EXPECT_EQ(labelfit::cutReport(PolarConfig::instPolarConfig), "") << language;
         shoot(QStringLiteral("cloudselect-polar-%1").arg(language), {window, select, PolarConfig::instPolarConfig});
         PolarConfig::instPolarConfig->close();
         select->close();
         Communicationmode::instCommunication->close();
         Tools::instTools->close();
         QTest::qWait(20);
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -1,21 +1,22 @@
 #pragma once
 // Helpers of the filament page tests: waiting on the event loop, pressing the
 // buttons of the open pages, the board's codes without its status polls, and
-// screenshots in a given language.
+// screenshots in every language, each checked for cut captions.
 #include "Execute/onetimesclicked.h"
 #include "boardchannel.h"
+#include "labelfit.h"
 #include "serial/boardlink.h"
 #include "resources/resources.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <QtCore/QTimer>
+#include <gtest/gtest.h>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -95,8 +96,10 @@ inline std::string joined(const std::vector<std::string> &codes)
     return out;
 }
 
+// Checks that no caption of the page is cut, then saves its picture.
 inline void screenshot(const QString &name, QWidget *page)
 {
+    EXPECT_EQ(labelfit::cutReport(page), "") << name.toStdString();
     const char *dir = std::getenv("TESSARO_SCREENSHOT_DIR");
     if (dir == nullptr)
         return;
@@ -104,18 +107,8 @@ inline void screenshot(const QString &name, QWidget *page)
     page->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
 }
 
-// Installs a language's catalogue for the life of the object.
-struct Language {
-    explicit Language(const char *key)
-    {
-        translator.load(TRANSLATION_PATH + "firmware_" + key);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-};
-
-inline const char *const kLanguages[] = {"english", "chinese-cn", "japanese"};
+// Each screenshot test runs through every language (each with its catalogue and font order).
+inline const auto &kLanguages = labelfit::kLanguageKeys;
 
 }  // namespace pagetest
 

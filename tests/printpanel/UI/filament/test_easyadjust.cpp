@@ -109,7 +109,7 @@ TEST_F(EasyAdjustTest, YesSendsThroughTheChannelAndNoSendsNothing)
 TEST_F(EasyAdjustTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         g_nozzleTarget = 215;
         auto *dialog = new easyAdjustTempDialog(QStringLiteral("Nozzle"));
         dialog->show();

@@ -109,7 +109,7 @@ TEST_F(LoadFilamentTest, AbnormalTemperatureStopsTheMachine)
 TEST_F(LoadFilamentTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         g_board->setFilament(false);
         g_nozzleTemp = 120;
         openPageOnce(LoadFilament::instLoadFilament);

@@ -157,7 +157,7 @@ TEST_F(ManualLoadTest, IdleCloseSwitchesTheHeatersOff)
 TEST_F(ManualLoadTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         g_nozzleTemp = 120;
         openPageOnce(ManualLoadFilament::instManualLoadFilament);
         waitFor([] { return text(page(), "extruderCurrentTemp") == "120"; }, 3000);

@@ -179,7 +179,7 @@ TEST_F(PreheatTest, OpeningCapsTheNozzleSetTemperatureAtTheNozzleMaximum)
 TEST_F(PreheatTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         Preheat *page = open();
         screenshot(QStringLiteral("preheat-setup-%1").arg(language), page);
         press(page, "start_stop");

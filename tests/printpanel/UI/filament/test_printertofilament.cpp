@@ -235,7 +235,7 @@ TEST_F(PauseBeforeChangeTest, WithoutARunningPrintConfirmOnlyCloses)
 TEST_F(PauseBeforeChangeTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         openPageOnce(PrinterToFilament::instPrinterToFilament);
         screenshot(QStringLiteral("pausefirst-%1").arg(language), prompt());
         delete prompt();

@@ -121,7 +121,7 @@ TEST_F(UnloadFilamentTest, AbnormalTemperatureStopsTheMachine)
 TEST_F(UnloadFilamentTest, Screenshots)
 {
     for (const char *language : kLanguages) {
-        Language lang(language);
+        labelfit::ScopedLanguage lang(language);
         g_nozzleTemp = 120;
         g_board->setCommandTimeUs(1500000);
         openPageOnce(UnloadFilament::instUnloadFilament);

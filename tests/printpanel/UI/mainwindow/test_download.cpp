@@ -1,6 +1,5 @@
 // The cloud download progress dialog as the main window drives it: opened by
 // a client's start, moved from the active client's percent, closed by its end.
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "Dialog/clouddownloadprogress.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "../info/screenshot.h"
+#include "labelfit.h"
 #include "resources/resources.h"
 
 namespace {
@@ -118,19 +118,17 @@ TEST_F(CloudDownloadTest, ALongFileNameEndsInAnEllipsis)
 
 TEST_F(CloudDownloadTest, Screenshots)
 {
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        translator.load(TRANSLATION_PATH + "firmware_" + language);
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
         window->setCloudConnectState(CLOUD_POLAR);
         window->polarDownloadProgress = [] { return 45; };
         window->cloudProgressShow("benchy-0.2mm-pla-long-name.gcode",
                                   QCoreApplication::translate("QObject", "Cloud tasks downloading..."));
         window->showCloudDownloadProgress();
+        EXPECT_EQ(labelfit::cutReport(dialog()), "") << language;
         screenshot(QStringLiteral("clouddownload-%1").arg(language), dialog());
         window->cloudProgressClose();
         QTest::qWait(1);
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

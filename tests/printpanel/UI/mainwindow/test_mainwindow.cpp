@@ -3,7 +3,6 @@
 #include "serial/boardlink.h"
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
-#include <QtCore/QTranslator>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -21,6 +20,7 @@
 #include "UI/buildprint/screenstate.h"
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
+#include "labelfit.h"
 #include "wifiDevice/lanhost.h"
 #include "moniters/Monitor.h"
 
@@ -231,15 +231,15 @@ TEST_F(MainWindowTest, HomeScreenPicture)
     EXPECT_EQ(shot.size(), QSize(240, 320));
     EXPECT_TRUE(shot.save(dir + "/home.png"));
 
-    // The captions follow a language change.
-    for (const char *key : {"chinese-cn", "russian", "thai"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(Language::catalogueName(key)));
-        QCoreApplication::installTranslator(&translator);
+    // The captions follow a language change, and fit their buttons in each.
+    for (const char *key : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage language(key);
+        ASSERT_TRUE(language.loaded()) << key;
         window->initView();
-        EXPECT_NE(window->findChild<QToolButton *>("showBuild")->text(), "Build") << key;
+        if (std::string(key) != "english")
+            EXPECT_NE(window->findChild<QToolButton *>("showBuild")->text(), "Build") << key;
+        EXPECT_EQ(labelfit::cutReport(window), "") << key;
         EXPECT_TRUE(window->grab().save(dir + "/home-" + key + ".png"));
-        QCoreApplication::removeTranslator(&translator);
     }
     window->initView();
     EXPECT_EQ(window->findChild<QToolButton *>("showBuild")->text(), "Build");

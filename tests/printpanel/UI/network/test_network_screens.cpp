@@ -6,7 +6,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtCore/QTranslator>
 #include <QtGui/QWindow>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -32,6 +31,7 @@
 #include "UI/kit/keyboard.h"
 #include "UI/main/menuwiring.h"
 #include "UI/mainwindow/mainwindow.h"
+#include "UI/menus/setting.h"
 #include "UI/menus/tools.h"
 #include "UI/network/communicationmode.h"
 #include "UI/network/ethernet.h"
@@ -39,6 +39,7 @@
 #include "UI/network/wifipage.h"
 #include "UI/network/wlanhotspot.h"
 #include "boardchannel.h"
+#include "labelfit.h"
 #include "openwrtfakes.h"
 #include "wifi/Wifi.h"
 #include "wifi/networktools.h"
@@ -797,26 +798,68 @@ TEST_F(NetworkScreens, CloudEntryWantsTheNetworkAndBackClosesOnce)
     EXPECT_EQ(OneButtonDialog::instOneButtonDialog, nullptr);
 }
 
-TEST_F(NetworkScreens, ScreensInChinese)
+// The menus on the way (Tools, and Setting's three pages) and every network
+// screen (the station page off and listing) in each language: no caption is
+// cut, and a picture of each.
+TEST_F(NetworkScreens, ScreensInEveryLanguage)
 {
-    QTranslator chinese;
-    ASSERT_TRUE(chinese.load(QStringLiteral(":/Resource/translations/firmware_chinese-cn.qm")));
-    QCoreApplication::installTranslator(&chinese);
     boot("ON", "OFF", "OFF");
-    Communicationmode *menu = openMenu();
-    EXPECT_EQ(child<QToolButton>(menu, "ethernetMode")->text(), QStringLiteral("以太网"));
-    shoot("zh-communication-mode", {menu});
-    press(menu, "wifyMode");
-    WIFIPage *page = WIFIPage::instWIFIPage;
-    ASSERT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
-    shoot("zh-wifi-list", {menu, page});
-    page->close();
-    press(menu, "hotspotMode");
-    shoot("zh-hotspot-view", {menu, WLanHotspot::instWLanHotspot});
-    WLanHotspot::instWLanHotspot->close();
-    press(menu, "ethernetMode");
-    shoot("zh-ethernet", {menu, Ethernet::instEthernet});
-    press(menu, "cloudMode");
-    shoot("zh-cloud-offline", {menu, Ethernet::instEthernet});
-    QCoreApplication::removeTranslator(&chinese);
+    for (const char *key : labelfit::kLanguageKeys) {
+        SCOPED_TRACE(key);
+        labelfit::ScopedLanguage language(key);
+        ASSERT_TRUE(language.loaded());
+        const QString prefix = QString::fromLatin1(key) + QLatin1Char('-');
+        Communicationmode *menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        QPointer<Tools> tools = Tools::instTools;
+        if (std::string(key) == "chinese-cn")
+            EXPECT_EQ(child<QToolButton>(menu, "ethernetMode")->text(), QStringLiteral("以太网"));
+        EXPECT_EQ(labelfit::cutReport(tools), "");
+        shoot(prefix + "tools", {tools});
+
+        press(tools, "showSetting");
+        QPointer<Setting> setting = Setting::instSetting;
+        ASSERT_FALSE(setting.isNull());
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(labelfit::cutReport(setting), "") << "page " << i;
+            shoot(prefix + QStringLiteral("setting-%1").arg(i), {tools, setting});
+            press(setting, "down");
+        }
+        setting->close();
+
+        EXPECT_EQ(labelfit::cutReport(menu), "");
+        shoot(prefix + "communication-mode", {menu});
+        press(menu, "wifyMode");
+        WIFIPage *page = WIFIPage::instWIFIPage;
+        ASSERT_NE(page, nullptr);
+        if (NetworkHost::instance().mode() != NETWORK_MODE_WIFI) {
+            // The last language's Ethernet screen took the network: the station page is off.
+            EXPECT_EQ(labelfit::cutReport(page), "");
+            shoot(prefix + "wifi-off", {menu, page});
+            press(page, "switch_2");
+        }
+        ASSERT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
+        EXPECT_EQ(labelfit::cutReport(page), "");
+        shoot(prefix + "wifi-list", {menu, page});
+        page->close();
+        press(menu, "hotspotMode");
+        EXPECT_EQ(labelfit::cutReport(WLanHotspot::instWLanHotspot), "");
+        shoot(prefix + "hotspot-view", {menu, WLanHotspot::instWLanHotspot});
+        WLanHotspot::instWLanHotspot->close();
+        press(menu, "ethernetMode");
+        QPointer<Ethernet> ethernet = Ethernet::instEthernet;
+        ASSERT_FALSE(ethernet.isNull());
+        EXPECT_EQ(labelfit::cutReport(ethernet), "");
+        shoot(prefix + "ethernet", {menu, ethernet});
+        press(menu, "cloudMode");
+        shoot(prefix + "cloud-offline", {menu, ethernet});
+        closeNotice();
+        ethernet->close();
+        menu->close();
+        tools->close();
+        ASSERT_TRUE(waitFor([&] {
+            return setting.isNull() && ethernet.isNull() && tools.isNull() && Communicationmode::instCommunication == nullptr &&
+                   WIFIPage::instWIFIPage == nullptr && WLanHotspot::instWLanHotspot == nullptr;
+        }));
+    }
 }

@@ -4,7 +4,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTranslator>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -16,6 +15,7 @@
 #include "UI/printing/showtfcard.h"
 #include "UI/printing/showudisk.h"
 #include "fixtures.h"
+#include "labelfit.h"
 #include "platform/rootpath.h"
 #include "resources/resources.h"
 #include "screen_support.h"
@@ -31,10 +31,12 @@ QString outDir()
     return dir;
 }
 
+// Checks that no caption is cut, then saves the picture.
 void shoot(QWidget *w, const QString &name)
 {
     w->show();
     QTest::qWait(30);
+    EXPECT_EQ(labelfit::cutReport(w), "") << name.toStdString();
     ASSERT_TRUE(w->grab().save(outDir() + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
@@ -127,15 +129,13 @@ TEST_F(Screenshots, StorageScreens)
     build->close();
 }
 
-// The texts in four scripts beside Latin, to see that the fonts have them
-// (Arabic with its joining face in front of the panel's font).
+// The texts in every language, to see that the fonts have them (Arabic with
+// its joining face in front of the panel's font) and that none is cut.
 TEST_F(Screenshots, TranslatedTexts)
 {
-    for (const char *key : {"chinese-cn", "russian", "japanese", "arabic", "thai"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(TRANSLATION_PATH + "firmware_" + key));
-        QCoreApplication::installTranslator(&translator);
-        applyLanguageFont(QLatin1String(key));
+    for (const char *key : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage language(key);
+        ASSERT_TRUE(language.loaded()) << key;
         fx.usbMounted = false;
         auto *build = new Build();
         shoot(build, QString("chooser_no_usb_%1").arg(key));
@@ -150,8 +150,6 @@ TEST_F(Screenshots, TranslatedTexts)
         shoot(list, QString("list_internal_%1").arg(key));
         list->close();
         closeAllScreens();
-        QCoreApplication::removeTranslator(&translator);
-        applyLanguageFont(QStringLiteral("english"));
     }
 }
 

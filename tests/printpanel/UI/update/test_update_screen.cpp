@@ -1,11 +1,10 @@
 // The update screen and its confirmation through the main window as start-up wires it:
-// every state of the screen (with PNG pictures in two scripts), Back where it
-// may close the screen, and the whole road from the first connection to the
-// launcher starting the new version.
+// every state of the screen (with PNG pictures in every language, none of its
+// captions cut), Back where it may close the screen, and the whole road from
+// the first connection to the launcher starting the new version.
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
@@ -28,6 +27,7 @@
 #include "UI/update/updatehost.h"
 #include "UpdateManager/UpdateManager.h"
 #include "boardchannel.h"
+#include "labelfit.h"
 #include "platform/rootpath.h"
 #include "platform/vendor.h"
 #include "resources/resources.h"
@@ -55,9 +55,11 @@ QString outDir()
     return dir;
 }
 
+// Checks that no caption is cut, then saves the picture.
 void shoot(QWidget *w, const QString &name)
 {
     QTest::qWait(30);
+    EXPECT_EQ(labelfit::cutReport(w), "") << name.toStdString();
     EXPECT_TRUE(w->grab().save(outDir() + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
 }
 
@@ -149,10 +151,9 @@ MainWindow *UpdateScreen::window = nullptr;
 
 TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
 {
-    for (const char *language : {"english", "chinese-cn"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(TRANSLATION_PATH + "firmware_" + language));
-        QCoreApplication::installTranslator(&translator);
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
+        ASSERT_TRUE(scoped.loaded()) << language;
         const QString suffix = QLatin1Char('_') + QLatin1String(language);
 
         // Opened while up to date: a new check is asked for at once.
@@ -237,7 +238,6 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         setState(process_new_version);
         EXPECT_TRUE(waitUntil([&] { return u.isNull(); }));
         EXPECT_EQ(no.presses, 1);
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 
