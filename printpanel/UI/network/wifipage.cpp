@@ -59,6 +59,9 @@ WIFIPage::WIFIPage(QWidget *parent) : QDialog(parent), ui(new Ui::WIFIPage)
     palette.setBrush(QPalette::Base, QBrush(QPixmap(ICON_PATH + "bg.png")));
     table->setPalette(palette);
     table->setColumnCount(4);
+    // The header's own minimum follows its font, which in Arabic is wider than
+    // the whole screen's share of the margin columns: the designed widths hold.
+    table->horizontalHeader()->setMinimumSectionSize(0);
     for (int c = 0; c < 4; ++c)
         table->setColumnWidth(c, kColumnWidths[c]);
     table->horizontalHeader()->hide();

@@ -841,6 +841,11 @@ TEST_F(NetworkScreens, ScreensInEveryLanguage)
         ASSERT_TRUE(waitFor([&] { return !page->isScanning() && !page->shownSsids().isEmpty(); }));
         EXPECT_EQ(labelfit::cutReport(page), "");
         shoot(prefix + "wifi-list", {menu, page});
+        {
+            // The signal icons stay on the screen whatever the language's font.
+            auto *table = page->findChild<QTableWidget *>("tableWidget");
+            EXPECT_LE(table->columnViewportPosition(2) + table->columnWidth(2), table->viewport()->width()) << qPrintable(prefix);
+        }
         page->close();
         press(menu, "hotspotMode");
         EXPECT_EQ(labelfit::cutReport(WLanHotspot::instWLanHotspot), "");
