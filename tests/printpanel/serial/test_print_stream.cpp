@@ -363,6 +363,10 @@ TEST_F(PrintTest, ALineWhoseReplyIsGarbledIsNeverSentAgain)
     EXPECT_EQ(g_board->overflowCount(), 0);
 
     // The channel itself writes a paced code once; only a pure query is asked twice.
+    // The board first works off what the last print left in its queue, so the
+    // code's wait for a free slot does not depend on how busy the machine is.
+    for (int i = 0; i < 3000 && g_board->queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     g_board->clearTrace();
     g_board->setFault(Fault::NoDigits, true);
     EXPECT_EQ(g_channel->serialSendCode("G1 X7"), "Send failed for parseResult.");

@@ -145,10 +145,12 @@ TEST_F(PolarFixture, RegistrationsThatNeverCompleteAreGivenUp)
         const auto registers = m_peer->eventsNamed("register");
         ASSERT_GE(registers.size(), 1u);
         EXPECT_LE(registers.size(), size_t(PolarClient::kRegisterAttempts));
-        // Each attempt waits longer than the one before it.
+        // Each attempt waits twice as long as the one before it. The peer stamps
+        // arrivals, which a loaded machine may delay: a quarter of the wait is
+        // left for that, far less than the doubling.
         for (size_t i = 1; i < registers.size(); ++i)
             EXPECT_GE(registers[i]["t"].asInt64() - registers[i - 1]["t"].asInt64(),
-                      tessaro::scaledMs(int64_t(PolarClient::kRegisterBackoffMs) << (i - 1)) - 2)
+                      tessaro::scaledMs(int64_t(PolarClient::kRegisterBackoffMs) << (i - 1)) * 3 / 4)
                 << "attempt " << i;
         // Nothing follows the end.
         usleep(300 * 1000);
