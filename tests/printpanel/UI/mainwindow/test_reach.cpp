@@ -86,7 +86,10 @@ protected:
     {
         for (const char *proxy : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
             ::unsetenv(proxy);
-        scale = new tessaro::ScopedTimeScale(0.02);
+        // The probe's HTTP time-outs (10 s) at half: the local server, a Python
+        // program, must answer within them on a loaded machine, or a pass falls
+        // through to the next target and the cases' request counts are off.
+        scale = new tessaro::ScopedTimeScale(0.5);
         server = new ProbeServer();
         netifFile = fs::temp_directory_path() / ("probe-netif-" + std::to_string(::getpid()));
         writeFile(netifFile, "eth0 - -\n");
