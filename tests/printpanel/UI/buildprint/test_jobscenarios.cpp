@@ -67,7 +67,8 @@ TEST_F(JobTest, RealSlicerFileFromStartToEndCodes)
     ASSERT_FALSE(closed(page));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 3);
     ASSERT_TRUE(waitFor([&] { return page && page->isStreamStarted(); }));
-    ASSERT_TRUE(waitFor([&] { return closed(page); }, 180000));
+    // A whole slicer file, line by line: the bound is for a heavily loaded machine.
+    ASSERT_TRUE(waitFor([&] { return closed(page); }, 600000));
     EXPECT_EQ(noticeText(), "Build completed!");
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
     EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "completed"}));
@@ -92,7 +93,11 @@ TEST_F(JobTest, PauseBeforeStreamingParksAfterHomingAndResumesFromThere)
 {
     const std::string path = plainJob("early.gcode", 20);
     QPointer<BuildPrint> page = openJob(path);
-    ASSERT_TRUE(waitFor([&] { return commands().size() > 6; }));  // heating sent, homing under way
+    // The job heats and homes: the page takes a pause from here on.
+    ASSERT_TRUE(waitFor([&] {
+        return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Heating &&
+               commands().size() > 6;
+    }));
     page->printPause();
     EXPECT_EQ(page->printStatus(), BuildPrint::Paused);
     ASSERT_TRUE(waitFor([&] { return page->isStartPositionReached(); }));

@@ -38,6 +38,11 @@ TEST_F(JobTest, ThePagePublishesItsFileForTheServicesFromItsMakingToItsDeletion)
 
 TEST_F(JobTest, TheBuiltInHostAsksTheBoardOnceWhenManyThreadsAskAtOnce)
 {
+    // The host asks through the board link: count once the link has nothing left.
+    auto drained = [] { return waitFor([] { return BoardLink::instance()->pending() == 0; }, 60000); };
+    // What the last case left on the link ends at the fixture's waits, not at
+    // the thousandfold ones below.
+    ASSERT_TRUE(drained());
     // The poll interval becomes minutes long: only the first asker may send "M105".
     tessaro::ScopedTimeScale slow(1000);
     ChannelPrintJobHost host;
@@ -45,9 +50,6 @@ TEST_F(JobTest, TheBuiltInHostAsksTheBoardOnceWhenManyThreadsAskAtOnce)
         const std::vector<std::string> codes = g_board->receivedCodes();
         return std::count(codes.begin(), codes.end(), std::string("M105"));
     };
-    // The host asks through the board link: count once the link has nothing left.
-    auto drained = [] { return waitFor([] { return BoardLink::instance()->pending() == 0; }); };
-    ASSERT_TRUE(drained());
     const auto before = polls();
     std::vector<std::thread> askers;
     for (int i = 0; i < 8; ++i)
