@@ -207,6 +207,24 @@ protected:
         return !ec && written >= t;
     }
 
+    // Opens the factory reset page and confirms its start; the key script is
+    // body (none when null).
+    QPointer<FactorySetting> startFactoryReset(const std::string &script, const char *body)
+    {
+        fs::remove(script);
+        if (body != nullptr) {
+            fs::create_directories(fs::path(script).parent_path());
+            std::ofstream(script) << body;
+            fs::permissions(script, fs::perms::owner_all);
+        }
+        QPointer<FactorySetting> page = new FactorySetting();
+        FactorySetting::instFactorySetting = page;
+        page->show();
+        answerYes();
+        press(page, "start_stop");
+        return page;
+    }
+
     // Presses "ok" on the next confirmation question that shows.
     void answerYes()
     {
@@ -352,18 +370,8 @@ TEST_F(ServiceWiringTest, FactoryResetShowsAFailureWhenTheKeyScriptFails)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(script);
         fs::remove(made);
-        if (c.body != nullptr) {
-            fs::create_directories(fs::path(script).parent_path());
-            std::ofstream(script) << c.body;
-            fs::permissions(script, fs::perms::owner_all);
-        }
-        QPointer<FactorySetting> page = new FactorySetting();
-        FactorySetting::instFactorySetting = page;
-        page->show();
-        answerYes();
-        press(page, "start_stop");
+        QPointer<FactorySetting> page = startFactoryReset(script, c.body);
         ASSERT_TRUE(waitFor([&] {
             return !page.isNull() && page->findChild<QLabel *>("title")->text() != FactorySetting::tr(" Factory Setting");
         }));
@@ -397,16 +405,9 @@ TEST_F(ServiceWiringTest, AFactoryResetWhosePageWentStillRetranslatesTheHomeScre
     const std::string go = tessaro::rootPath("/opt/key-script-go");
     fs::remove(started);
     fs::remove(go);
-    fs::create_directories(fs::path(script).parent_path());
-    std::ofstream(script) << "#!/bin/sh\ntouch \"" << started << "\"\nwhile [ ! -e \"" << go
-                          << "\" ]; do sleep 0.05; done\n";
-    fs::permissions(script, fs::perms::owner_all);
-
-    QPointer<FactorySetting> page = new FactorySetting();
-    FactorySetting::instFactorySetting = page;
-    page->show();
-    answerYes();
-    press(page, "start_stop");
+    const std::string body =
+        "#!/bin/sh\ntouch \"" + started + "\"\nwhile [ ! -e \"" + go + "\" ]; do sleep 0.05; done\n";
+    QPointer<FactorySetting> page = startFactoryReset(script, body.c_str());
     ASSERT_TRUE(waitFor([&] { return fs::exists(started); }));
     page->close();  // the user leaves while the key pair is made
     ASSERT_TRUE(waitFor([&] { return page.isNull(); }));
