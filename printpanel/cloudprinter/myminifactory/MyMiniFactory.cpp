@@ -525,6 +525,10 @@ private:
 
     int publishStored()
     {
+        // One report at a time, from its copy to its publish: the status loop's
+        // copy of a finished print's "done" must not reach the service after
+        // the "free" that followed it.
+        std::lock_guard<std::mutex> order(m_publishMutex);
         PrinterStatus status;
         {
             std::lock_guard<std::mutex> lock(m_statusMutex);
@@ -604,6 +608,7 @@ private:
     std::mutex m_actionMutex;
     ActionParam m_action;
 
+    std::mutex m_publishMutex;  // taken before the others, held across one report
     std::mutex m_statusMutex;
     std::condition_variable m_statusWake;
     PrinterStatus m_status;

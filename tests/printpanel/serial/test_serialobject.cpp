@@ -209,10 +209,15 @@ size_t countOnceAtLeast(const std::string &code, size_t least)
 TEST_F(ChannelTest, AHeatWaitHoldsTheBoardsQueueWhileItAnswers)
 {
     // At a rate, "M109" holds the queue until the nozzle is there: the move
-    // behind it waits, every query is answered meanwhile.
+    // behind it waits, every query is answered meanwhile. The set-up's "G4"
+    // leaves the queue first, so the heat wait is the queue's front; the slow
+    // rate keeps the wait open while a loaded machine's test thread looks.
+    for (int i = 0; i < 5000 && g_board->queuedCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(g_board->queuedCount(), 0);
     g_board->setCommandTimeUs(0);
     g_board->setTemperatures(25, 25);
-    g_board->setHeatRate(40);
+    g_board->setHeatRate(5);
     EXPECT_TRUE(g_channel->serialSendCode("M109 S60 T0").startsWith("ok"));
     EXPECT_TRUE(g_channel->serialSendCode("G1 X7").startsWith("ok"));
     ASSERT_TRUE(g_board->heatWaitHolding());
@@ -222,7 +227,7 @@ TEST_F(ChannelTest, AHeatWaitHoldsTheBoardsQueueWhileItAnswers)
     EXPECT_TRUE(reply.startsWith("T:")) << reply.toStdString();
     EXPECT_TRUE(reply.contains("/60")) << reply.toStdString();
     EXPECT_EQ(g_board->queuedCount(), 2);
-    for (int i = 0; i < 5000 && g_board->queuedCount() > 0; ++i)
+    for (int i = 0; i < 30000 && g_board->queuedCount() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(g_board->queuedCount(), 0) << "the heater never got there";
     EXPECT_FALSE(g_board->heatWaitHolding());

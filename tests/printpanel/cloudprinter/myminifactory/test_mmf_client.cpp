@@ -243,6 +243,11 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     page = BuildPrint::instBuildPrint;
     ASSERT_TRUE(pump([&] { return page.isNull(); }, 60000));
     ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "done"); }));
+    // Once "free" has come, every report after it says so: none is older.
+    ASSERT_TRUE(pump([] {
+        const auto reports = service->reports();
+        return !reports.empty() && parsed(reports.back())["status"].asString() == "free";
+    }));
     closeNotices();
     service->clear();
     ASSERT_TRUE(pump([] { return service->reports().size() >= 3; }));
