@@ -256,24 +256,25 @@ SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &r
     const std::string bytes = localBytes(code);
     LinkResult result;
     std::string text;
+    const boardprotocol::GcodeLine words = boardprotocol::tokenize(code);
     {
         std::lock_guard<std::mutex> locker(m_mutex);
         text = exchange(bytes, result);
+        // "M112" empties the board's queue, a heat wait with it: its reply's
+        // count is the whole queue free, so the heaters-off after a stop never
+        // waits on a stuck ready line. Taken under the exchange lock, like a
+        // paced code's count, so the count of the later exchange stands.
+        if (result == LinkResult::Ok && words.is("M112"))
+            if (const std::optional<int> credits = boardprotocol::readCredits(text))
+                bufsizeFlag.store(*credits);
     }
     reply = QString::fromLocal8Bit(text.c_str());
     if (result != LinkResult::Ok)
         return result;
-    const boardprotocol::GcodeLine words = boardprotocol::tokenize(code);
     if (words.is("M105"))
         noteTemperatures(reply);
-    // "M112" empties the board's queue, a heat wait with it: its reply's count
-    // is the whole queue free, so the heaters-off after a stop never waits on
-    // a stuck ready line.
-    if (words.is("M112")) {
-        if (const std::optional<int> credits = boardprotocol::readCredits(text))
-            bufsizeFlag.store(*credits);
+    if (words.is("M112"))
         clearHeatWaits();
-    }
     return result;
 }
 
@@ -404,25 +405,30 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     LinkResult result;
     std::string text;
     const std::string bytes = localBytes(code);
+    std::optional<int> credits;
     {
         std::lock_guard<std::mutex> locker(m_mutex);
         text = exchange(bytes, result);
+        // The count is set under the exchange lock: a stop's "M112" that runs
+        // after this exchange refreshes it after, and its count stands.
+        // (A reply read but without a count is as unreadable as a garbled one.)
+        if (written(result)) {
+            credits = result == LinkResult::Ok ? boardprotocol::readCredits(text) : std::nullopt;
+            // Without one, the frame went out whole but its answer is lost or
+            // unreadable: the board may well have queued it, so it is never
+            // written again, and the free slots are learned afresh ("M117")
+            // before the next paced code.
+            bufsizeFlag.store(credits ? *credits : 0);
+        }
     }
     reply = QString::fromLocal8Bit(text.c_str());
     if (!written(result))
         return result;
-    const std::optional<int> credits = result == LinkResult::Ok ? boardprotocol::readCredits(text) : std::nullopt;
-    // (A reply read but without a count is as unreadable as a garbled one.)
     if (credits) {
-        bufsizeFlag.store(*credits);
         markProgress();
         return LinkResult::Ok;
     }
-    // The frame went out whole but its answer is lost or unreadable: the board
-    // may well have queued it, so it is never written again. The free slots are
-    // learned afresh ("M117") before the next paced code.
-    qDebug() << "Unknown result: " << reply << " [bufsizeFlag]: " << bufsizeFlag.load();
-    bufsizeFlag.store(0);
+    qDebug() << "Unknown result: " << reply;
     if (result != LinkResult::NoReply)
         result = LinkResult::Unreadable;
     reply = failureText(result);

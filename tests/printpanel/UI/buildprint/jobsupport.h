@@ -11,6 +11,7 @@
 #include "UI/buildprint/printjob.h"
 #include "UI/buildprint/printjobhost.h"
 #include "boardchannel.h"
+#include "confirmation.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -53,17 +54,7 @@ inline void press(QWidget *w, const char *name)
         QTest::mouseRelease(b, Qt::LeftButton);
 }
 
-// Presses a button of the modal two-button dialog once it is open.
-inline void answerConfirmation(const char *button, int afterMs = 50)
-{
-    QTimer::singleShot(afterMs, [button] {
-        if (TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog) {
-            waitGuardIdle();
-            if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
-                QTest::mousePress(b, Qt::LeftButton);
-        }
-    });
-}
+using testsupport::answerConfirmation;
 
 // Runs `then` once, as soon as the modal two-button dialog is open. A poll:
 // a press's own event processing may come before the dialog exists.

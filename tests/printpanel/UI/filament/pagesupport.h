@@ -4,6 +4,7 @@
 // screenshots in every language, each checked for cut captions.
 #include "Execute/onetimesclicked.h"
 #include "boardchannel.h"
+#include "confirmation.h"
 #include "labelfit.h"
 #include "serial/boardlink.h"
 #include "resources/resources.h"
@@ -119,22 +120,7 @@ inline const auto &kLanguages = labelfit::kLanguageKeys;
 
 namespace pagetest {
 
-// Presses a button of the modal two-button dialog once it is open (a poll,
-// so that it never waits inside another handler's event loop).
-inline void answerConfirmation(const char *button)
-{
-    auto *poll = new QTimer();
-    QObject::connect(poll, &QTimer::timeout, [poll, button] {
-        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
-        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (auto *b = d->findChild<QToolButton *>(QLatin1String(button)))
-            QTest::mousePress(b, Qt::LeftButton);
-    });
-    poll->start(20);
-}
+using testsupport::answerConfirmation;
 
 // True when `want` appears in `have` in this order (other codes may lie between).
 inline bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &want)
