@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace mmftest;
@@ -198,6 +199,10 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
 
     // A print command: "prepare" at once, the file in /data under its plain
     // name, then the printing page on the board.
+    // The print on the board runs at a tenth: the print job's verdict on a
+    // board that answers nothing (0.6 s at a hundredth) then leaves a busy
+    // machine's simulated board the time it needs; reports come each 0.5 s.
+    std::optional<tessaro::ScopedTimeScale> printing(std::in_place, 0.1);
     api->putJob("42", jobText(1500, ";TIME:5230\n"));
     QSignalSpy shown(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressShow);
     // The board turns slow at the file's first move: the print still streams
@@ -253,6 +258,8 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     ASSERT_TRUE(pump([] { return service->reports().size() >= 3; }));
     for (const auto &r : service->reports())
         EXPECT_EQ(parsed(r)["status"].asString(), "free");
+
+    printing.reset();
 
     client->stopRunMyminifactoryClient();
     EXPECT_FALSE(client->isRunning());
