@@ -15,6 +15,7 @@
 #include "UI/calibration/zstep.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "confirmation.h"
 #include "labelfit.h"
 #include "screenshot.h"
 #include "support.h"
@@ -94,19 +95,7 @@ protected:
         press(page, name);
     }
     // Answers the centre's question once it is up (polled from the modal loop).
-    static void answerQuestion(bool yes)
-    {
-        auto *poll = new QTimer();
-        QObject::connect(poll, &QTimer::timeout, [poll, yes] {
-            TwoButtonDialog *q = TwoButtonDialog::instTwoButtonDialog;
-            if (q == nullptr || !q->isVisible() || OneTimesClicked()->isHasClicked())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mousePress(q->findChild<QToolButton *>(yes ? "ok" : "cancel"), Qt::LeftButton);
-        });
-        poll->start(10);
-    }
+    static void answerQuestion(bool yes) { testsupport::answerConfirmation(yes ? "ok" : "cancel"); }
     static QString shown(AutoCalibration *page) { return child(page, "showLabelZ")->text(); }
 };
 
