@@ -260,11 +260,12 @@ SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &r
     {
         std::lock_guard<std::mutex> locker(m_mutex);
         text = exchange(bytes, result);
-        // "M112" empties the board's queue, a heat wait with it: its reply's
-        // count is the whole queue free, so the heaters-off after a stop never
-        // waits on a stuck ready line. Taken under the exchange lock, like a
-        // paced code's count, so the count of the later exchange stands.
-        if (result == LinkResult::Ok && words.is("M112"))
+        // The free-slot count of "M117" (asked by the credit wait) and of
+        // "M112" (which empties the board's queue, a heat wait with it, so the
+        // heaters-off after a stop never waits on a stuck ready line). Taken
+        // under the exchange lock, like a paced code's count, so the count of
+        // the later exchange stands.
+        if (result == LinkResult::Ok && (words.is("M112") || words.is("M117")))
             if (const std::optional<int> credits = boardprotocol::readCredits(text))
                 bufsizeFlag.store(*credits);
     }
@@ -361,13 +362,13 @@ int SerialObject::statusCheck()
             bufsizeFlag.store(1);
             return 0;
         }
+        // The exchange records the count it reads.
         const std::string reply = serialCheckCode("M117").toLocal8Bit().toStdString();
-        int count = bufsizeFlag.load();
+        int count = 0;
         if (parseResult(reply, count) != 0) {
             qDebug() << "Unknown result: " << reply.c_str() << " [bufsizeFlag]: " << bufsizeFlag.load();
             return -1;
         }
-        bufsizeFlag.store(count);
     }
     return 0;
 }
