@@ -4,6 +4,7 @@
 // answers written per test, and package archives made with tar and md5sum in
 // the layout the update manager installs.
 #include "TestHttpsServer.h"
+#include "peerfiles.h"
 #include "cloudprinter/httpcore/HttpCore.h"
 #include "platform/process.h"
 
@@ -156,7 +157,7 @@ public:
         else
             spec["answer"] = answerText;
         spec["delay"] = delaySeconds;
-        writeFile(fs::path(s.filesDir()).parent_path().string() + "/update.json", text(spec));
+        testsupport::replaceFile(fs::path(s.filesDir()).parent_path().string() + "/update.json", text(spec));
     }
     static void feedbackAnswer(testhttps::TestHttpsServer &s, const std::string &answerText)
     {
@@ -164,7 +165,7 @@ public:
         Json::Value parsed;
         Json::Reader().parse(answerText, parsed);
         spec["answer"] = parsed;
-        writeFile(fs::path(s.filesDir()).parent_path().string() + "/feedback.json", text(spec));
+        testsupport::replaceFile(fs::path(s.filesDir()).parent_path().string() + "/feedback.json", text(spec));
     }
     // Serves an archive under its name.
     static std::string serve(testhttps::TestHttpsServer &s, const Package &p)

@@ -1,5 +1,7 @@
 #include "mmfpeers.h"
 
+#include "peerfiles.h"
+
 #include "platform/rootpath.h"
 
 #include <arpa/inet.h>
@@ -49,7 +51,7 @@ std::string readFile(const std::string &path)
 
 void writeFile(const std::string &path, const std::string &content)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    testsupport::replaceFile(path, content);
 }
 
 bool waitUntil(const std::function<bool()> &done, int ms)

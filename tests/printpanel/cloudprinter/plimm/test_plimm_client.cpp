@@ -11,6 +11,7 @@
 #include "UI/buildprint/printjobhost.h"
 #include "UI/plimm/plimmconfig.h"
 #include "boardchannel.h"
+#include "peerfiles.h"
 #include "cloudprinter/makercloud/CloudClient.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
 #include "cloudprinter/myminifactory/MyminifactoryPrintLink.h"
@@ -69,7 +70,7 @@ using cloudtest::Steps;
 
 void writeFile(const std::string &path, const std::string &content)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    testsupport::replaceFile(path, content);  // the service reads its modes on every request
 }
 
 std::string readFile(const std::string &path)
