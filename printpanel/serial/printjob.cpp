@@ -344,8 +344,15 @@ void PrintJob::requestPause()
 
 void PrintJob::requestResume()
 {
-    if (m_link != nullptr)
-        m_link->slo_printingContinue();
+    if (m_link == nullptr)
+        return;
+    // The resume goes behind every request asked before it: a page closed just
+    // before (a filament change) may still have its stop waiting on the link,
+    // and that M112 empties the board's queue. Let through at once, the loop's
+    // reheat codes could be emptied by it, and the resume would wait for good
+    // for heaters nobody had set.
+    SerialObject *loop = m_link;
+    BoardLink::instance()->run([loop](SerialObject &) { loop->slo_printingContinue(); });
 }
 
 void PrintJob::watchSilence()

@@ -18,7 +18,9 @@
 #include "pagesupport.h"
 #include "platform/timescale.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace pagetest;
 
@@ -194,10 +196,25 @@ TEST_F(PauseBeforeChangeTest, EdgeCasesAgainstTheRunningPrint)
     job->printPause();
     ASSERT_TRUE(waitFor([] { return changePage() != nullptr; }, 30000));
     EXPECT_TRUE(waitFor([&] { return page.isNull(); }, 30000));
+    // The change page's stop still waits on a busy link when the print
+    // resumes: it reaches the board before the reheat, whose codes its M112
+    // would otherwise empty from the board's queue (the resume then waited for
+    // good). The link stays busy until the reheat reaches the board, which it
+    // must not before the stop; the bound only ends that wait.
+    g_board->clearTrace();
+    g_board->setCommandTimeUs(200000);  // the reheat's codes stay queued on the board a while
+    BoardLink::instance()->run([](SerialObject &) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < bound && count(commands(), "M104 S190 T0") == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     delete changePage();
     press(job, "play_pause");
     ASSERT_TRUE(waitFor([&] { return job->printStatus() == BuildPrint::Printing && button(job, "play_pause")->isEnabled(); },
-                        30000));
+                        30000))
+        << joined(commands());
+    g_board->setCommandTimeUs(3000);
+    EXPECT_TRUE(inOrder(commands(), {"M112", "M104 S190 T0", "M140 S60"})) << joined(commands());
 
     // A change page already open: no second one, and the page stays.
     openPromptFromMenu(job);
