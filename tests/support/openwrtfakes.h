@@ -13,6 +13,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include "peerfiles.h"
 #include "platform/netif.h"
 #include "platform/process.h"
 
@@ -86,9 +87,10 @@ public:
     }
 
 private:
+    // A tool or the interface seam may read it at any moment: replaced whole.
     void write(const std::string &name, const std::string &bytes) const
     {
-        std::ofstream(m_state + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
+        testsupport::replaceFile(m_state + "/" + name, bytes);
     }
     std::string m_root;
     std::string m_state;
