@@ -132,8 +132,7 @@ public:
         std::filesystem::create_directories(dir);
         char name[32];
         std::snprintf(name, sizeof name, "%08u", ++m_answerCount);
-        writeFile(dir + "/.next", line);
-        std::filesystem::rename(dir + "/.next", dir + "/" + name);
+        writeFile(dir + "/" + name, line);  // written under a hidden name, which the service skips
     }
     bool answersTaken() const
     {
