@@ -7,9 +7,9 @@
 namespace tessaro {
 namespace {
 
-double envScale()
+double envScale(const char *name)
 {
-    const char *env = std::getenv(kTimeScaleEnv);
+    const char *env = std::getenv(name);
     if (env == nullptr || *env == '\0')
         return 1.0;
     char *end = nullptr;
@@ -21,6 +21,7 @@ double envScale()
 
 // 0 means "not overridden": read from the environment once.
 std::atomic<double> g_override{0.0};
+std::atomic<double> g_silenceOverride{0.0};
 
 }  // namespace
 
@@ -29,8 +30,22 @@ double timeScale()
     double o = g_override.load(std::memory_order_relaxed);
     if (o > 0.0)
         return o;
-    static const double fromEnv = envScale();
+    static const double fromEnv = envScale(kTimeScaleEnv);
     return fromEnv;
+}
+
+double silenceScale()
+{
+    double o = g_silenceOverride.load(std::memory_order_relaxed);
+    if (o > 0.0)
+        return o;
+    static const double fromEnv = envScale(kSilenceScaleEnv);
+    return fromEnv;
+}
+
+int64_t silenceScaledMs(int64_t ms)
+{
+    return static_cast<int64_t>(static_cast<double>(ms) * silenceScale());
 }
 
 std::chrono::microseconds scaled(std::chrono::microseconds real, std::chrono::microseconds floor)
@@ -67,6 +82,16 @@ ScopedTimeScale::ScopedTimeScale(double factor)
 ScopedTimeScale::~ScopedTimeScale()
 {
     g_override.store(m_previous);
+}
+
+ScopedSilenceScale::ScopedSilenceScale(double factor)
+    : m_previous(g_silenceOverride.exchange(factor))
+{
+}
+
+ScopedSilenceScale::~ScopedSilenceScale()
+{
+    g_silenceOverride.store(m_previous);
 }
 
 }  // namespace tessaro

@@ -362,7 +362,7 @@ void PrintJob::watchSilence()
         return;
     }
     const int64_t silent = m_link->unansweredMs();
-    if (silent < tessaro::scaledMs(kSilentBoardMs))
+    if (silent < tessaro::silenceScaledMs(kSilentBoardMs))
         return;
     m_silenceWatch.stop();
     m_silenceTold.store(true);

@@ -304,13 +304,13 @@ void SerialObject::markProgress() { m_lastProgressMs.store(nowMs()); }
 
 bool SerialObject::streamSilent() const
 {
-    return t_streamingThread && unansweredMs() > tessaro::scaledMs(STALL_LIMIT_MS);
+    return t_streamingThread && unansweredMs() > tessaro::silenceScaledMs(STALL_LIMIT_MS);
 }
 
 bool SerialObject::streamStalled() const
 {
     return streamSilent() ||
-           (t_streamingThread && nowMs() - m_lastProgressMs.load() > tessaro::scaledMs(STALL_LIMIT_MS));
+           (t_streamingThread && nowMs() - m_lastProgressMs.load() > tessaro::silenceScaledMs(STALL_LIMIT_MS));
 }
 
 bool SerialObject::heatWaitHolds()

@@ -66,7 +66,8 @@ int NetworkSocket::send(const char *data, int length)
 
 int NetworkSocket::recv(char *buffer, int size, int timeoutSeconds)
 {
-    setTimeout(m_socketFd, SO_RCVTIMEO, tessaro::scaledMs(timeoutSeconds * 1000LL), m_recvTimeoutMs);
+    // A wait for the peer judges it by its silence: it has the silence scale.
+    setTimeout(m_socketFd, SO_RCVTIMEO, tessaro::silenceScaledMs(timeoutSeconds * 1000LL), m_recvTimeoutMs);
     ssize_t n = ::recv(m_socketFd, buffer, static_cast<size_t>(size), 0);
     if (n > 0)
         return static_cast<int>(n);

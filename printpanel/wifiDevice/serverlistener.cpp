@@ -123,7 +123,7 @@ std::string ServerListener::askBoard(const QString &code)
         answer->ready.notify_all();
     });
     std::unique_lock<std::mutex> lock(answer->mutex);
-    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(kBoardAnswerMs)),
+    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(tessaro::silenceScaledMs(kBoardAnswerMs)),
                                 [&answer] { return answer->done; })) {
         answer->abandoned = true;
         qWarning() << kSource << "askBoard" << code << "no answer in time";

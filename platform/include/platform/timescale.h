@@ -23,6 +23,16 @@ int64_t scaledUs(int64_t us);
 void scaledSleepMs(int64_t ms);
 void scaledSleepUs(int64_t us);
 
+// The limits that judge a peer by its silence (the board's 60 s, an upload's
+// 5 s idle, a cloud transfer's stall watch) have a scale of their own. Shrunk
+// with the others they would end up a fraction of a second, and a loaded
+// machine stalls a thread for longer than that: the verdict would be on the
+// machine, not the peer. Unset, it is 1 whatever the time scale; only the
+// tests of those limits set it (TESSARO_SILENCE_SCALE or ScopedSilenceScale).
+constexpr const char *kSilenceScaleEnv = "TESSARO_SILENCE_SCALE";
+double silenceScale();
+int64_t silenceScaledMs(int64_t ms);
+
 // Overrides the factor for the life of the object (tests only).
 class ScopedTimeScale {
 public:
@@ -30,6 +40,18 @@ public:
     ~ScopedTimeScale();
     ScopedTimeScale(const ScopedTimeScale &) = delete;
     ScopedTimeScale &operator=(const ScopedTimeScale &) = delete;
+
+private:
+    double m_previous;
+};
+
+// Overrides the silence factor for the life of the object (tests only).
+class ScopedSilenceScale {
+public:
+    explicit ScopedSilenceScale(double factor);
+    ~ScopedSilenceScale();
+    ScopedSilenceScale(const ScopedSilenceScale &) = delete;
+    ScopedSilenceScale &operator=(const ScopedSilenceScale &) = delete;
 
 private:
     double m_previous;

@@ -194,7 +194,7 @@ int ProgressWatch::tick(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal
         m_lastChange = now;
         return 0;
     }
-    if (now - m_lastChange > tessaro::scaled(std::chrono::milliseconds(m_stallLimitMs), std::chrono::milliseconds(1))) {
+    if (now - m_lastChange > std::chrono::milliseconds(std::max<int64_t>(1, tessaro::silenceScaledMs(m_stallLimitMs)))) {
         m_stalled = true;
         return 1;
     }

@@ -44,10 +44,13 @@ struct StopFlag {
     std::condition_variable cv;
     bool stop = false;
     // Sleeps the scaled duration; false when asked to stop.
-    bool sleepMs(int64_t ms)
+    bool sleepMs(int64_t ms) { return sleepScaledMs(tessaro::scaledMs(ms)); }
+    // An answer watch judges the service by its silence: it has the silence scale.
+    bool watchMs(int64_t ms) { return sleepScaledMs(tessaro::silenceScaledMs(ms)); }
+    bool sleepScaledMs(int64_t scaledMs)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        cv.wait_for(lock, std::chrono::milliseconds(tessaro::scaledMs(ms)), [this] { return stop; });
+        cv.wait_for(lock, std::chrono::milliseconds(scaledMs), [this] { return stop; });
         return !stop;
     }
     bool stopped()
@@ -1305,7 +1308,7 @@ bool PolarClient::getUrl(const std::string &type, const std::string &jobId)
     auto flag = std::make_shared<StopFlag>();
     m_getUrlWatchThread.flag = flag;
     m_getUrlWatchThread.thread = std::thread([this, flag, epoch] {
-        if (!flag->sleepMs(kGetUrlWatchMs))
+        if (!flag->watchMs(kGetUrlWatchMs))
             return;
         // After a restart or a lost connection no answer could come: nothing timed out.
         if (!m_getUrlAnswered && m_answerEpoch == epoch)
