@@ -9,6 +9,13 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 "$top/scripts/install-deps.sh"
 
+# Without a symbolizer ThreadSanitizer cannot name a frame's source file, so
+# the suppressions that name one do not apply and it reports races it cannot place.
+symbolizer="$(command -v llvm-symbolizer || true)"
+if [ -z "$symbolizer" ]; then
+  echo "tsan.sh: llvm-symbolizer not found (Debian package llvm); ThreadSanitizer needs it to apply scripts/tsan.supp" >&2
+  exit 1
+fi
 jobs="${TSAN_JOBS:-$(nproc)}"
 build="$top/build/tsan"
 launcher=()
@@ -45,7 +52,7 @@ mkdir -p "$reports"
 # (pthread_mutex_clocklock); it would see every unlock of it as the unlock of a
 # mutex nobody holds. What that lock guards is written beside it
 # (SerialObject::m_gpio_mutex) and was checked by reading.
-export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:log_path=$reports/tsan:report_mutex_bugs=0:second_deadlock_stack=1:history_size=4"
+export TSAN_OPTIONS="external_symbolizer_path=$symbolizer:suppressions=$top/scripts/tsan.supp:log_path=$reports/tsan:report_mutex_bugs=0:second_deadlock_stack=1:history_size=4"
 status=0
 start=$SECONDS
 (cd "$build" && ctest -j "$jobs" -R "$regex" --output-on-failure --timeout 600) || status=$?

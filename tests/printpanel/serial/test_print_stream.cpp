@@ -515,6 +515,7 @@ std::string moves(int from, int to)
 TEST_F(PrintTest, AHeatWaitOfTheFileIsWaitedForPastTheStallLimit)
 {
     tessaro::ScopedTimeScale scale{0.05};
+    tessaro::ScopedSilenceScale silence{0.05};
     const std::string file = moves(0, 20) + "M109 S230\n" + moves(20, 60);  // 220 on the board, less the offset
     g_board->setTemperatures(190, 25);  // where the start left the nozzle
     g_board->setHeatRate(5);            // thirty degrees more: six seconds, twice the limit
@@ -533,7 +534,7 @@ TEST_F(PrintTest, AHeatWaitOfTheFileIsWaitedForPastTheStallLimit)
     watch.join();
     g_board->setHeatRate(0);
     EXPECT_EQ(log.get(), (std::vector<std::string>{"start", "over"}));
-    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::scaledMs(SerialObject::STALL_LIMIT_MS));
+    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::silenceScaledMs(SerialObject::STALL_LIMIT_MS));
     EXPECT_TRUE(shown) << "the wait was never told with its target and reading";
     EXPECT_FALSE(g_channel->heatWait().active());
     std::vector<std::string> sent;
@@ -550,6 +551,7 @@ TEST_F(PrintTest, AHeatWaitOfTheFileIsWaitedForPastTheStallLimit)
 TEST_F(PrintTest, AStopEndsAHeatWaitThatNeverEnds)
 {
     tessaro::ScopedTimeScale scale{0.05};
+    tessaro::ScopedSilenceScale silence{0.05};
     g_board->setTemperatures(190, 25);
     g_board->setFault(Fault::HeatersCold, true);  // the nozzle never gets to the file's target
     SignalLog log;
@@ -557,7 +559,7 @@ TEST_F(PrintTest, AStopEndsAHeatWaitThatNeverEnds)
     JobEnd end(job);
     ASSERT_TRUE(job.startStreaming());
     // Held past the limit twice over by the board's own clock, the print still runs.
-    const int64_t limit = tessaro::scaledMs(SerialObject::STALL_LIMIT_MS);
+    const int64_t limit = tessaro::silenceScaledMs(SerialObject::STALL_LIMIT_MS);
     while (g_board->heatWaitHeld().count() < 2 * limit && !log.has("error"))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(log.has("error"));

@@ -447,10 +447,10 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
 
 TEST_F(ListenerTest, AnIdleConnectionIsClosed)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedSilenceScale fast(0.05);  // twelve silent periods of 250 ms
     Client idle(server->boundPort());
     ASSERT_TRUE(idle.connected());
-    EXPECT_TRUE(idle.readToClose(10000));
+    EXPECT_TRUE(idle.readToClose(30000));
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ TEST_F(BoardFaultsTest, StuckBufferLineEndsThePrintToldWithTheHeatersOff)
 {
     // Sixty seconds of no line taken, at a twentieth: three seconds.
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     g_board->setFaultAt(move(30), Fault::BusyStuck, true);
     g_board->setFaultAt(move(30), Fault::QueueHeld, true);
     QPointer<BuildPrint> page = startPrint("stalled.gcode", 400);
@@ -353,6 +354,7 @@ TEST_P(SilentPauseTest, ThePrintEndsToldWithTheHeatersOff)
 {
     // A minute of silence at a twentieth: three seconds (each silent exchange takes its real second or two).
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     g_board->setCommandTimeUs(20000);
     QPointer<BuildPrint> page = startPrint(std::string("silentpause-") + GetParam().name + ".gcode", 400);
     ASSERT_TRUE(page);
@@ -399,6 +401,7 @@ TEST_F(BoardFaultsTest, APauseWhoseMovesNeverEndGoesOnAfterTheBoundWithTheHeater
 TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithTheHeatersOff)
 {
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     QPointer<BuildPrint> page = pausedPrint("silentresume.gcode");
     ASSERT_TRUE(page);
     // Paused, nothing sends a heater code: the resume's own nozzle target is the next.
@@ -418,6 +421,7 @@ TEST_F(BoardFaultsTest, ABoardSilentWhileTheResumeReheatsEndsThePrintToldWithThe
 TEST_F(BoardFaultsTest, AResumeWaitsForHeatersThatAnswerHoweverLongTheyTake)
 {
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     QPointer<BuildPrint> page = pausedPrint("coldresume.gcode");
     ASSERT_TRUE(page);
     // Paused and cooled; the heaters will take their targets but stay cold.
@@ -504,6 +508,7 @@ TEST_F(BoardFaultsTest, AHeatWaitLongerThanTheSilenceLimitIsWaitedForAndShown)
     // three a second for the file's "M109": ten seconds, holding its queue
     // and answering every "M105".
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     g_board->setTemperatures(190, 60);
     g_board->setHeatRate(3);
     window->slot_ThreadM23(QString::fromStdString(heatWaitJob("heatwait.gcode")));
@@ -535,7 +540,7 @@ TEST_F(BoardFaultsTest, AHeatWaitLongerThanTheSilenceLimitIsWaitedForAndShown)
     EXPECT_TRUE(stop->isEnabled()) << "Stop works throughout the wait";
     ASSERT_TRUE(waitFor([&] { return page.isNull(); }, 120000)) << noticeText().toStdString();
     EXPECT_EQ(noticeText(), "Build completed!");
-    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::scaledMs(SerialObject::STALL_LIMIT_MS));
+    EXPECT_GT(g_board->heatWaitHeld().count(), tessaro::silenceScaledMs(SerialObject::STALL_LIMIT_MS));
     EXPECT_TRUE(received(move(199)));
 }
 
@@ -599,6 +604,7 @@ TEST_P(SilenceTest, ToldWithinTheLimitAndTheStopGoesFirstOnceItAnswers)
 {
     // A minute at a fifth: twelve seconds; one silent exchange takes 2.4.
     tessaro::ScopedTimeScale scale(0.2);
+    tessaro::ScopedSilenceScale silence(0.2);
     g_board->setCommandTimeUs(20000);
     g_board->setFaultAt(move(30), Fault::Silent, true);
     QPointer<BuildPrint> page = startPrint(std::string("silence-") + GetParam().name + ".gcode", 400);
@@ -632,7 +638,7 @@ TEST_P(SilenceTest, ToldWithinTheLimitAndTheStopGoesFirstOnceItAnswers)
     const auto told = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(toldAt.load()));
     const auto lastReply = g_board->lastReplyAt();
     const double silentMs =
-        std::chrono::duration<double, std::milli>(told - lastReply).count() / tessaro::timeScale();
+        std::chrono::duration<double, std::milli>(told - lastReply).count() / tessaro::silenceScale();
     EXPECT_GE(silentMs, SerialObject::STALL_LIMIT_MS);
     EXPECT_LE(silentMs, 75000) << "told " << silentMs << " ms (scaled) after the last reply";
     EXPECT_LE(scaledMsSince(lastReply), 75000 + 20000) << "the notice came long after the verdict";

@@ -349,6 +349,7 @@ TEST_F(Requests, OnlyHttpAndHttpsAreFetched)
 TEST_F(Requests, StalledTransferWithoutTimeoutFailsTheAttempt)
 {
     tessaro::ScopedTimeScale scale(kTestTimeScale);
+    tessaro::ScopedSilenceScale stall(0.05);  // the 60 s stall watch is 3 s
     server().makeFile("stall2.bin", 10000);
     myminifactory::NetworkManager manager;
     myminifactory::RequestParam param;  // no time-out
