@@ -407,6 +407,7 @@ TEST_F(PolarFixture, SnapshotFormsAndReportsThatNeverWaitOnThem)
     }
 
     // A form that never comes: one dialog and the camera closed; reports go on.
+    tessaro::ScopedSilenceScale watch{0.2};  // the 10 s answer watch is 2 s
     signals_.clear();
     reopenCamera(R"({"getUrl":"never"})");
     ASSERT_TRUE(waitFor([&] { return signals_.count("closeCamera") == 1; }));
