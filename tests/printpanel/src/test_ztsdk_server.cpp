@@ -313,7 +313,8 @@ TEST_F(ServerTest, DataModeBelongsToTheUploadingConnection)
 // Only the uploading connection's own silence ends its upload.
 TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
 {
-    tessaro::ScopedTimeScale fast(0.1);  // 5 s of silence become 0.5 s
+    // The test of the silence limit itself: 5 s of silence become 2 s.
+    tessaro::ScopedSilenceScale silence(0.4);
     server.reset();
     startServer();
     Client idle(port);
@@ -323,7 +324,8 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
     ASSERT_TRUE(uploader.send("~M28 1000 0:/user/a.gx\r\n"));
     uploader.readUntil("ok\r\n");
     std::string sent;
-    for (int i = 0; i < 12; ++i) {
+    // The other connection stays silent well past the limit meanwhile.
+    for (int i = 0; i < 35; ++i) {
         std::string piece = "chunk-" + std::to_string(i) + ";";
         ASSERT_TRUE(uploader.send(piece));
         sent += piece;
@@ -332,7 +334,9 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
     ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
     EXPECT_EQ(server->mode(), CommServer::DataMode);
 
-    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 30000));
+    // The uploader's own silence ends it, at the scaled limit: the bound lies
+    // below the unscaled 5 s, so a limit that ignored its scale fails here.
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 4500));
     ASSERT_TRUE(uploader.send("~M29\r\n"));
     ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
     EXPECT_EQ(listener.commands().back().number, 29);

@@ -490,10 +490,11 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
 
 TEST_F(ListenerTest, AnIdleConnectionIsClosed)
 {
-    tessaro::ScopedTimeScale fast(0.01);
+    // The test of the idle limit itself: twelve silent periods of 5 s become 3 s.
+    tessaro::ScopedSilenceScale fast(0.05);
     Client idle(server->boundPort());
     ASSERT_TRUE(idle.connected());
-    EXPECT_TRUE(idle.readToClose(10000));
+    EXPECT_TRUE(idle.readToClose(30000));
 }
 
 }  // namespace
