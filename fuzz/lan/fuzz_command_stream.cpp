@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ztsdk::Command &b = pieces[i];
         // A command ended by a lone CR is answered at once, so only whether
         // the LF of a split CR LF is in its arguments may depend on the cuts.
-        if (a.letter != b.letter || a.number != b.number || withoutLineEnd(a.args) != withoutLineEnd(b.args))
+        if (a.letter != b.letter || a.number != b.number || withoutLineEnd(a.args) != withoutLineEnd(b.args) ||
+            a.tooLong != b.tooLong)
             std::abort();
         if ((a.letter != "G" && a.letter != "M") || a.number < 0)
             std::abort();

@@ -1,5 +1,6 @@
-// The update package reader unpacks whatever the server sent (plain or
-// gzip-compressed tar): it must never write beside its target folder, and
+// The update package reader unpacks whatever tar the server sent, gzip-
+// compressed here so the input reaches the tar reader (a plain file is
+// refused before it): it must never write beside its target folder, and
 // every archive it accepts or refuses leaves a folder that can be removed.
 // The "md5sum.list" check then reads what was unpacked.
 #include "UpdateManager/packagearchive.h"
@@ -12,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -25,7 +27,7 @@ bool onlyExpectedEntries(const std::string &dir)
     bool ok = true;
     while (struct dirent *e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name != "." && name != ".." && name != "in.tar" && name != "t")
+        if (name != "." && name != ".." && name != "in.tgz" && name != "t")
             ok = false;
     }
     ::closedir(d);
@@ -47,14 +49,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string input = g_work + "/in.tar";
+    const std::string input = g_work + "/in.tgz";
     const std::string target = g_work + "/t";
-    FILE *f = std::fopen(input.c_str(), "wb");
+    gzFile f = gzopen(input.c_str(), "wb");
     if (f == nullptr)
         abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size)
+    if (size > 0 && gzwrite(f, data, static_cast<unsigned>(size)) != static_cast<int>(size))
         abort();
-    std::fclose(f);
+    gzclose(f);
     if (::mkdir(target.c_str(), 0775) != 0)
         abort();
 

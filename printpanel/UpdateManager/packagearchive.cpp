@@ -249,6 +249,12 @@ bool extractTarGz(const std::string &archive, const std::string &targetDir, std:
         error = "cannot open archive " + archive;
         return false;
     }
+    // zlib would read any other file as it stands; a package is a
+    // gzip-compressed tar, and nothing else sent as one is taken.
+    if (gzdirect(f.get())) {
+        error = "not a gzip-compressed archive";
+        return false;
+    }
     Fd top(::open(targetDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (top.get() < 0) {
         error = "cannot open folder " + targetDir;

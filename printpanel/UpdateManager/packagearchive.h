@@ -10,8 +10,8 @@ namespace updatepkg {
 
 constexpr const char *kMd5ListName = "md5sum.list";
 
-// Unpacks archive (gzip-compressed or plain tar) below targetDir, which must
-// exist. False with the reason when the archive cannot be read or holds an
+// Unpacks archive (a gzip-compressed tar; nothing else) below targetDir, which
+// must exist. False with the reason when the archive cannot be read or holds an
 // entry that would land outside targetDir; what was written stays for the
 // caller to remove. Device and pipe entries are skipped.
 bool extractTarGz(const std::string &archive, const std::string &targetDir, std::string &error);

@@ -47,6 +47,12 @@ int CommServer::CommListener::cmd_default(const std::string &letter, int number,
     return 0;
 }
 
+void CommServer::CommListener::commandTooLong(const std::string &letter, int number, const std::string &,
+                                              std::string &reply)
+{
+    reply = "CMD " + letter + std::to_string(number) + " Error.\r\nok\r\n";
+}
+
 CommServer::CommServer() : m_mutex(new Mutex) {}
 
 CommServer::~CommServer() = default;
@@ -127,6 +133,10 @@ bool CommServer::commandFromConnection(ConnectionId connection, const Command &c
     CommListener *target = m_listener.load();
     if (target == nullptr)
         return false;
+    if (command.tooLong) {
+        target->commandTooLong(command.letter, command.number, command.args, reply);
+        return false;
+    }
     bool ok = false;
     target->cmdReceived(command.letter, command.number, command.args, reply, ok);
     if (!ok || !isUploadCommand(command.letter, command.number))

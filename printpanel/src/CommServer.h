@@ -34,6 +34,11 @@ public:
         virtual void dataModeEnded(uint64_t connection);
         // "CMD <letter><number> [<args> ]Received.\r\nok\r\n"; returns 0.
         virtual int cmd_default(const std::string &letter, int number, const std::string &args, std::string &reply);
+        // A command whose line was too long to take in whole: it is never
+        // run, but its sender still gets an answer. args hold the line's
+        // start only. The default answers "CMD <letter><number> Error.\r\nok\r\n".
+        virtual void commandTooLong(const std::string &letter, int number, const std::string &args,
+                                    std::string &reply);
     };
 
     // Identifies one connection of the server; 0 is no connection.

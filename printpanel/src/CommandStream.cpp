@@ -59,14 +59,14 @@ bool CommandStream::parseLine(const std::string &line, Command &command)
 bool CommandStream::finishLine(Command &command)
 {
     bool found = false;
-    if (m_discarding) {
-        m_discarding = false;
-    } else if (parseLine(m_line, command)) {
+    if (parseLine(m_line, command)) {
+        command.tooLong = m_discarding;
         found = true;
-    } else if (!isBlankLine(m_line)) {
+    } else if (!m_discarding && !isBlankLine(m_line)) {
         ZTSDK_LOG("CommServer: not cmd searched");
     }
     m_line.clear();
+    m_discarding = false;
     return found;
 }
 
@@ -111,7 +111,9 @@ size_t CommandStream::feed(const char *data, size_t length, Command &command, bo
         if (!m_discarding) {
             if (m_line.size() + run > kMaxLine) {
                 ZTSDK_LOG("CommServer: command line longer than %zu bytes dropped", kMaxLine);
-                m_line.clear();
+                // Its first kMaxLine bytes whatever the split (never its line
+                // end): enough to know which command goes unanswered otherwise.
+                m_line.append(data + used, kMaxLine - m_line.size());
                 m_discarding = true;
             } else {
                 m_line.append(data + used, run);
@@ -125,7 +127,7 @@ size_t CommandStream::feed(const char *data, size_t length, Command &command, bo
                 if (!m_discarding)
                     m_line += '\n';
                 ++used;
-            } else if (!m_discarding && isUploadLine(m_line)) {
+            } else if (isUploadLine(m_line)) {
                 // Where an upload's data begins must not depend on how the
                 // bytes were split: its line ends only at a line feed, so a
                 // CR inside its name stays there (and the name is refused).

@@ -13,12 +13,17 @@ struct Command {
     std::string letter;  // "G" or "M"
     int number = 0;
     std::string args;    // everything after the digits, line end included
+    // The line was longer than kMaxLine: args hold only what fitted, so the
+    // command is answered but never run.
+    bool tooLong = false;
 };
 
 class CommandStream {
 public:
-    // Far above the longest command (an upload with a long file name); a longer
-    // line is dropped whole, with one log line, and the stream goes on.
+    // Far above the longest command (an upload with a long file name). Of a
+    // longer line only the first kMaxLine bytes are kept: a command there is
+    // still found (tooLong, so its sender gets an answer), the rest of the
+    // line is dropped, with one log line, and the stream goes on.
     static constexpr size_t kMaxLine = 4096;
 
     // Consumes bytes until one command is complete or the input is used up and
@@ -43,7 +48,7 @@ private:
     std::string m_line;
     bool m_pendingCR = false;   // an upload line's CR ended the input; is a LF next?
     bool m_dropLF = false;      // a line ended at a lone CR; one LF next is its rest
-    bool m_discarding = false;  // skipping the rest of an overlong line
+    bool m_discarding = false;  // skipping the rest of an overlong line; its start is kept
 };
 
 }  // namespace ztsdk

@@ -53,6 +53,17 @@ void appendBigEndian(std::string &out, uint32_t value)
 }
 
 void ackLog(const std::string &reply) { qCritical() << kSource << "ack: " << reply.c_str(); }
+
+// The panel reaches a file only through a QString path, and Qt turns bytes
+// that are not UTF-8 into U+FFFD for good: such a name could be stored and
+// listed but never printed, so the link takes only names that come back whole.
+bool panelCanName(const std::string &name)
+{
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+QString panelPath(const std::string &path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 }  // namespace
 
 ServerListener::ServerListener()
@@ -144,13 +155,7 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
                                  bool &ok)
 {
     setHeatBeatValue();
-    {
-        // A command from the uploading connection ends its upload cut short;
-        // another connection's command leaves it alone.
-        std::lock_guard<std::mutex> lock(m_uploadMutex);
-        if (tofile.isOpen() && m_uploadOwner == ztsdk::CommServer::currentConnection())
-            closeUpload();
-    }
+    closeOwnStalledUpload();
     int result = 0;
     if (letter == "M") {
         switch (number) {
@@ -212,6 +217,40 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
         break;
     default: cmd_default(letter, number, args, reply); break;
     }
+}
+
+void ServerListener::closeOwnStalledUpload()
+{
+    // A command from the uploading connection ends its upload cut short;
+    // another connection's command leaves it alone.
+    std::lock_guard<std::mutex> lock(m_uploadMutex);
+    if (tofile.isOpen() && m_uploadOwner == ztsdk::CommServer::currentConnection())
+        closeUpload();
+}
+
+void ServerListener::commandTooLong(const std::string &letter, int number, const std::string &args,
+                                    std::string &reply)
+{
+    setHeatBeatValue();
+    closeOwnStalledUpload();
+    if (letter != "M" || number != 28) {
+        CommListener::commandTooLong(letter, number, args, reply);
+        ackLog(reply);
+        return;
+    }
+    // Such a name is far past what "/data" can hold: refused as any name the
+    // file system cannot hold, and this connection's M29 no longer reports an
+    // earlier upload.
+    {
+        std::lock_guard<std::mutex> lock(m_uploadMutex);
+        m_results.erase(ztsdk::CommServer::currentConnection());
+    }
+    int64_t size = 0;
+    std::string remote, name;
+    lan::parseUploadArgs(args, size, remote, name);
+    reply = head("M", 28) + "open failed, File: /data/" + name + "\r\nok\r\n";
+    qCritical() << kSource << "cmd_M28" << "command line too long";
+    ackLog(reply);
 }
 
 // ---- Motion and temperatures ----
@@ -570,9 +609,9 @@ int ServerListener::cmd_M28(const std::string &args, std::string &reply)
     const long nameMax = ::pathconf(data.c_str(), _PC_NAME_MAX);
     const bool storable = name.size() <= static_cast<size_t>(nameMax > 0 ? nameMax : NAME_MAX) &&
                           data.size() + 1 + name.size() < PATH_MAX;
-    if (storable && lan::acceptableFileName(name)) {
+    if (storable && lan::acceptableFileName(name) && panelCanName(name)) {
         // Stored under the name's own bytes, so the list gives the slicer back
-        // the name it sent, whether or not it is UTF-8.
+        // the name it sent.
         m_uploadPath = data + "/" + name;
         // A temporary name of its own, short whatever the final name's length
         // (a 255-byte name still fits); start-up removes one left by a power cut.
@@ -778,8 +817,9 @@ int ServerListener::cmd_M23(const std::string &args, std::string &reply)
 {
     const std::string name = lan::printFileName(args);
     qCritical() << kSource << "fileName:" << name.c_str();
-    if (!lan::acceptableFileName(name)) {
-        // A name that leads out of "/data" is never handed on.
+    if (!lan::acceptableFileName(name) || !panelCanName(name)) {
+        // A name that leads out of "/data", or that the print page could not
+        // open (left by an older system), is never handed on.
         reply = "CMD M23 Received.\r\nopen failed, File: /data/" + name + "\r\nok\r\n";
         ackLog(reply);
         return 0;
@@ -793,13 +833,13 @@ int ServerListener::cmd_M23(const std::string &args, std::string &reply)
         ackLog(reply);
         return 0;
     }
-    const QFileInfo file(QString::fromStdString(path));
+    const QFileInfo file(panelPath(path));
     char line[1024];
     std::snprintf(line, sizeof line, "File opened: %s Size: %lld\r\n", name.c_str(),
                   static_cast<long long>(file.isFile() ? file.size() : 0));
     reply = std::string("CMD M23 Received.\r\n") + line + "File selected\r\nok\r\n";
     ackLog(reply);
-    emit sig_startprint(QString::fromStdString(path));
+    emit sig_startprint(panelPath(path));
     return 0;
 }
 

@@ -31,6 +31,7 @@ public:
                      bool &ok) override;
     void dataReceived(const char *data, int len, bool &done) override;
     void dataModeEnded(uint64_t connection) override;
+    void commandTooLong(const std::string &letter, int number, const std::string &args, std::string &reply) override;
 
     int get_mac_address(std::string &mac);
     void reconnectedMultiCase(std::string ifname);
@@ -101,6 +102,8 @@ private:
     // Runs f on the GUI thread (the watches' timers live there).
     void inGuiThread(std::function<void()> f);
     void closeUpload();
+    // A command of this connection: an upload it left cut short is closed.
+    void closeOwnStalledUpload();
     void releaseControl();
 
     const char *m_machineStatusNames[8];

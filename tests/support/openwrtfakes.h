@@ -39,7 +39,8 @@ public:
     // Back to the configuration as first laid out, no calls, no addresses.
     void reset() const
     {
-        for (const char *name : {"calls.log", "uci.json", "scan.txt", "networks.json", "cable", "radio", "hang-network"})
+        for (const char *name :
+             {"calls.log", "uci.json", "scan.txt", "networks.json", "cable", "radio", "hang-network", "hold-restart"})
             std::remove((m_state + "/" + name).c_str());
         setNetif("");
     }
@@ -69,6 +70,15 @@ public:
     void setCable(bool in) const { write("cable", in ? "up" : "down"); }
     // The tool sleeps that long after its call is logged (only "network" is cleared by reset).
     void setHang(const std::string &tool, int seconds) const { write("hang-" + tool, std::to_string(seconds)); }
+    // "up" or "down" as the last radio switch or network restart left it;
+    // empty before any.
+    std::string radio() const
+    {
+        std::ifstream in(m_state + "/radio");
+        std::string word;
+        in >> word;
+        return word;
+    }
     // The interfaces as the seam sees them ("name ipv4 mac" lines).
     void setNetif(const std::string &lines) const { write("netif", lines); }
 

@@ -307,7 +307,11 @@ void MainWindow::startNetwork()
         break;
     case NETWORK_ETHERNET:
         qCritical() << kSource << "startethetnet";
-        runNetworkTool({tessaro::systemPath(kNetworkInitScript), "restart"}, networkRestartLimitMs());
+        // On the Wi-Fi controller's worker like the radio-off below: a restart
+        // still running at the delay's end brings the radio back up, so the
+        // radio-off must wait for it.
+        wifi->post([argv = std::vector<std::string>{tessaro::systemPath(kNetworkInitScript), "restart"},
+                    limitMs = networkRestartLimitMs()] { runTool(argv, limitMs); });
         QTimer::singleShot(kRadioOffMs, this, &MainWindow::closeWIFIAp);
         break;
     default:
@@ -321,16 +325,10 @@ void MainWindow::closeWIFIAp()
     // would take down a station or hotspot that has just been started.
     if (networkMode != NETWORK_ETHERNET)
         return;
-    // On the Wi-Fi controller's worker, so a radio start asked for after this
-    // runs after it, never under it.
+    // On the Wi-Fi controller's worker: after start-up's network restart has
+    // ended, and before any radio start asked for after this.
     wifi->post([argv = std::vector<std::string>{tessaro::systemPath(kWifiTool), "down"},
                 limitMs = networkRestartLimitMs()] { runTool(argv, limitMs); });
-}
-
-void MainWindow::runNetworkTool(std::vector<std::string> argv, int timeoutMs)
-{
-    // The tool runs on the window's tool thread; nothing of the window is read there.
-    networkTools->start([argv = std::move(argv), timeoutMs] { runTool(argv, timeoutMs); });
 }
 
 void MainWindow::usbMonitorInit()

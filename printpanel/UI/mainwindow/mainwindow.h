@@ -261,9 +261,7 @@ private:
     void updateNetworkStatus();
     void checkEthernetPort();
     void publishEndstopText(const QString &text);
-    // Runs a network tool on the tool thread, after those asked before it.
-    void runNetworkTool(std::vector<std::string> argv, int timeoutMs);
-    // The network tools' one thread: start-up's restart and the port check.
+    // The Ethernet port check's one thread.
     std::unique_ptr<QThreadPool> networkTools;
     std::atomic<bool> portCheckRunning{false};  // the window waits for its tool thread at its end
     void updateAddress();

@@ -87,6 +87,22 @@ TEST_F(PackageFiles, LinksInsideThePackageAndToolArchivesUnpack)
     }
 }
 
+// A package is a gzip-compressed tar: the same files as a plain tar are no
+// package, and nothing of them is unpacked.
+TEST_F(PackageFiles, APlainTarIsRefused)
+{
+    const Package p = makePackage(work, "software.tgz", {{"bin/printpanel", noise(7000)}}, "echo hi");
+    const std::string plain = work + "/plain.tgz";
+    writeFile(plain, tool({"gzip", "-dc", p.path}));
+    ASSERT_GT(fs::file_size(plain), 7000u);
+    std::string error;
+    EXPECT_FALSE(updatepkg::extractTarGz(plain, target, error));
+    EXPECT_EQ(error, "not a gzip-compressed archive");
+    EXPECT_TRUE(fs::is_empty(target));
+    EXPECT_TRUE(updatepkg::extractTarGz(p.path, target, error)) << error;
+    EXPECT_EQ(readFile(target + "/bin/printpanel"), noise(7000));
+}
+
 TEST_F(PackageFiles, Md5ListIsCheckedStrictly)
 {
     writeFile(target + "/f.txt", "abc");

@@ -119,6 +119,7 @@ public:
         std::string letter;
         int number;
         std::string args;
+        bool tooLong = false;
     };
 
     bool acceptUpload = true;
@@ -141,6 +142,15 @@ public:
             return;
         }
         CommListener::cmdReceived(letter, number, args, reply, ok);
+    }
+
+    void commandTooLong(const std::string &letter, int number, const std::string &args, std::string &reply) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_commands.push_back({letter, number, args, true});
+        }
+        CommListener::commandTooLong(letter, number, args, reply);
     }
 
     void dataReceived(const char *data, int length, bool &done) override

@@ -20,11 +20,12 @@ struct Expected {
     std::string letter;
     int number;
     std::string args;
+    bool tooLong = false;
 };
 
 bool operator==(const Expected &a, const ScriptedListener::Seen &b)
 {
-    return a.letter == b.letter && a.number == b.number && a.args == b.args;
+    return a.letter == b.letter && a.number == b.number && a.args == b.args && a.tooLong == b.tooLong;
 }
 
 // A command line ended by a CR is answered at once, so whether the LF of a
@@ -39,14 +40,15 @@ std::string withoutLineEnd(std::string args)
 
 bool sameCommand(const Expected &a, const ScriptedListener::Seen &b)
 {
-    return a.letter == b.letter && a.number == b.number && withoutLineEnd(a.args) == withoutLineEnd(b.args);
+    return a.letter == b.letter && a.number == b.number && withoutLineEnd(a.args) == withoutLineEnd(b.args) &&
+           a.tooLong == b.tooLong;
 }
 
 std::string describe(const std::vector<ScriptedListener::Seen> &seen)
 {
     std::string text;
     for (const auto &s : seen)
-        text += s.letter + std::to_string(s.number) + "[" + s.args + "] ";
+        text += s.letter + std::to_string(s.number) + (s.tooLong ? "(too long)" : "") + "[" + s.args + "] ";
     return text;
 }
 
@@ -61,7 +63,7 @@ std::vector<ScriptedListener::Seen> parseChunks(const std::vector<std::string> &
             bool found = false;
             at += stream.feed(chunk.data() + at, chunk.size() - at, command, found);
             if (found)
-                seen.push_back({command.letter, command.number, command.args});
+                seen.push_back({command.letter, command.number, command.args, command.tooLong});
         }
     }
     return seen;
@@ -115,6 +117,7 @@ struct StreamCase {
 std::vector<StreamCase> streamCases()
 {
     const std::string overlong = "~M117 " + std::string(5000, 'x') + "\r\n";
+    const std::string overlongUpload = "~M28 5 0:/user/" + std::string(5000, 'n');
     return {
         {"arguments with CRLF", {"~M601 S1\r\n"}, {{"M", 601, " S1\r\n"}}},
         {"leading blanks", {"  ~G28\r\n"}, {{"G", 28, "\r\n"}}},
@@ -136,8 +139,12 @@ std::vector<StreamCase> streamCases()
         {"leading zeros", {"~M0028 10 0:/user/a.gx\r\n"}, {{"M", 28, " 10 0:/user/a.gx\r\n"}}},
         {"number too large", {"~M99999999999\r\n~M1\r\n"}, {{"M", 1, "\r\n"}}},
         {"no digits", {"~G\r\n~GX\r\n"}, {}},
-        {"overlong line dropped", {overlong.substr(0, 3000), overlong.substr(3000) + "~M105\r\n"},
-         {{"M", 105, "\r\n"}}},
+        // Known by its start, to be answered; the rest of its line is dropped.
+        {"overlong line", {overlong.substr(0, 3000), overlong.substr(3000) + "~M105\r\n"},
+         {{"M", 117, " " + std::string(ztsdk::CommandStream::kMaxLine - 6, 'x'), true}, {"M", 105, "\r\n"}}},
+        {"overlong upload line with a lone CR", {overlongUpload + "\rrest\r\n~M105\r\n"},
+         {{"M", 28, overlongUpload.substr(4, ztsdk::CommandStream::kMaxLine - 4), true}, {"M", 105, "\r\n"}}},
+        {"overlong junk", {std::string(5000, 'j') + "~M1\r\n~M2\r\n"}, {{"M", 2, "\r\n"}}},
         {"blank lines", {"\r\n\n  \r\n~M27\r\n"}, {{"M", 27, "\r\n"}}},
     };
 }
@@ -190,12 +197,20 @@ TEST_F(ServerTest, DefaultRepliesFollowEachCommandInOrder)
         {"~M611 X\r\n", "CMD M611  X\r\n Received.\r\nok\r\n"},
         {"~G1 X10\n", "CMD G1  X10\n Received.\r\nok\r\n"},
         {"~M105\r\n~M114\r\n", "CMD M105 \r\n Received.\r\nok\r\nCMD M114 \r\n Received.\r\nok\r\n"},
+        // A line too long to take in whole is answered, never run: an upload
+        // does not begin, and what follows is command text.
+        {"~M117 " + std::string(5000, 'x') + "\r\n~M114\r\n",
+         "CMD M117 Error.\r\nok\r\nCMD M114 \r\n Received.\r\nok\r\n"},
+        {"~M28 5 0:/user/" + std::string(5000, 'n') + ".gx\r\nhello\r\n~M105\r\n",
+         "CMD M28 Error.\r\nok\r\nCMD M105 \r\n Received.\r\nok\r\n"},
     };
     for (const Case &c : cases) {
         Client client(port);
         ASSERT_TRUE(client.send(c.sent));
         EXPECT_EQ(client.readUntil(c.reply), c.reply);
     }
+    EXPECT_EQ(listener.data(), "");
+    EXPECT_EQ(server->mode(), CommServer::CommandMode);
 }
 
 TEST_F(ServerTest, EleventhConnectionIsRefusedUntilOneEnds)
@@ -298,7 +313,8 @@ TEST_F(ServerTest, DataModeBelongsToTheUploadingConnection)
 // Only the uploading connection's own silence ends its upload.
 TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
 {
-    tessaro::ScopedTimeScale fast(0.1);  // 5 s of silence become 0.5 s
+    // The test of the silence limit itself: 5 s of silence become 2 s.
+    tessaro::ScopedSilenceScale silence(0.4);
     server.reset();
     startServer();
     Client idle(port);
@@ -308,7 +324,8 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
     ASSERT_TRUE(uploader.send("~M28 1000 0:/user/a.gx\r\n"));
     uploader.readUntil("ok\r\n");
     std::string sent;
-    for (int i = 0; i < 12; ++i) {
+    // The other connection stays silent well past the limit meanwhile.
+    for (int i = 0; i < 35; ++i) {
         std::string piece = "chunk-" + std::to_string(i) + ";";
         ASSERT_TRUE(uploader.send(piece));
         sent += piece;
@@ -317,7 +334,9 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
     ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
     EXPECT_EQ(server->mode(), CommServer::DataMode);
 
-    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 30000));
+    // The uploader's own silence ends it, at the scaled limit: the bound lies
+    // below the unscaled 5 s, so a limit that ignored its scale fails here.
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 4500));
     ASSERT_TRUE(uploader.send("~M29\r\n"));
     ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
     EXPECT_EQ(listener.commands().back().number, 29);

@@ -204,6 +204,21 @@ def main():
         other.sock.sendall(b"hello")
         expect("Done saving file." in other.command("M29"), "the 255-byte name")
         expect(os.path.getsize(os.path.join(root, "data", long_name)) == 5, "the 255-byte file")
+
+        # A name the print page could not open is not stored at all; a line
+        # too long to take in whole is answered all the same.
+        raw = b"bad\xff\xfe.gcode"
+        other.sock.sendall(b"~M28 927 0:/user/" + raw + b"\r\n")
+        reply = other.read_until(b"ok\r\n")
+        expect(reply == b"CMD M28 Received.\r\nopen failed, File: /data/" + raw + b"\r\nok\r\n", reply)
+        expect("Save file failed." in other.command("M29"), "M29 after a refused name")
+        stored_names = os.listdir(os.path.join(root.encode(), b"data"))
+        expect(raw not in stored_names and not any(n.endswith(b".part") for n in stored_names), stored_names)
+        reply = other.command("M28 5 0:/user/" + "n" * 5000 + ".gcode")
+        expect(reply.startswith("CMD M28 Received.\r\nopen failed, File: /data/nnn"), reply[:80])
+        expect("Save file failed." in other.command("M29"), "M29 after a name too long")
+        reply = other.command("M115 " + "x" * 5000)
+        expect(reply == "CMD M115 Error.\r\nok\r\n", reply)
         other.sock.close()
 
         slicer.sock.sendall(b"~M662 /data/ring.gcode\r\n")

@@ -2,6 +2,7 @@
 // simulated board: exact replies, what reaches the board, uploads that work
 // and uploads that fail, hostile names, control and its time-out, idle
 // connections.
+#include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -205,8 +206,9 @@ TEST_F(ListenerTest, UploadListAndThumbnail)
 
 TEST_F(ListenerTest, AFailedUploadIsReportedAndKeepsTheEarlierFile)
 {
-    // The server leaves data mode after 5 s without data: 50 ms here.
+    // The server leaves data mode after 5 s without data: 2 s here.
     tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedSilenceScale silence(0.4);
     server->stop();
     server.reset();
     listener.reset();
@@ -402,15 +404,33 @@ TEST_F(ListenerTest, NamesWithBackslashesLoneCarriageReturnsAndFullLength)
     EXPECT_FALSE(fs::exists(data + "/huge.gcode"));
 }
 
-TEST_F(ListenerTest, TheListGivesNamesAsTheDirectoryHoldsThem)
+// Every name the link stores can be printed: the print page reaches a file
+// through a Qt path, which keeps a UTF-8 name whole but not other bytes.
+TEST_F(ListenerTest, TheLinkStoresOnlyNamesThePanelCanOpen)
 {
-    // A name that is not UTF-8 is stored and listed as the slicer's bytes.
-    const std::string raw = "bad\xff\xfe.gcode";
+    QSignalSpy starts(listener.get(), &ServerListener::sig_startprint);
     Client client(server->boundPort());
-    EXPECT_EQ(ask(client, "~M28 1 0:/user/" + raw + "\r\n"), head("M28") + "Writing to file: /data/" + raw + "\r\nok\r\n");
+    const std::string raw = "bad\xff\xfe.gcode";
+    EXPECT_EQ(ask(client, "~M28 927 0:/user/" + raw + "\r\n"), head("M28") + "open failed, File: /data/" + raw + "\r\nok\r\n");
+    EXPECT_EQ(server->mode(), ztsdk::CommServer::CommandMode);
+    EXPECT_TRUE(fs::is_empty(data));  // neither the file nor a temporary one
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+
+    const std::string utf8 = "\xe7\x8e\xaf-ring \xd9\x86.gcode";
+    EXPECT_EQ(ask(client, "~M28 1 0:/user/" + utf8 + "\r\n"), head("M28") + "Writing to file: /data/" + utf8 + "\r\nok\r\n");
     client.send("x");
     EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Done saving file.\r\nok\r\n");
-    EXPECT_EQ(fs::file_size(data + "/" + raw), 1u);
+    EXPECT_EQ(ask(client, "~M23 0:/user/" + utf8 + "\r\n"),
+              "CMD M23 Received.\r\nFile opened: " + utf8 + " Size: 1\r\nFile selected\r\nok\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts.count() == 1; }, 30000));
+    const QString handed = starts.at(0).at(0).toString();
+    EXPECT_EQ(QFile::encodeName(handed).toStdString(), data + "/" + utf8);
+    EXPECT_EQ(QFileInfo(handed).size(), 1);
+
+    // One left by an older system is listed as the directory holds it, but
+    // never handed to the print page: it could not open it.
+    fs::remove(data + "/" + utf8);
+    std::ofstream(data + "/" + raw) << "x";
     client.clearReceived();
     client.send("~M661\r\n");
     const std::string path = "/data/" + raw;
@@ -418,6 +438,30 @@ TEST_F(ListenerTest, TheListGivesNamesAsTheDirectoryHoldsThem)
                                std::string("\x3A\x3A\xA3\xA3\0\0\0", 7) + char(path.size()) + path;
     EXPECT_TRUE(lantest::waitUntil([&] { return client.readUntil("gcode", 10).size() >= listed.size(); }));
     EXPECT_EQ(client.received(), listed);
+    EXPECT_EQ(ask(client, "~M23 0:/user/" + raw + "\r\n"), "CMD M23 Received.\r\nopen failed, File: /data/" + raw + "\r\nok\r\n");
+    QTest::qWait(20);
+    EXPECT_EQ(starts.count(), 1);
+}
+
+// A line too long to take in whole is answered, and nothing of it runs.
+TEST_F(ListenerTest, ALineTooLongIsAnswered)
+{
+    Client client(server->boundPort());
+    const std::string name = std::string(5000, 'n') + ".gcode";
+    const std::string upload = ask(client, "~M28 5 0:/user/" + name + "\r\n");
+    EXPECT_EQ(upload.rfind(head("M28") + "open failed, File: /data/nnnn", 0), 0u) << upload.substr(0, 80);
+    EXPECT_EQ(upload.substr(upload.size() - 6), "\r\nok\r\n");
+    EXPECT_EQ(server->mode(), ztsdk::CommServer::CommandMode);
+    // What the slicer sends next is command text again, not file data.
+    client.send("hello\r\n");
+    EXPECT_EQ(ask(client, "~M29\r\n"), head("M29") + "Save file failed.\r\nok\r\n");
+    EXPECT_TRUE(fs::is_empty(data));
+
+    g_board->clearTrace();
+    EXPECT_EQ(ask(client, "~G1 X1 ;" + std::string(5000, 'c') + "\r\n"), "CMD G1 Error.\r\nok\r\n");
+    EXPECT_EQ(ask(client, "~M115 " + std::string(6000, 'x') + "\n"), "CMD M115 Error.\r\nok\r\n");
+    EXPECT_TRUE(g_board->receivedCodes().empty());
+    EXPECT_EQ(ask(client, "~M650\r\n"), head("M650") + "X: 1.0 Y: 0.5\r\nok\r\n");
 }
 
 TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
@@ -447,7 +491,8 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
 
 TEST_F(ListenerTest, AnIdleConnectionIsClosed)
 {
-    tessaro::ScopedSilenceScale fast(0.05);  // twelve silent periods of 250 ms
+    // The test of the idle limit itself: twelve silent periods of 5 s become 3 s.
+    tessaro::ScopedSilenceScale fast(0.05);
     Client idle(server->boundPort());
     ASSERT_TRUE(idle.connected());
     EXPECT_TRUE(idle.readToClose(30000));

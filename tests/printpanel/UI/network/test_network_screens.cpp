@@ -41,6 +41,7 @@
 #include "boardchannel.h"
 #include "labelfit.h"
 #include "openwrtfakes.h"
+#include "platform/timescale.h"
 #include "wifi/Wifi.h"
 #include "wifi/networktools.h"
 
@@ -458,6 +459,39 @@ TEST_F(NetworkScreens, TheWiresDelayedRadioOffKeepsAStationSwitchedOnSince)
     ASSERT_TRUE(toolsDone());
     EXPECT_TRUE(fakes.calls().empty());
     EXPECT_TRUE(NetworkHost::instance().wifi->staRunning());
+}
+
+// On the wire, start-up's network restart may outlast the radio-off's delay
+// (its limit is far longer): the radio-off waits for its end, or the end of
+// the restart would bring the radio back up.
+TEST_F(NetworkScreens, TheWiresRadioOffFollowsASlowNetworkRestart)
+{
+    const std::string hold = fakes.stateDir() + "/hold-restart";
+    struct Release {
+        std::string path;
+        ~Release() { std::remove(path.c_str()); }
+    } release{hold};
+    // The restart's limit (60 s, scaled) outlasts the hold: the restart ends
+    // of itself, not killed at its limit.
+    tessaro::ScopedTimeScale patient(0.5);
+    std::ofstream(hold) << "1";
+    boot("OFF", "OFF", "ON", false);
+    const OpenWrtFakes::Call restart{"/etc/init.d/network", "restart"}, radioOff{"/sbin/wifi", "down"};
+    ASSERT_TRUE(waitFor([&] { return fakes.calls() == Calls{restart}; }));
+    ASSERT_EQ(window->networkMode, NETWORK_ETHERNET);
+    // The delay ends, as start-up's timer delivers it, while the restart hangs.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "closeWIFIAp"));
+    // Nothing to wait for: a radio-off that does not wait would run now.
+    EXPECT_FALSE(waitFor([&] { return fakes.calls().size() > 1; }, 2000));
+    std::remove(hold.c_str());
+    ASSERT_TRUE(toolsDone());
+    const Calls calls = fakes.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], restart);
+    // Start-up's own timer may have asked again meanwhile.
+    EXPECT_TRUE(std::all_of(calls.begin() + 1, calls.end(), [&](const OpenWrtFakes::Call &c) { return c == radioOff; }));
+    EXPECT_EQ(fakes.radio(), "down");
+    EXPECT_EQ(window->networkMode, NETWORK_ETHERNET);
 }
 
 // Joining an open network shows "Connecting..." and leaves the GUI thread
