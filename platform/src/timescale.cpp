@@ -23,24 +23,24 @@ double envScale(const char *name)
 std::atomic<double> g_override{0.0};
 std::atomic<double> g_silenceOverride{0.0};
 
+double overriddenOr(const std::atomic<double> &override, double fromEnv)
+{
+    const double o = override.load(std::memory_order_relaxed);
+    return o > 0.0 ? o : fromEnv;
+}
+
 }  // namespace
 
 double timeScale()
 {
-    double o = g_override.load(std::memory_order_relaxed);
-    if (o > 0.0)
-        return o;
     static const double fromEnv = envScale(kTimeScaleEnv);
-    return fromEnv;
+    return overriddenOr(g_override, fromEnv);
 }
 
 double silenceScale()
 {
-    double o = g_silenceOverride.load(std::memory_order_relaxed);
-    if (o > 0.0)
-        return o;
     static const double fromEnv = envScale(kSilenceScaleEnv);
-    return fromEnv;
+    return overriddenOr(g_silenceOverride, fromEnv);
 }
 
 int64_t silenceScaledMs(int64_t ms)

@@ -52,6 +52,19 @@ TEST(TimeScale, ScopedOverride)
     EXPECT_EQ(scaledMs(1000), 1000);
 }
 
+// The silence limits keep their length whatever the time scale; only their own scale shortens them.
+TEST(TimeScale, SilenceLimitsHaveTheirOwnScale)
+{
+    {
+        ScopedTimeScale fast(0.01);
+        EXPECT_EQ(silenceScaledMs(60000), 60000);
+        ScopedSilenceScale silence(0.05);
+        EXPECT_EQ(silenceScaledMs(60000), 3000);
+        EXPECT_EQ(scaledMs(60000), 600);
+    }
+    EXPECT_EQ(silenceScaledMs(5000), 5000);
+}
+
 TEST(Process, RunsArgvWithoutShell)
 {
     // A name with shell syntax is one argument, never interpreted.
