@@ -142,6 +142,13 @@ void wrapParagraph(const QString &text, const QFontMetrics &metrics, int width, 
     }
 }
 
+// Where a label draws its text.
+QRect textBox(const QLabel *label)
+{
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
 // Draws a label's text in the lines of wrappedLines, in place of the label's
 // own word wrap, which lets a word wider than the box run past it.
 class OwnWrapPainter : public QObject {
@@ -155,8 +162,7 @@ protected:
         if (event->type() != QEvent::Paint || label == nullptr || !label->property(kOwnWrap).toBool())
             return false;
         QPainter painter(label);
-        const int margin = label->margin();
-        const QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const QRect box = textBox(label);
         const QStringList lines = wrappedLines(label->text(), label->font(), box.width());
         const QFontMetrics metrics(label->font());
         // Each line's direction is the paragraph's, as the label itself finds it.
@@ -244,11 +250,12 @@ void fitLabelText(QLabel *label)
         auto wrappedFits = [&](int size) {
             font.setPixelSize(size);
             const QFontMetrics m(font);
-            const QStringList wrapped = wrappedLines(label->text(), font, label->width());
+            const QRect box = textBox(label);
+            const QStringList wrapped = wrappedLines(label->text(), font, box.width());
             for (const QString &line : wrapped)
-                if (m.horizontalAdvance(line) > label->width())
+                if (m.horizontalAdvance(line) > box.width())
                     return false;
-            return wrapped.size() * m.lineSpacing() <= label->height();
+            return wrapped.size() * m.lineSpacing() <= box.height();
         };
         px = wanted;
         while (px > kMinimumPx && !wrappedFits(px))
