@@ -1,6 +1,7 @@
 // The about pages: every field from the settings files, the version folders
 // and the board; the address and MAC rules; paging; the licence button; a
-// board that does not answer; screenshots in English and Chinese.
+// board that does not answer; the page's side margin and screenshots in every
+// language.
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
