@@ -1,5 +1,7 @@
 #pragma once
 // The window set-up that every dialog of the family shares.
+#include <QtCore/QStringList>
+
 class QDialog;
 
 // Frameless, deleted on close, as large as the whole 240x320 screen; onTop keeps
@@ -7,9 +9,17 @@ class QDialog;
 void setupDialogWindow(QDialog *dialog, bool onTop);
 
 class QLabel;
+class QFont;
 // Shrinks the label's font (never below 9 px) until every line of its text fits
 // its box: the dialogs' boxes are fixed, their texts come in fifteen languages.
 // A label that wraps counts its wrapped lines, so it keeps the larger size.
 // A text whose lines are too long even then is wrapped (inside words too, when
-// one alone is too wide) at the largest size at which it fits.
+// one alone is too wide) at the largest size at which it fits; the label then
+// draws it in the lines of wrappedLines, and its text stays as it was given.
 void fitLabelText(QLabel *label);
+
+// The text broken into lines no wider than width, for the font: at its
+// line-break opportunities and, for a word wider than a line, between whole
+// characters that are not joined letters (Arabic). A piece that cannot be
+// broken so stays whole, wider than the line.
+QStringList wrappedLines(const QString &text, const QFont &font, int width);

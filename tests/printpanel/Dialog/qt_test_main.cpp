@@ -1,5 +1,6 @@
 // GoogleTest main for widget tests: a QApplication on the offscreen platform and
-// a private root folder (TESSARO_ROOT) for every file the code under test writes.
+// a private root folder (TESSARO_ROOT) for every file the code under test writes,
+// and the panel's fonts in it.
 #include "platform/systempaths.h"
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Files/settingsfile.h"
+#include "resources/resources.h"
 
 int main(int argc, char **argv)
 {
@@ -19,6 +21,9 @@ int main(int argc, char **argv)
     QDir().mkpath(root.path() + QLatin1String(tessaro::devicePath(tessaro::SystemPath::AppTopDir)));
     TOP_DIR = QString::fromStdString(tessaro::systemPath(tessaro::SystemPath::AppTopDir));
     QApplication app(argc, argv);
+    // The panel's font and its Arabic fallback, as start-up loads them.
+    installPanelFont(root.path());
+    loadPanelFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "Dialog/dialogwindow.h"
 #include "Dialog/dynamicwaitingdialog.h"
 #include "Dialog/nobuttondialog.h"
 #include "Dialog/onebuttondialog.h"
@@ -20,6 +21,7 @@
 #include "Dialog/sendfiledialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "Execute/onetimesclicked.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -231,20 +233,54 @@ TEST(DialogFamily, RelabelAndWaitingAnimation)
 
 namespace {
 
-// Whether the label's text, drawn as the label draws it, stays inside its box.
+// The box of the label's text and the ink drawn in it (pixels darker than
+// mid-grey on the white label).
+QRect inkRect(QLabel *l)
+{
+    const QImage image = l->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Whether the label's text, drawn as the label draws it, stays inside its box:
+// the label's own word wrap, or the lines that fitLabelText has it draw when a
+// word is wider than the box.
 bool drawnInside(QLabel *l)
 {
     l->ensurePolished();
     const QFontMetrics m(l->font());
     const int flags = l->wordWrap() ? Qt::TextWordWrap : 0;
     const QRect drawn = m.boundingRect(QRect(0, 0, l->width(), l->height()), flags, l->text());
-    return drawn.width() <= l->width() && drawn.height() <= l->height();
+    if (drawn.width() <= l->width() && drawn.height() <= l->height())
+        return true;
+    const QStringList lines = wrappedLines(l->text(), l->font(), l->width());
+    for (const QString &line : lines)
+        if (m.horizontalAdvance(line) > l->width())
+            return false;
+    // Drawn in those lines: its ink runs down more than one line and off no side.
+    const QRect ink = inkRect(l);
+    return lines.size() * m.lineSpacing() <= l->height() && ink.height() > m.lineSpacing() && ink.left() > 0 &&
+           ink.right() < l->width() - 1;
+}
+
+void saveScreenshot(QWidget *w, const QString &name)
+{
+    if (std::getenv("TESSARO_SCREENSHOT_DIR") == nullptr)
+        return;
+    const QString dir = QString::fromLocal8Bit(std::getenv("TESSARO_SCREENSHOT_DIR"));
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace
 
 // A text too long for its box shrinks, and wraps once shrinking is not enough,
-// inside a word too when one alone is too wide; a short one grows back.
+// inside a word too when one alone is too wide; a short one grows back. The
+// label's text stays the message.
 TEST(DialogFamily, TextsShrinkAndWrapToStayInsideTheirBox)
 {
     OneButtonDialog one("", "ok", "");
@@ -256,27 +292,73 @@ TEST(DialogFamily, TextsShrinkAndWrapToStayInsideTheirBox)
     struct Case {
         const char *what;
         QString text;
-        bool keptAsIs;  // the text itself is unchanged (only its size and wrapping)
+        const char *screenshot;
     } cases[] = {
-        {"short", QStringLiteral("Fail to download model"), true},
-        {"one long line of words", QStringLiteral("The service refused the printer for a reason that it explains at some length here"), true},
-        {"one word wider than the box", noSpaces, false},
-        {"short again", QStringLiteral("ok"), true},
+        {"short", QStringLiteral("Fail to download model"), nullptr},
+        {"one long line of words", QStringLiteral("The service refused the printer for a reason that it explains at some length here"), "onebutton-long-line"},
+        {"one word wider than the box", noSpaces, "onebutton-long-word"},
+        {"short again", QStringLiteral("ok"), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         one.setLabelText(c.text);
         EXPECT_TRUE(drawnInside(l)) << l->font().pixelSize();
-        QString shown = l->text();
-        EXPECT_EQ(shown == c.text, c.keptAsIs);
-        EXPECT_EQ(shown.remove(QChar(0x200B)), c.text);
-        if (!c.keptAsIs && std::getenv("TESSARO_SCREENSHOT_DIR") != nullptr) {
-            const QString dir = QString::fromLocal8Bit(std::getenv("TESSARO_SCREENSHOT_DIR"));
-            QDir().mkpath(dir);
-            one.grab().save(dir + QStringLiteral("/onebutton-long-word.png"));
-        }
+        EXPECT_EQ(l->text(), c.text);
+        if (c.screenshot != nullptr)
+            saveScreenshot(&one, QLatin1String(c.screenshot));
     }
     // The last, short text is drawn as the form draws it.
     EXPECT_EQ(l->font().pixelSize(), formPx);
     EXPECT_EQ(l->wordWrap(), formWrap);
+}
+
+// A word wider than the box breaks between whole characters only: never
+// before a Thai vowel or tone mark that belongs to the letter before, never
+// between two joined Arabic letters, never inside a surrogate pair.
+TEST(DialogFamily, AWordTooWideBreaksOnlyBetweenWholeUnjoinedCharacters)
+{
+    // Thai: the capital's ceremonial name, full of vowel and tone marks; Arabic:
+    // a long word four times over, as one run; a name from the astral plane.
+    const QString thai = QStringLiteral(
+        "กรุงเทพมหานครอมรรัตนโกสินทร์มหินทรายุธยามหาดิลกภพนพรัตนราชธานีบูรีรมย์อุดมราชนิเวศน์มหาสถานอมรพิมานอวตารสถิตสักกะทัตติยวิษณุกรรมประสิทธิ์");
+    const QString arabic = QStringLiteral("أفاستسقيناكموها").repeated(4);
+    const QString astral = QStringLiteral("\U0001D4D0\U0001D4D1\U0001D4D2\U0001D4D3").repeated(12);
+    struct Case {
+        const char *what;
+        const char *language;
+        QString text;
+    } cases[] = {
+        {"thai", "thai", thai},
+        {"arabic", "arabic", arabic},
+        {"astral", "english", astral},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        applyLanguageFont(QLatin1String(c.language));
+        {
+            OneButtonDialog one("", c.text, "");
+            QLabel *l = label(&one, "label");
+            one.show();
+            EXPECT_EQ(l->text(), c.text);
+            EXPECT_TRUE(drawnInside(l)) << l->font().pixelSize();
+            const QStringList lines = wrappedLines(l->text(), l->font(), l->width());
+            EXPECT_GT(lines.size(), 1);
+            EXPECT_EQ(lines.join(QString()), c.text);
+            int at = 0;
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                at += lines[i].size();
+                const QChar next = c.text.at(at);
+                EXPECT_FALSE(next.isLowSurrogate()) << "line " << i + 1;
+                EXPECT_FALSE(next.isMark()) << "line " << i + 1 << " ends before a mark";
+                const QChar::JoiningType before = c.text.at(at - 1).joiningType();
+                const QChar::JoiningType after = next.joiningType();
+                const bool joinsForward = before == QChar::Joining_Dual || before == QChar::Joining_Left;
+                const bool joinsBack = after == QChar::Joining_Dual || after == QChar::Joining_Right;
+                EXPECT_FALSE(joinsForward && joinsBack) << "line " << i + 1 << " ends inside a joining";
+            }
+            saveScreenshot(&one, QStringLiteral("onebutton-long-word-") + QLatin1String(c.what));
+        }
+        flushDeletes();
+    }
+    applyLanguageFont(QStringLiteral("english"));
 }

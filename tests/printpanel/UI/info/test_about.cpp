@@ -1,10 +1,12 @@
 // The about pages: every field from the settings files, the version folders
 // and the board; the address and MAC rules; paging; the licence button; a
-// board that does not answer; screenshots in English and Chinese.
+// board that does not answer; the page's side margin and screenshots in every
+// language.
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,30 @@ QString text(QWidget *page, const char *name)
 }
 
 QToolButton *button(QWidget *page, const char *name) { return page->findChild<QToolButton *>(QLatin1String(name)); }
+
+// The page's side margin: its titles start 10 px in from either edge.
+constexpr int kMargin = 10;
+
+// The shown labels whose text, drawn as the label draws it (right-aligned when
+// the text is right-to-left), comes nearer to a side of the page than its margin.
+QStringList textsInTheMargin(QWidget *page)
+{
+    QStringList near;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(page) || label->text().isEmpty())
+            continue;
+        const Qt::LayoutDirection direction = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, label->alignment()));
+        const QRect drawn = QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
+        const QRect onPage(label->mapTo(page, drawn.topLeft()), drawn.size());
+        if (onPage.left() < kMargin || onPage.right() >= page->width() - kMargin)
+            near << QStringLiteral("%1 \"%2\" from %3 to %4")
+                        .arg(label->objectName(), label->text())
+                        .arg(onPage.left())
+                        .arg(onPage.right());
+    }
+    return near;
+}
 
 struct Network {
     bool connected = true;
@@ -196,6 +222,27 @@ TEST_F(AboutTest, ASilentBoardDoesNotHoldThePage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return text(page, "labelControlVersion") == "Unknown"; }, 20000));
     g_board->setFault(boardsim::Fault::Silent, false);
     delete page;
+}
+
+// The values keep the page's margin in every language: a right-to-left value
+// ends where the titles do, not at the screen's edge.
+TEST_F(AboutTest, ValuesKeepThePageMarginInEveryLanguage)
+{
+    FILESNAMESPACE::PrintTotalMinutes()->setPrintTotalMinutes(0);
+    g_net = {false, "", ""};
+    for (const char *language : labelfit::kLanguageKeys) {
+        labelfit::ScopedLanguage scoped(language);
+        About *page = open();
+        QMetaObject::invokeMethod(page, "showWIFIStatus");
+        (void)QTest::qWaitFor([&] { return !text(page, "labelControlVersion").isEmpty(); }, 3000);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(textsInTheMargin(page).join(QLatin1Char('\n')).toStdString(), "") << language << " page " << i + 1;
+            if (QLatin1String(language) == QLatin1String("arabic"))
+                screenshot(QStringLiteral("about-arabic-nonetwork-%1").arg(i + 1), page);
+            QTest::mousePress(button(page, "down"), Qt::LeftButton);
+        }
+        delete page;
+    }
 }
 
 TEST_F(AboutTest, Screenshots)

@@ -306,34 +306,41 @@ TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
     g_board->setCommandTimeUs(5000);
     QPointer<BuildPrint> page = startPrint("exit.gcode", 2000);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitFor([] { return received(move(20)); }));
+    // Once the print streams (its start waits for the tick's readings), only
+    // the print speaks to the board: the window's status tick has an idle fan
+    // code that is an "M107" like the loop's own end.
+    window->cancelUpdateStatus();
+    struct ResumeTick {
+        ~ResumeTick() { window->resumeUpdateStatus(); }
+    } resume;
+    ASSERT_TRUE(waitFor([] { return !window->statusPollPending(); }));
+    const auto quiet = static_cast<long>(frames());
+    ASSERT_TRUE(waitFor([&] {
+        const Codes c = g_board->receivedCodes();
+        return std::find_if(c.begin() + quiet, c.end(), isPrintLine) != c.end();
+    }));
     // What the program does once its event loop has ended (SIGTERM among the causes).
     closeScreensAtExit(window);
     ASSERT_TRUE(waitFor([] { return PrintJob::current() == nullptr && BoardLink::instance()->pending() == 0; }));
-    // The end codes, then their heaters-off, after the last print line. Not
-    // "the last code": the window's one-second status poll goes on around
-    // them (and its idle fan code is an "M107" too).
-    const Codes endCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
-    auto afterLastLine = [](const Codes &c) { return std::find_if(c.rbegin(), c.rend(), isPrintLine).base(); };
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitFor([] {
         const Codes c = g_board->receivedCodes();
-        const auto ends = std::search(afterLastLine(c), c.end(), endCodes.begin(), endCodes.end());
-        return ends != c.end() && std::find(ends, c.end(), "M104 S0 T0") != c.end();
+        return !c.empty() && c.back() == "M104 S0 T0" && std::count(c.begin(), c.end(), "G92 E0") > 0;
     }));
     const Codes codes = g_board->receivedCodes();
     std::string all;
     for (const auto &c : codes)
         all += c + " | ";
     SCOPED_TRACE(all.substr(all.size() > 1500 ? all.size() - 1500 : 0));
-    // The loop's own end ("M107") follows its last line, and the page's end
-    // codes come after it, whole: no other request comes between them.
-    const auto lastLine = afterLastLine(codes);
-    ASSERT_NE(lastLine, codes.begin());
-    const auto quit = std::find(lastLine, codes.end(), "M107");
+    // The loop's own end ("M107") comes after its last line; no print line follows
+    // it, and the page's end codes come after it, whole.
+    const auto quit = std::find(codes.begin() + quiet, codes.end(), "M107");
     ASSERT_NE(quit, codes.end());
+    EXPECT_NE(std::find_if(codes.begin() + quiet, quit, isPrintLine), quit);
+    EXPECT_EQ(std::find_if(quit, codes.end(), isPrintLine), codes.end());
     const auto firstEnd = std::find(quit, codes.end(), "M18");
     ASSERT_NE(firstEnd, codes.end());
     const Codes tail(firstEnd, codes.end());
+    const Codes endCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
     EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
 }
 

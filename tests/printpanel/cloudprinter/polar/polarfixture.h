@@ -198,17 +198,34 @@ protected:
                 ++i;
         return i == want.size();
     }
-    // True when a report in one of the states names the job (the print may
-    // have gone on to its end before the test looks).
+    // True when every report in the job's states names the job, and one in
+    // each of them has come. Every report, not the last: the print may have
+    // gone on to its end, and to reports that name no job, before the test looks.
     bool reportedJob(const std::string &jobId, const std::vector<int> &inStates)
     {
+        std::vector<int> seen;
         for (const Json::Value &e : m_peer->eventsNamed("status")) {
             const Json::Value &d = e["data"];
-            if (d["jobId"].asString() == jobId &&
-                std::find(inStates.begin(), inStates.end(), d["status"].asInt()) != inStates.end())
-                return true;
+            const int state = d["status"].asInt();
+            if (std::find(inStates.begin(), inStates.end(), state) == inStates.end())
+                continue;
+            if (d["jobId"].asString() != jobId)
+                return false;
+            seen.push_back(state);
         }
-        return false;
+        for (int state : inStates)
+            if (std::find(seen.begin(), seen.end(), state) == seen.end())
+                return false;
+        return true;
+    }
+    // The report that follows the first one in the state, or null.
+    Json::Value reportAfter(int state)
+    {
+        const auto all = m_peer->eventsNamed("status");
+        for (size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i]["data"]["status"].asInt() == state)
+                return all[i + 1]["data"];
+        return Json::Value();
     }
     Json::Value lastStatus()
     {

@@ -44,11 +44,16 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
     EXPECT_EQ(readAll(tessaro::rootPath("/data/cube.g")), small);
     EXPECT_EQ(signals_.lastText("progressShow"), "cube");
     EXPECT_EQ(signals_.count("progressClose"), 1);
-    ASSERT_TRUE(waitFor([&] { return sawStates({2, 3}) && reportedJob("job-1", {2, 3}); }));
+    // Preparing is reported before the event's job is taken; Printing names it.
+    ASSERT_TRUE(waitFor([&] { return sawStates({2, 3}); }));
+    EXPECT_TRUE(reportedJob("job-1", {3}));
     EXPECT_EQ(client->filamentUsed(), 29);  // the last "E" near the end of the file
     ASSERT_TRUE(waitFor([] { return BuildPrint::instBuildPrint == nullptr; }, 60000));
     ASSERT_TRUE(waitFor([&] { return sawStates({2, 3, 7, 0}); }));
+    EXPECT_TRUE(reportedJob("job-1", {3, 7}));
     // The Idle after Complete still names the job; the reports after it do not.
+    EXPECT_EQ(reportAfter(7)["status"].asInt(), 0);
+    EXPECT_EQ(reportAfter(7)["jobId"].asString(), "job-1");
     ASSERT_TRUE(waitFor([&] { return lastStatus()["jobId"].asString().empty(); }));
     EXPECT_EQ(lastStatus()["status"].asInt(), 0);
     EXPECT_EQ(lastStatus()["filamentUsed"].asInt(), 0);
