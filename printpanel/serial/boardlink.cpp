@@ -26,7 +26,8 @@ struct BoardLink::Request {
     bool stop = false;
     bool probe = false;        // at most one: the status tick
     bool whileSilent = false;  // runs while the board is silent: a probe, an "M112"
-    int stopsBefore = 0;  // the stops asked before this request
+    int stopsBefore = 0;     // the stops asked before this request
+    int silencesBefore = 0;  // the board's silences before it was asked
 };
 
 BoardLink *BoardLink::instance()
@@ -144,6 +145,8 @@ bool BoardLink::enqueue(std::unique_ptr<Request> request)
             emit request->relay->answered();
         return false;
     }
+    if (m_channel != nullptr)
+        request->silencesBefore = m_channel->silences();
     if (request->stop) {
         // Ahead of everything waiting but the stops asked before it; what it
         // overtakes (and what runs now) no longer commands once it is asked.
@@ -195,9 +198,10 @@ void BoardLink::workLoop()
         try {
             std::function<SerialObject::Allowed()> allowed;
             if (!request->stop)
-                allowed = [this, before = request->stopsBefore, whileSilent = request->whileSilent] {
-                    // Asked before the silence began: still never sent later.
-                    if (!whileSilent && m_channel->boardSilent())
+                allowed = [this, before = request->stopsBefore, whileSilent = request->whileSilent,
+                           silencesBefore = request->silencesBefore] {
+                    // Asked before the silence began, it waited through it: not sent after it either.
+                    if (!whileSilent && (m_channel->boardSilent() || m_channel->silences() != silencesBefore))
                         return SerialObject::Allowed::NotWhileSilent;
                     if (stopWaiting())
                         return SerialObject::Allowed::Nothing;

@@ -459,7 +459,11 @@ void SerialObject::noteReply(LinkResult result)
     // A garbled reply is no answer for the clock, but something did come.
     if (result == LinkResult::Ok)
         m_owedSinceMs.store(NOTHING_OWED);
-    m_silent.store(result == LinkResult::NoReply);
+    const bool silent = result == LinkResult::NoReply;
+    if (silent && !m_silent.exchange(true))
+        ++m_silences;
+    else if (!silent)
+        m_silent.store(false);
 }
 
 int64_t SerialObject::unansweredMs() const

@@ -72,6 +72,9 @@ public:
     int64_t unansweredMs() const;
     // The last exchange that ended got no reply at all.
     bool boardSilent() const { return m_silent.load(); }
+    // How many times the board has fallen silent: a request that waited
+    // through a silence is not sent after it.
+    int silences() const { return m_silences.load(); }
     // "M112", then both heaters off ("M140 S0", "M104 S0 T0"). A step the board
     // does not answer is tried again from the "M112" on (its reply gives the
     // free slots back), a pause apart, for as long as keepTrying says; so the
@@ -307,6 +310,7 @@ private:
     static constexpr int64_t NOTHING_OWED = -1;
     std::atomic<int64_t> m_owedSinceMs{NOTHING_OWED};  // steady clock; see unansweredMs
     std::atomic<bool> m_silent{false};
+    std::atomic<int> m_silences{0};
     std::atomic<int> m_stopsUnderway{0};  // stopWithHeatersOff calls running
     // Under m_tempMutex: the last well-formed "M105" and the heat waits' targets.
     boardprotocol::TemperatureReply m_lastReading;
