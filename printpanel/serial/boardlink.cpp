@@ -132,21 +132,25 @@ bool BoardLink::finishing() const
 
 bool BoardLink::enqueue(std::unique_ptr<Request> request)
 {
+    // Counted before the silence is looked at: a silence that begins between
+    // the two still keeps the request from being sent after it.
+    if (m_channel != nullptr)
+        request->silencesBefore = m_channel->silences();
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_finishing) {
+        qWarning() << kSource << "run" << "the link has ended: request dropped";
+        return false;
+    }
     const bool silent = !request->stop && !request->whileSilent && m_channel != nullptr && m_channel->boardSilent();
-    if (m_finishing || silent || (request->probe && m_probeAsked)) {
+    if (silent || (request->probe && m_probeAsked)) {
         lock.unlock();
-        if (m_finishing)
-            qWarning() << kSource << "run" << "the link has ended: request dropped";
-        else if (silent)
+        if (silent)
             qWarning() << kSource << "run" << "the board is silent: request refused";
         // Answered at once, as failed: the asker is not left waiting.
         if (request->relay)
             emit request->relay->answered();
         return false;
     }
-    if (m_channel != nullptr)
-        request->silencesBefore = m_channel->silences();
     if (request->stop) {
         // Ahead of everything waiting but the stops asked before it; what it
         // overtakes (and what runs now) no longer commands once it is asked.
