@@ -629,11 +629,11 @@ void BuildPrint::showHeatWait()
     const boardprotocol::TemperatureReply shown = boardprotocol::shownTemperatures(wait.reading, offset);
     // The nozzle's target is the file's own number: the board's plus the offset.
     const QString text = wait.nozzleHolds() ? tr("Heating extruder...\n%1 / %2℃")
-                                           .arg(shown.nozzle)
-                                           .arg(static_cast<int>(std::lround(wait.nozzleTarget)) + offset)
-                                     : tr("Heating platform...\n%1 / %2℃")
-                                           .arg(shown.bed)
-                                           .arg(static_cast<int>(std::lround(wait.bedTarget)));
+                                                  .arg(shown.nozzle)
+                                                  .arg(static_cast<int>(std::lround(wait.nozzleTarget)) + offset)
+                                            : tr("Heating platform...\n%1 / %2℃")
+                                                  .arg(shown.bed)
+                                                  .arg(static_cast<int>(std::lround(wait.bedTarget)));
     m_heatWaitShown = true;
     ui->buildTimelabel->setText(text);
     ui->buildTimelabel->show();
