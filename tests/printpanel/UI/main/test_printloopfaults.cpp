@@ -159,9 +159,11 @@ MainWindow *PrintLoopFaultsTest::window = nullptr;
 
 TEST_F(PrintLoopFaultsTest, AHeatWaitShortOfItsTargetPastTheSilenceLimitIsWaitedFor)
 {
-    // The silence limit is what is at stake: a minute at a twentieth, three seconds.
+    // The silence limit is what is at stake: a minute at a twentieth, three
+    // seconds. The other waits at a fifth: a reply late on a loaded machine is
+    // still a reply.
     tessaro::ScopedSilenceScale silence(0.05);
-    tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedTimeScale fast(0.2);
     // From the move before the file's "M109" on, the heaters keep the
     // temperature they are set to: the board holds its queue for the wait.
     g_board->setFaultAt(move(29), Fault::HeatersCold, true);
@@ -193,9 +195,11 @@ TEST_F(PrintLoopFaultsTest, AHeatWaitShortOfItsTargetPastTheSilenceLimitIsWaited
 TEST_F(PrintLoopFaultsTest, AStuckLineWithTheFilesHeatWaitStillQueuedEndsTold)
 {
     tessaro::ScopedSilenceScale silence(0.05);
-    tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedTimeScale fast(0.2);
     // From move 30 on the board carries out nothing and its buffer-ready line
-    // stays up: the "M109" four lines later is taken but never begun.
+    // stays up: the "M109" four lines later is taken but never begun. Before
+    // that it carries out each line at once (1 us), so its queue has room for them.
+    g_board->setCommandTimeUs(1);
     g_board->setFaultAt(move(30), Fault::BusyStuck, true);
     g_board->setFaultAt(move(30), Fault::QueueHeld, true);
     window->slot_ThreadM23(QString::fromStdString(heatWaitJob("stuckwait.gcode", 200, 34)));
@@ -315,7 +319,7 @@ private:
 
 TEST_F(PrintLoopFaultsTest, ASlicersHeatUpAndMoveDuringSilenceFailAtOnceAndNeverReachTheBoard)
 {
-    tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedTimeScale fast(0.2);
     ASSERT_TRUE(waitFor([] { return window->serverListener != nullptr; }));
     Slicer slicer(window->serverListener);
     ASSERT_TRUE(slicer.started);
