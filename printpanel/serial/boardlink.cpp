@@ -1,6 +1,8 @@
 // The board link's queue of requests and its thread.
 #include "serial/boardlink.h"
 
+#include "serial/boardprotocol.h"
+
 #include <QtCore/QDebug>
 #include <algorithm>
 #include <exception>
@@ -22,7 +24,10 @@ struct BoardLink::Request {
     std::function<void(SerialObject &)> work;
     std::unique_ptr<AnswerRelay> relay;  // null without a context
     bool stop = false;
-    int stopsBefore = 0;  // the stops asked before this request
+    bool probe = false;        // at most one: the status tick
+    bool whileSilent = false;  // runs while the board is silent: a probe, an "M112"
+    int stopsBefore = 0;     // the stops asked before this request
+    int silencesBefore = 0;  // the board's silences before it was asked
 };
 
 BoardLink *BoardLink::instance()
@@ -36,38 +41,41 @@ BoardLink::BoardLink(SerialObject *channel) : m_channel(channel) {}
 
 BoardLink::~BoardLink() { finish(); }
 
-void BoardLink::check(const QString &code, QObject *context, Answer done)
+bool BoardLink::check(const QString &code, QObject *context, Answer done)
 {
-    run<BoardReply>(
-        [code](SerialObject &channel) {
-            BoardReply r;
-            r.code = code;
-            try {
-                r.result = channel.checkCode(code, r.text);
-            } catch (const std::exception &) {
-                r.result = SerialObject::LinkResult::NoPort;
-                r.text = SerialObject::failureText(r.result);
-            }
-            return r;
-        },
-        context, std::move(done));
+    return exchangeRequest(code, false, context, std::move(done));
 }
 
-void BoardLink::send(const QString &code, QObject *context, Answer done)
+bool BoardLink::send(const QString &code, QObject *context, Answer done)
 {
-    run<BoardReply>(
-        [code](SerialObject &channel) {
-            BoardReply r;
-            r.code = code;
+    return exchangeRequest(code, true, context, std::move(done));
+}
+
+bool BoardLink::exchangeRequest(const QString &code, bool paced, QObject *context, Answer done)
+{
+    // Failed until the exchange has run: a refused request is answered as such.
+    auto reply = std::make_shared<BoardReply>();
+    reply->code = code;
+    reply->result = SerialObject::LinkResult::Silent;
+    reply->text = SerialObject::failureText(reply->result);
+    std::function<void()> deliver;
+    if (done)
+        deliver = [reply, done = std::move(done)] { done(*reply); };
+    auto request = makeRequest(
+        [reply, code, paced](SerialObject &channel) {
+            BoardReply &r = *reply;
             try {
-                r.result = channel.sendPaced(code, r.text);
+                r.result = paced ? channel.sendPaced(code, r.text) : channel.checkCode(code, r.text);
             } catch (const std::exception &) {
                 r.result = SerialObject::LinkResult::NoPort;
                 r.text = SerialObject::failureText(r.result);
             }
-            return r;
         },
-        context, std::move(done));
+        context, std::move(deliver));
+    // An "M112" only empties the board's queue: sent late it still stops
+    // whatever the board was doing, and it keeps its place among the requests.
+    request->whileSilent = !paced && boardprotocol::tokenize(code).is("M112");
+    return enqueue(std::move(request));
 }
 
 std::unique_ptr<BoardLink::Request> BoardLink::makeRequest(std::function<void(SerialObject &)> work,
@@ -85,9 +93,17 @@ std::unique_ptr<BoardLink::Request> BoardLink::makeRequest(std::function<void(Se
     return request;
 }
 
-void BoardLink::run(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done)
+bool BoardLink::run(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done)
 {
-    enqueue(makeRequest(std::move(work), context, std::move(done)));
+    return enqueue(makeRequest(std::move(work), context, std::move(done)));
+}
+
+bool BoardLink::probe(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done)
+{
+    auto request = makeRequest(std::move(work), context, std::move(done));
+    request->probe = true;
+    request->whileSilent = true;
+    return enqueue(std::move(request));
 }
 
 void BoardLink::stop(QObject *context, std::function<void()> done)
@@ -114,12 +130,26 @@ bool BoardLink::finishing() const
     return m_finishing;
 }
 
-void BoardLink::enqueue(std::unique_ptr<Request> request)
+bool BoardLink::enqueue(std::unique_ptr<Request> request)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // Counted before the silence is looked at: a silence that begins between
+    // the two still keeps the request from being sent after it.
+    if (m_channel != nullptr)
+        request->silencesBefore = m_channel->silences();
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_finishing) {
         qWarning() << kSource << "run" << "the link has ended: request dropped";
-        return;
+        return false;
+    }
+    const bool silent = !request->stop && !request->whileSilent && m_channel != nullptr && m_channel->boardSilent();
+    if (silent || (request->probe && m_probeAsked)) {
+        lock.unlock();
+        if (silent)
+            qWarning() << kSource << "run" << "the board is silent: request refused";
+        // Answered at once, as failed: the asker is not left waiting.
+        if (request->relay)
+            emit request->relay->answered();
+        return false;
     }
     if (request->stop) {
         // Ahead of everything waiting but the stops asked before it; what it
@@ -130,11 +160,13 @@ void BoardLink::enqueue(std::unique_ptr<Request> request)
         m_queue.insert(afterStops, std::move(request));
     } else {
         request->stopsBefore = m_stopsAsked.load();
+        m_probeAsked = m_probeAsked || request->probe;
         m_queue.push_back(std::move(request));
     }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { workLoop(); });
     m_wake.notify_one();
+    return true;
 }
 
 int BoardLink::pending() const
@@ -170,7 +202,11 @@ void BoardLink::workLoop()
         try {
             std::function<SerialObject::Allowed()> allowed;
             if (!request->stop)
-                allowed = [this, before = request->stopsBefore] {
+                allowed = [this, before = request->stopsBefore, whileSilent = request->whileSilent,
+                           silencesBefore = request->silencesBefore] {
+                    // Asked before the silence began, it waited through it: not sent after it either.
+                    if (!whileSilent && (m_channel->boardSilent() || m_channel->silences() != silencesBefore))
+                        return SerialObject::Allowed::NotWhileSilent;
                     if (stopWaiting())
                         return SerialObject::Allowed::Nothing;
                     return m_stopsAsked.load() > before ? SerialObject::Allowed::QueriesOnly
@@ -186,9 +222,12 @@ void BoardLink::workLoop()
         }
         if (request->relay)
             emit request->relay->answered();
+        const bool probe = request->probe;
         request.reset();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = 0;
+        if (probe)
+            m_probeAsked = false;
     }
 }
 

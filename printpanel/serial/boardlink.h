@@ -10,6 +10,10 @@
 // request that runs when it is asked writes nothing more until it has run. A
 // request asked before a stop then only asks: it writes no code that moves or
 // heats (SerialObject::RequestScope).
+// While the board is silent (its last exchange got no reply) a request is
+// answered as failed at once and never sent: a heat-up or a move asked then
+// would otherwise reach an idle printer minutes later, when it answers again.
+// Only stops, and one probe that watches for the board's return, run then.
 #include "serial/serialobject.h"
 
 #include <QtCore/QObject>
@@ -40,24 +44,34 @@ public:
     explicit BoardLink(SerialObject *channel);
     ~BoardLink() override;
 
+    // Each request returns false when it was refused (the board is silent, or
+    // the link has ended): it will never be sent, and `done` still comes, with
+    // a failed reply (LinkResult::Silent), or the result as made.
+
     // One exchange without a credit wait, as serialCheckCode: queries, "M112".
-    void check(const QString &code, QObject *context = nullptr, Answer done = {});
+    bool check(const QString &code, QObject *context = nullptr, Answer done = {});
     // One exchange after a free command slot, as serialSendCode: moves, heaters.
-    void send(const QString &code, QObject *context = nullptr, Answer done = {});
+    bool send(const QString &code, QObject *context = nullptr, Answer done = {});
     // Any work on the channel as one request: nothing else the link runs comes
     // between its exchanges. `done` runs on the context's thread afterwards.
-    void run(std::function<void(SerialObject &)> work, QObject *context = nullptr, std::function<void()> done = {});
+    // An exchange the work makes once the board has fallen silent fails at
+    // once, unsent (LinkResult::Silent).
+    bool run(std::function<void(SerialObject &)> work, QObject *context = nullptr, std::function<void()> done = {});
     // The same with a result handed to `done`.
     template <typename R>
-    void run(std::function<R(SerialObject &)> work, QObject *context, std::function<void(const R &)> done)
+    bool run(std::function<R(SerialObject &)> work, QObject *context, std::function<void(const R &)> done)
     {
         auto result = std::make_shared<R>();
         std::function<void()> deliver;
         if (done)
             deliver = [result, done = std::move(done)] { done(*result); };
-        run([result, work = std::move(work)](SerialObject &channel) { *result = work(channel); }, context,
-            std::move(deliver));
+        return run([result, work = std::move(work)](SerialObject &channel) { *result = work(channel); }, context,
+                   std::move(deliver));
     }
+    // Work that runs while the board is silent too, so that its return is
+    // noticed (nothing else asks it then): the status tick. At most one waits
+    // or runs at a time (another is refused), and a stop goes ahead of it.
+    bool probe(std::function<void(SerialObject &)> work, QObject *context, std::function<void()> done);
 
     // "M112" and both heaters off, each tried again until the board answers it
     // (SerialObject::stopWithHeatersOff), ahead of every request waiting (after
@@ -80,7 +94,8 @@ private:
     struct Request;
     static std::unique_ptr<Request> makeRequest(std::function<void(SerialObject &)> work, QObject *context,
                                                 std::function<void()> done);
-    void enqueue(std::unique_ptr<Request> request);
+    bool exchangeRequest(const QString &code, bool paced, QObject *context, Answer done);
+    bool enqueue(std::unique_ptr<Request> request);
     void workLoop();
     bool finishing() const;
 
@@ -89,6 +104,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::unique_ptr<Request>> m_queue;  // under m_mutex; the stops first
     int m_running = 0;                             // under m_mutex: 1 while a request runs
+    bool m_probeAsked = false;                     // under m_mutex: a probe waits or runs
     bool m_finishing = false;                      // under m_mutex
     std::atomic<int> m_stopsAsked{0};
     std::thread m_thread;                          // started with the first request

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -164,6 +165,7 @@ QString SerialObject::failureText(LinkResult result)
         return QStringLiteral("statusCheck failed");
     case LinkResult::WriteFailed:
     case LinkResult::NoReply:
+    case LinkResult::Silent:
         return QStringLiteral("send failed.");
     case LinkResult::Unreadable:
         return QStringLiteral("Send failed for parseResult.");
@@ -182,6 +184,10 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
     // line. A link request gives way to a stop that waits for it, and once a
     // stop has overtaken it, it moves and heats nothing more.
     const Allowed allowed = t_requestAllowed != nullptr ? (*t_requestAllowed)() : Allowed::All;
+    if (allowed == Allowed::NotWhileSilent) {
+        result = LinkResult::Silent;
+        return failureText(result).toStdString();
+    }
     if (streamStopWait() == StopWait::Now || allowed == Allowed::Nothing ||
         (allowed == Allowed::QueriesOnly && !boardprotocol::isPureQuery(code))) {
         result = LinkResult::Stopped;
@@ -453,7 +459,11 @@ void SerialObject::noteReply(LinkResult result)
     // A garbled reply is no answer for the clock, but something did come.
     if (result == LinkResult::Ok)
         m_owedSinceMs.store(NOTHING_OWED);
-    m_silent.store(result == LinkResult::NoReply);
+    const bool silent = result == LinkResult::NoReply;
+    if (silent && !m_silent.exchange(true))
+        ++m_silences;
+    else if (!silent)
+        m_silent.store(false);
 }
 
 int64_t SerialObject::unansweredMs() const
@@ -491,11 +501,39 @@ void SerialObject::noteTemperatures(const QString &reply)
         return;
     std::lock_guard<std::mutex> locker(m_tempMutex);
     m_lastReading = t;
-    // Within the margin the loop's own heating counts as done, the wait's too.
-    if (m_nozzleWaitTarget && t.nozzle >= *m_nozzleWaitTarget - HEATED_MARGIN)
+    // A heat wait ends at its target, not near it: the board holds its queue
+    // until then, and a bed can take minutes for its last degrees. The stall
+    // count starts afresh once it is there.
+    bool reached = false;
+    if (m_nozzleWaitTarget && t.nozzle >= *m_nozzleWaitTarget) {
         m_nozzleWaitTarget.reset();
-    if (m_bedWaitTarget && t.bed >= *m_bedWaitTarget - HEATED_MARGIN)
+        reached = true;
+    }
+    if (m_bedWaitTarget && t.bed >= *m_bedWaitTarget) {
         m_bedWaitTarget.reset();
+        reached = true;
+    }
+    if (reached)
+        markProgress();
+}
+
+namespace {
+// The board reports whole degrees. A target it has not taken yet means the
+// code still waits behind other lines: the board's queue is not held by it.
+bool waitBegun(const boardprotocol::TemperatureReply &r, int reported, double target)
+{
+    return r.valid && std::abs(reported - target) < 1.0;
+}
+}  // namespace
+
+bool SerialObject::HeatWait::nozzleHolds() const
+{
+    return nozzle && waitBegun(reading, reading.nozzleTarget, nozzleTarget) && reading.nozzle < nozzleTarget;
+}
+
+bool SerialObject::HeatWait::bedHolds() const
+{
+    return bed && waitBegun(reading, reading.bedTarget, bedTarget) && reading.bed < bedTarget;
 }
 
 void SerialObject::noteHeatWait(const QString &code)

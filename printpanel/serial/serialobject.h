@@ -30,6 +30,7 @@ public:
         NoReply,       // written whole, but no reply came
         Unreadable,    // written whole, but the reply was garbled (no free-slot count)
         Stopped,       // a stop came first (of the print, or on the board link): nothing written
+        Silent,        // a request of the board link while the board is silent: nothing written
     };
     static QString failureText(LinkResult result);
     // True when the board may have taken the frame: it must never be written again.
@@ -71,6 +72,9 @@ public:
     int64_t unansweredMs() const;
     // The last exchange that ended got no reply at all.
     bool boardSilent() const { return m_silent.load(); }
+    // How many times the board has fallen silent: a request that waited
+    // through a silence is not sent after it.
+    int silences() const { return m_silences.load(); }
     // "M112", then both heaters off ("M140 S0", "M104 S0 T0"). A step the board
     // does not answer is tried again from the "M112" on (its reply gives the
     // free slots back), a pause apart, for as long as keepTrying says; so the
@@ -79,9 +83,11 @@ public:
     bool stopWithHeatersOff(const std::function<bool()> &keepTrying);
     // What a request of the board link may still write: everything; pure
     // queries only (a stop overtook it: it moves and heats nothing more);
-    // nothing (a stop waits for it to end). The link runs each request inside
-    // a RequestScope that says which, on the calling thread.
-    enum class Allowed { All, QueriesOnly, Nothing };
+    // nothing (a stop waits for it to end); nothing, failed as the silence
+    // (the board answers nothing: it must not move or heat when it answers
+    // again, minutes later). The link runs each request inside a RequestScope
+    // that says which, on the calling thread.
+    enum class Allowed { All, QueriesOnly, Nothing, NotWhileSilent };
     class RequestScope {
     public:
         explicit RequestScope(std::function<Allowed()> allowed);
@@ -97,7 +103,8 @@ public:
     // ---- The file's own heat waits ----
     // An "M109" or "M190" the print loop sent holds the board's queue until its
     // heater is there. Each lasts from its send until a reading ("M105", asked
-    // by anyone) shows the heater at the code's target.
+    // by anyone) shows the heater at the code's target, and holds the print
+    // only while the board reports that target (it has begun the code).
     struct HeatWait {
         bool nozzle = false;
         bool bed = false;
@@ -105,6 +112,11 @@ public:
         double bedTarget = 0;
         boardprotocol::TemperatureReply reading;  // the board's last well-formed "M105"
         bool active() const { return nozzle || bed; }
+        // The board has begun the wait (it reports the code's target for that
+        // heater) and the heater is short of that target.
+        bool nozzleHolds() const;
+        bool bedHolds() const;
+        bool holds() const { return nozzleHolds() || bedHolds(); }
     };
     HeatWait heatWait();
     int nozzleCurrentTemp();
@@ -138,6 +150,8 @@ public:
     // The general number form with six significant digits (200, 12.3, 0.5).
     static QString formatNumber(double value);
 
+    // The loop's own heating (the start and the resume) counts as done this
+    // close to its target; a file's heat wait does not (the board holds it).
     static constexpr double HEATED_MARGIN = 2.0;
     static constexpr double PROGRESS_STEP = 0.01;
     static constexpr int MAX_LINE_FOR_FE = 50;
@@ -296,6 +310,7 @@ private:
     static constexpr int64_t NOTHING_OWED = -1;
     std::atomic<int64_t> m_owedSinceMs{NOTHING_OWED};  // steady clock; see unansweredMs
     std::atomic<bool> m_silent{false};
+    std::atomic<int> m_silences{0};
     std::atomic<int> m_stopsUnderway{0};  // stopWithHeatersOff calls running
     // Under m_tempMutex: the last well-formed "M105" and the heat waits' targets.
     boardprotocol::TemperatureReply m_lastReading;

@@ -319,7 +319,7 @@ bool SerialObject::heatWaitHolds()
         return false;
     // The reading is noted by checkCode, which also ends the wait once the heater is there.
     QString reply;
-    return checkCode(QStringLiteral("M105"), reply) == LinkResult::Ok && heatWait().active();
+    return checkCode(QStringLiteral("M105"), reply) == LinkResult::Ok && heatWait().holds();
 }
 
 bool SerialObject::quitRequested() const

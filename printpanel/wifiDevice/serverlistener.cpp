@@ -64,6 +64,15 @@ bool panelCanName(const std::string &name)
 }
 
 QString panelPath(const std::string &path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// The reply to a command the board link refused: the board is silent, and
+// the code will not reach it later either.
+int refused(const char *letter, int number, std::string &reply)
+{
+    reply = head(letter, number) + toStd(SerialObject::failureText(SerialObject::LinkResult::Silent)) + "\r\nok\r\n";
+    ackLog(reply);
+    return -1;
+}
 }  // namespace
 
 ServerListener::ServerListener()
@@ -98,9 +107,15 @@ ServerListener::~ServerListener()
 
 // The slicer asks the board through the board link, like every other
 // requester: only the link and the print loop touch the port.
-void ServerListener::sendSlot(const std::string &code) { BoardLink::instance()->send(QString::fromStdString(code)); }
+bool ServerListener::sendSlot(const std::string &code)
+{
+    return BoardLink::instance()->send(QString::fromStdString(code));
+}
 
-void ServerListener::sendDirect(const std::string &code) { BoardLink::instance()->check(QString::fromStdString(code)); }
+bool ServerListener::sendDirect(const std::string &code)
+{
+    return BoardLink::instance()->check(QString::fromStdString(code));
+}
 
 std::string ServerListener::askBoard(const QString &code)
 {
@@ -115,7 +130,7 @@ std::string ServerListener::askBoard(const QString &code)
         QString text;
     };
     auto answer = std::make_shared<Answer>();
-    BoardLink::instance()->run([answer, code](SerialObject &channel) {
+    const bool asked = BoardLink::instance()->run([answer, code](SerialObject &channel) {
         {
             std::lock_guard<std::mutex> lock(answer->mutex);
             if (answer->abandoned)
@@ -133,6 +148,8 @@ std::string ServerListener::askBoard(const QString &code)
         answer->done = true;
         answer->ready.notify_all();
     });
+    if (!asked)
+        return std::string();  // the board is silent: no answer will come
     std::unique_lock<std::mutex> lock(answer->mutex);
     if (!answer->ready.wait_for(lock, std::chrono::milliseconds(tessaro::silenceScaledMs(kBoardAnswerMs)),
                                 [&answer] { return answer->done; })) {
@@ -161,13 +178,17 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
         switch (number) {
         case 17: case 18: case 144: case 145:
             result = cmd_default(letter, number, std::string(), reply);
-            ackLog(reply);
-            sendSlot("M" + std::to_string(number));
+            if (!sendSlot("M" + std::to_string(number)))
+                result = refused("M", number, reply);
+            else
+                ackLog(reply);
             break;
         case 106: case 107: case 112: case 651: case 652:
             result = cmd_default(letter, number, std::string(), reply);
-            ackLog(reply);
-            sendDirect("M" + std::to_string(number));
+            if (!sendDirect("M" + std::to_string(number)))
+                result = refused("M", number, reply);
+            else
+                ackLog(reply);
             break;
         case 24: case 25: case 26: case 108: case 663:
             result = cmd_default(letter, number, std::string(), reply);
@@ -212,8 +233,8 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
     case 28: cmd_default(letter, number, std::string(), reply); break;
     case 90: case 91:
         cmd_default(letter, number, std::string(), reply);
-        if (!printing)
-            sendSlot("G" + std::to_string(number));
+        if (!printing && !sendSlot("G" + std::to_string(number)))
+            ok = refused("G", number, reply) == 0;
         break;
     default: cmd_default(letter, number, args, reply); break;
     }
@@ -267,9 +288,10 @@ int ServerListener::cmd_G1(const std::string &args, std::string &reply)
     cmd_default("G", 1, std::string(), reply);
     if (LanHost::instance()->isPrinting())
         return 0;
-    if (line.find('E') != std::string::npos)
-        sendSlot("G92 E0");
-    sendSlot(line.empty() ? std::string("G1") : "G1 " + line);
+    if (line.find('E') != std::string::npos && !sendSlot("G92 E0"))
+        return refused("G", 1, reply);
+    if (!sendSlot(line.empty() ? std::string("G1") : "G1 " + line))
+        return refused("G", 1, reply);
     return 0;
 }
 
@@ -281,37 +303,40 @@ int ServerListener::cmd_G92(const std::string &args, std::string &reply)
         return -1;
     }
     cmd_default("G", 92, std::string(), reply);
-    if (!LanHost::instance()->isPrinting())
-        sendSlot(line.empty() ? std::string("G92") : "G92 " + line);
+    if (!LanHost::instance()->isPrinting() && !sendSlot(line.empty() ? std::string("G92") : "G92 " + line))
+        return refused("G", 92, reply);
     return 0;
 }
 
 int ServerListener::cmd_M104(const std::string &args, std::string &reply)
 {
     cmd_default("M", 104, std::string(), reply);
-    ackLog(reply);
     // Never above the nozzle type's maximum, never below zero.
     const int cap = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     const int target = std::max(0, std::min(lan::temperatureArg(args), cap));
-    BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustNozzleTemp(target); });
+    if (!BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustNozzleTemp(target); }))
+        return refused("M", 104, reply);
+    ackLog(reply);
     return 0;
 }
 
 int ServerListener::cmd_M140(const std::string &args, std::string &reply)
 {
     cmd_default("M", 140, std::string(), reply);
-    ackLog(reply);
     qCritical() << kSource << "cmd_M140" << "args:" << args.c_str();
     const int target = std::max(0, std::min(lan::temperatureArg(args), static_cast<int>(kPlatformCap)));
-    BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustPlatformTemp(target); });
+    if (!BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustPlatformTemp(target); }))
+        return refused("M", 140, reply);
+    ackLog(reply);
     return 0;
 }
 
 int ServerListener::cmd_M146(const std::string &args, std::string &reply)
 {
     cmd_default("M", 146, std::string(), reply);
+    if (!sendDirect(lan::lightOn(args) ? "M145" : "M144"))
+        return refused("M", 146, reply);
     ackLog(reply);
-    sendDirect(lan::lightOn(args) ? "M145" : "M144");
     return 0;
 }
 

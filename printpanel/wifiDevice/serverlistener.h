@@ -96,8 +96,9 @@ private:
 
     // Through the board link: a paced code, a code without a credit wait, and
     // a query whose reply the command needs (empty when none came in time).
-    void sendSlot(const std::string &code);
-    void sendDirect(const std::string &code);
+    // False when the board link refused the code (the board is silent): it is never sent.
+    bool sendSlot(const std::string &code);
+    bool sendDirect(const std::string &code);
     std::string askBoard(const QString &code);
     // Runs f on the GUI thread (the watches' timers live there).
     void inGuiThread(std::function<void()> f);

@@ -612,7 +612,7 @@ void BuildPrint::showHeatWait()
     // The board holds the print while a heater of the file's own "M109"/"M190"
     // is short of its target: the page says which, with its reading and target.
     const SerialObject::HeatWait wait = m_job->heatWait();
-    if (!wait.active()) {
+    if (!wait.holds()) {
         if (m_heatWaitShown) {
             m_heatWaitShown = false;
             ui->buildTimelabel->setStyleSheet(m_captionStyle);
@@ -628,12 +628,12 @@ void BuildPrint::showHeatWait()
     const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
     const boardprotocol::TemperatureReply shown = boardprotocol::shownTemperatures(wait.reading, offset);
     // The nozzle's target is the file's own number: the board's plus the offset.
-    const QString text = wait.nozzle ? tr("Heating extruder...\n%1 / %2℃")
-                                           .arg(shown.nozzle)
-                                           .arg(static_cast<int>(std::lround(wait.nozzleTarget)) + offset)
-                                     : tr("Heating platform...\n%1 / %2℃")
-                                           .arg(shown.bed)
-                                           .arg(static_cast<int>(std::lround(wait.bedTarget)));
+    const QString text = wait.nozzleHolds() ? tr("Heating extruder...\n%1 / %2℃")
+                                                  .arg(shown.nozzle)
+                                                  .arg(static_cast<int>(std::lround(wait.nozzleTarget)) + offset)
+                                            : tr("Heating platform...\n%1 / %2℃")
+                                                  .arg(shown.bed)
+                                                  .arg(static_cast<int>(std::lround(wait.bedTarget)));
     m_heatWaitShown = true;
     ui->buildTimelabel->setText(text);
     ui->buildTimelabel->show();

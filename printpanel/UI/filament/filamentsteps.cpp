@@ -95,21 +95,28 @@ void startFeed(const QString &move)
 
 void heatersOff()
 {
-    if (BoardLink *board = link())
-        board->run([](SerialObject &serial) { serial.stopStelvoIIHeating(); });
+    BoardLink *board = link();
+    if (board == nullptr)
+        return;
+    // A silent board gets no request but a stop: the heaters must still go
+    // off once it answers again.
+    if (!board->run([](SerialObject &serial) { serial.stopStelvoIIHeating(); }))
+        board->stop();
 }
 
 void stopAndCool()
 {
-    check(QStringLiteral("M112"));
-    heatersOff();
+    // "M112" and both heaters off, tried again until the board answers them.
+    if (BoardLink *board = link())
+        board->stop();
 }
 
 void stopOnCancel()
 {
-    check(QStringLiteral("M112"));
     if (Preheat::preheatState != 0)
-        heatersOff();
+        stopAndCool();
+    else
+        check(QStringLiteral("M112"));
 }
 
 void homingDone()

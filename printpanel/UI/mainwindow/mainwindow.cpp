@@ -598,6 +598,8 @@ void MainWindow::publishEndstopText(const QString &text)
 void MainWindow::applyReadings(const StatusReadings &r)
 {
     m_pollInFlight = false;
+    if (!r.whole)
+        return;
     // 1. Filament edge: the cloud report hears only of changes; a failed or
     // garbled reply keeps the last known state.
     bool present;

@@ -50,22 +50,23 @@ void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozz
         const int nozzle = readTemperatures(r.temperatureReply, nozzleOffset).currentNozzle;
         serial.serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
     }
+    // The last exchange too may have gone unanswered, or have been refused.
+    r.whole = !giveWay();
 }
 
 bool StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
 {
-    using Result = std::optional<StatusReadings>;
     BoardLink *link = BoardLink::instance();
     if (link->channel() != nullptr && link->channel()->boardSilent() && link->pending() > 0)
         return false;
-    link->run<Result>(
-        [stop = m_stop, withEndstops, printing, nozzleOffset](SerialObject &serial) {
-            return exchange(serial, withEndstops, printing, nozzleOffset, *stop);
+    auto readings = std::make_shared<std::optional<StatusReadings>>();
+    return link->probe(
+        [readings, stop = m_stop, withEndstops, printing, nozzleOffset](SerialObject &serial) {
+            *readings = exchange(serial, withEndstops, printing, nozzleOffset, *stop);
         },
         context,
-        [done = std::move(done)](const Result &readings) {
-            if (readings && done)
-                done(*readings);
+        [readings, done = std::move(done)] {
+            if (*readings && done)
+                done(**readings);
         });
-    return true;
 }

@@ -19,6 +19,10 @@ struct StatusReadings {
     QString endstopReply;                 // "M119", while a slicer holds the LAN link
     bool printing = false;
     QString positionReply;                // "M114" while a print page is open
+    // Every exchange of the tick was made. A tick that gave way (the board is
+    // silent, or a stop waits) holds half-read replies: none is a reading (a
+    // missing "M105" is no 0 degrees, a missing "M114" no extruder at 0).
+    bool whole = false;
 };
 
 class StatusPoller {
@@ -31,16 +35,20 @@ public:
 
     // Asks the board link for the exchanges of one tick; `done` runs on the
     // context's thread with the readings, unless the poll was stopped or the
-    // context is gone. While the board answers nothing, a tick waits for no
-    // other request and none for it: false, nothing asked, unless the link is
-    // idle (the board is then asked whether it answers again).
+    // context is gone. The tick is the link's probe: while the board answers
+    // nothing, it is the one request the link still sends, so that the
+    // board's return is noticed; it then asks "M113" only, one exchange that
+    // costs the whole read time-out, and gives way to a stop. While the board
+    // is silent and the link has other work (a stop trying again), nothing is
+    // asked: false.
     bool poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
 
     // The exchanges of one tick, in the tick's order: "M113", "M105", "M119"
     // (withEndstops), then "M114" while printing, else the idle fan ("M106"
     // above kWarmNozzle with the offset added, else "M107"). Nothing once
     // `stop` is set; no more after an exchange the board did not answer or
-    // once a stop waits for the link (the readings stay as far as they got).
+    // once a stop waits for the link (the readings stay as far as they got,
+    // and are not whole).
     // On the link's thread.
     static std::optional<StatusReadings> exchange(SerialObject &serial, bool withEndstops, bool printing,
                                                   int nozzleOffset, const std::atomic<bool> &stop);

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,68 @@ TEST_F(BoardLinkTest, AStopGoesFirstAndWhatItOvertookOnlyAsksAfterIt)
     EXPECT_TRUE(replies[1].ok());
     EXPECT_EQ(replies[2].code, "G1 X6");
     EXPECT_TRUE(replies[2].ok());
+}
+
+// While the board is silent a request is refused at once, unsent; one asked
+// before the silence and waiting through it is not sent after it either. A
+// stop and an "M112" still go, and are all a board that answers again gets.
+TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
+{
+    using R = SerialObject::LinkResult;
+    BoardLink *link = BoardLink::instance();
+    std::promise<void> letGo;
+    std::shared_future<void> held = letGo.get_future().share();
+    link->run([held](SerialObject &) { held.wait(); });
+    QObject context;
+    std::vector<BoardReply> replies;
+    auto record = [&](const BoardReply &r) { replies.push_back(r); };
+    EXPECT_TRUE(link->check("M105", &context, record));
+    EXPECT_TRUE(link->send("G1 X8", &context, record));
+    bool stopped = false;
+    link->stop(&context, [&] { stopped = true; });
+    g_board->setFault(Fault::Silent, true);
+    letGo.set_value();
+    // The stop finds the silence and tries again; the two wait behind it.
+    turn([] { return g_channel->boardSilent(); });
+    ASSERT_TRUE(g_channel->boardSilent());
+
+    const int waiting = link->pending();
+    EXPECT_FALSE(link->send("M140 S77", &context, record));
+    bool ran = false;
+    EXPECT_FALSE(link->run([&ran](SerialObject &s) {
+        ran = true;
+        s.serialSendCode("G1 X9");
+    }));
+    EXPECT_EQ(link->pending(), waiting) << "the queue grew while the board was silent";
+    turn([&] { return replies.size() == 1; });
+    ASSERT_EQ(replies.size(), 1u) << "a refused request is answered at once";
+    EXPECT_EQ(replies[0].code, "M140 S77");
+    EXPECT_EQ(replies[0].result, R::Silent);
+    EXPECT_EQ(replies[0].text, SerialObject::failureText(R::NoReply));
+    EXPECT_TRUE(link->check("M112"));
+
+    g_board->setFault(Fault::Silent, false);
+    turn([&] { return stopped && link->pending() == 0 && replies.size() == 3; });
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[1].code, "M105");
+    EXPECT_EQ(replies[1].result, R::Silent);
+    EXPECT_EQ(replies[2].code, "G1 X8");
+    EXPECT_EQ(replies[2].result, R::Silent);
+    std::vector<std::string> codes = g_board->receivedCodes();
+    // What the silent board got: the stop's "M112" (tried again), then once it answers, the rest.
+    const auto answering = std::find_if(codes.begin(), codes.end(), [](const std::string &c) { return c != "M112"; });
+    EXPECT_EQ(std::vector<std::string>(answering, codes.end()),
+              (std::vector<std::string>{"M140 S0", "M104 S0 T0", "M112"}));
+
+    // Asked after it answers, a request goes again.
+    g_board->clearTrace();
+    EXPECT_TRUE(link->send("G1 X10", &context, record));
+    turn([&] { return replies.size() == 4; });
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_TRUE(replies[3].ok());
+    EXPECT_EQ(g_board->receivedCodes(), std::vector<std::string>{"G1 X10"});
 }
 
 TEST_F(BoardLinkTest, StopsKeepTheOrderTheyWereAskedIn)

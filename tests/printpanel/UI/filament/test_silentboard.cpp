@@ -1,8 +1,9 @@
 // The filament pages as the product opens them (the main window with the
 // wiring that start-up installs). The change, load and manual feed pages
 // while the board does not answer at all: each tap changes the screen at
-// once, while the page's own requests still wait on the board, and the page's
-// last words go out once the board answers again. A print after a manual feed
+// once, while the page's own requests still wait on the board; once the board
+// answers again it gets the page's stop (the queue emptied, heaters off) and
+// nothing the page asked during the silence. A print after a manual feed
 // heats.
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
@@ -37,12 +38,10 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
     struct Case {
         const char *entry, *close;
         std::function<QWidget *()> page;
-        std::vector<std::string> lastWords;
     } cases[] = {
-        {"unload", "close", [] { return UnloadFilament::instUnloadFilament; }, {"M112", "M18", "G92 E0"}},
-        {"load", "close", [] { return LoadFilament::instLoadFilament; }, {"M112", "G1 Z-1000 F300", "M112", "M18"}},
-        {"manual", "back", [] { return ManualLoadFilament::instManualLoadFilament; },
-         {"M112", "G1 Z-1000 F300", "M112", "M18"}},
+        {"unload", "close", [] { return UnloadFilament::instUnloadFilament; }},
+        {"load", "close", [] { return LoadFilament::instLoadFilament; }},
+        {"manual", "back", [] { return ManualLoadFilament::instManualLoadFilament; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
@@ -68,11 +67,18 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
         EXPECT_GT(BoardLink::instance()->pending(), 0);
         EXPECT_NE(Filament::instFilament, nullptr);  // the menu is back beneath
 
-        // Once the board answers again the page's last words reach it, in order.
+        // Once the board answers again, its stop reaches it first; nothing the
+        // page asked during the silence moves or heats the idle printer then.
         g_board->clearTrace();
         g_board->setFault(boardsim::Fault::Silent, false);
         ASSERT_TRUE(settle());
-        EXPECT_TRUE(inOrder(commands(), c.lastWords)) << joined(commands());
+        const std::vector<std::string> after = commands();
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), "M112") << joined(after);
+        for (const std::string &code : after)
+            EXPECT_TRUE(code == "M112" || code == "M140 S0" || code == "M104 S0 T0" || code == "M107")
+                << code << " in " << joined(after);
+        EXPECT_EQ(g_board->nozzleTarget(), 0);
     }
     closeWiredMainWindow(window);
     waitGuardIdle();
