@@ -131,11 +131,15 @@ TEST_F(BoardLinkTest, AStopGoesFirstAndWhatItOvertookOnlyAsksAfterIt)
     std::shared_future<void> held = letGo.get_future().share();
     // The request that runs when the stop is asked: its later codes come after the stop.
     SerialObject::LinkResult runningMove = SerialObject::LinkResult::Ok;
-    link->run([held, &runningMove](SerialObject &channel) {
+    std::promise<void> running;
+    link->run([held, &runningMove, &running](SerialObject &channel) {
+        running.set_value();
         held.wait();
         QString reply;
         runningMove = channel.sendPaced("G1 X7", reply);
     });
+    // Asked before the link's thread took that request up, the stop would run first and at once.
+    running.get_future().wait();
     QObject context;
     std::vector<BoardReply> replies;
     auto record = [&](const BoardReply &r) { replies.push_back(r); };
@@ -170,7 +174,12 @@ TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
     BoardLink *link = BoardLink::instance();
     std::promise<void> letGo;
     std::shared_future<void> held = letGo.get_future().share();
-    link->run([held](SerialObject &) { held.wait(); });
+    std::promise<void> running;
+    link->run([held, &running](SerialObject &) {
+        running.set_value();
+        held.wait();
+    });
+    running.get_future().wait();  // the stop below comes while the link's thread is busy
     QObject context;
     std::vector<BoardReply> replies;
     auto record = [&](const BoardReply &r) { replies.push_back(r); };
