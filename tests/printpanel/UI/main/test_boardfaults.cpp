@@ -44,6 +44,7 @@
 #include "boardchannel.h"
 #include "lan_client.h"
 #include "platform/timescale.h"
+#include "printpagefaults.h"
 #include "serial/boardlink.h"
 #include "serial/printjob.h"
 #include "src/NetworkServer.h"
@@ -53,8 +54,7 @@ namespace {
 
 using boardsim::Fault;
 using Codes = std::vector<std::string>;
-
-bool waitFor(const std::function<bool()> &done, int ms = 60000) { return QTest::qWaitFor(done, ms); }
+using namespace printfaults;
 
 std::string plainJob(const std::string &name, int moves)
 {
@@ -66,60 +66,10 @@ std::string plainJob(const std::string &name, int moves)
     return path;
 }
 
-// The n-th move line of plainJob.
-std::string move(int i) { return "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 40) + " F3000"; }
-
-bool received(const std::string &code)
-{
-    const Codes codes = g_board->receivedCodes();
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // A move line of plainJob (the park moves have other feed rates or no X).
 bool isPrintLine(const std::string &c) { return c.rfind("G1 X", 0) == 0 && c.find(" F3000") != std::string::npos; }
 
 size_t frames() { return g_board->receivedCodes().size(); }
-
-void press(QWidget *w, const char *name)
-{
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
-    auto *b = w->findChild<QToolButton *>(QLatin1String(name));
-    ASSERT_NE(b, nullptr) << name;
-    QPointer<QToolButton> alive(b);
-    QTest::mousePress(b, Qt::LeftButton);
-    if (alive)
-        QTest::mouseRelease(b, Qt::LeftButton);
-}
-
-// Presses the page's stop and answers YES once the confirmation is open (a
-// poll: the press's own event processing may come before the dialog exists).
-void stopWithYes(QWidget *page)
-{
-    QTimer yes;
-    QObject::connect(&yes, &QTimer::timeout, [&yes] {
-        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
-        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
-            return;
-        yes.stop();
-        QTest::mousePress(d->findChild<QToolButton *>(QStringLiteral("ok")), Qt::LeftButton);
-    });
-    yes.start(10);
-    press(page, "stop");
-}
-
-QString noticeText()
-{
-    OneButtonDialog *d = OneButtonDialog::instOneButtonDialog;
-    auto *l = d != nullptr ? d->findChild<QLabel *>(QStringLiteral("label")) : nullptr;
-    return l != nullptr ? l->text() : QString();
-}
-
-QString waitText()
-{
-    OneLableDialog *d = OneLableDialog::instOneLableDialog;
-    auto *l = d != nullptr && d->isVisible() ? d->findChild<QLabel *>() : nullptr;
-    return l != nullptr ? l->text() : QString();
-}
 
 // The job of the open print page, once its pause is in place.
 bool pausedAndLive(BuildPrint *page)
@@ -344,7 +294,6 @@ TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
     EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
 }
 
-
 // The board falls silent during a pause, at a frame of the loop's retract,
 // of the loop's park poll, or of the page's park (the page's own poll then
 // meets the silence): the print ends as "The printer stopped answering" within
@@ -486,12 +435,6 @@ void screenshot(const char *name, QWidget *window, QWidget *page)
     page->render(&painter, QPoint(0, 30));
     painter.end();
     EXPECT_TRUE(screen.save(QString::fromLocal8Bit(dir) + "/" + name + ".png"));
-}
-
-QString caption(QWidget *page)
-{
-    auto *l = page->findChild<QLabel *>(QStringLiteral("buildTimelabel"));
-    return l != nullptr && l->isVisible() ? l->text() : QString();
 }
 
 // The file's own "M109" after its first moves, on a board that heats at a rate.

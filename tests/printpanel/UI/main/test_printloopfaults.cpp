@@ -28,6 +28,7 @@
 #include "boardchannel.h"
 #include "lan_client.h"
 #include "platform/timescale.h"
+#include "printpagefaults.h"
 #include "serial/boardlink.h"
 #include "serial/printjob.h"
 #include "src/NetworkServer.h"
@@ -38,10 +39,7 @@ namespace {
 using boardsim::Fault;
 using Codes = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
-
-bool waitFor(const std::function<bool()> &done, int ms = 60000) { return QTest::qWaitFor(done, ms); }
-
-std::string move(int i) { return "G1 X" + std::to_string(i % 50) + " Y" + std::to_string(i % 40) + " F3000"; }
+using namespace printfaults;
 
 // A job of `moves` moves with the file's own "M109 S230" before move `waitAt`.
 std::string heatWaitJob(const std::string &name, int moves, int waitAt)
@@ -55,62 +53,6 @@ std::string heatWaitJob(const std::string &name, int moves, int waitAt)
     const std::string path = *g_root / ("/data/" + name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
-}
-
-bool received(const std::function<bool(const std::string &)> &match)
-{
-    const Codes codes = g_board->receivedCodes();
-    return std::any_of(codes.begin(), codes.end(), match);
-}
-bool received(const std::string &code)
-{
-    return received([&code](const std::string &c) { return c == code; });
-}
-
-QString noticeText()
-{
-    OneButtonDialog *d = OneButtonDialog::instOneButtonDialog;
-    auto *l = d != nullptr ? d->findChild<QLabel *>(QStringLiteral("label")) : nullptr;
-    return l != nullptr ? l->text() : QString();
-}
-
-QString waitText()
-{
-    OneLableDialog *d = OneLableDialog::instOneLableDialog;
-    auto *l = d != nullptr && d->isVisible() ? d->findChild<QLabel *>() : nullptr;
-    return l != nullptr ? l->text() : QString();
-}
-
-QString caption(QWidget *page)
-{
-    auto *l = page->findChild<QLabel *>(QStringLiteral("buildTimelabel"));
-    return l != nullptr && l->isVisible() ? l->text() : QString();
-}
-
-void press(QWidget *w, const char *name)
-{
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
-    auto *b = w->findChild<QToolButton *>(QLatin1String(name));
-    ASSERT_NE(b, nullptr) << name;
-    QPointer<QToolButton> alive(b);
-    QTest::mousePress(b, Qt::LeftButton);
-    if (alive)
-        QTest::mouseRelease(b, Qt::LeftButton);
-}
-
-// Presses the page's stop and answers YES once the confirmation is open.
-void stopWithYes(QWidget *page)
-{
-    QTimer yes;
-    QObject::connect(&yes, &QTimer::timeout, [&yes] {
-        TwoButtonDialog *d = TwoButtonDialog::instTwoButtonDialog;
-        if (d == nullptr || !d->isVisible() || OneTimesClicked()->isHasClicked())
-            return;
-        yes.stop();
-        QTest::mousePress(d->findChild<QToolButton *>(QStringLiteral("ok")), Qt::LeftButton);
-    });
-    yes.start(10);
-    press(page, "stop");
 }
 
 // Milliseconds of real time since `since`.
