@@ -10,6 +10,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
+#include <algorithm>
+
 
 namespace {
 const int kScreenWidth = 240;
@@ -99,6 +101,21 @@ QString lineText(const QString &text, int from, int to)
     return text.mid(from, end - from);
 }
 
+// How far a line's ink reaches past its advance on the left and on the right:
+// script and italic faces (the mathematical letters' fallback fonts) overhang.
+QMargins overhang(const QFontMetrics &metrics, const QString &line)
+{
+    const QRect ink = metrics.boundingRect(line);
+    return QMargins(std::max(0, -ink.left()), 0, std::max(0, ink.right() + 1 - metrics.horizontalAdvance(line)), 0);
+}
+
+// The width a line takes when drawn: its advance and its overhang.
+int drawnWidth(const QFontMetrics &metrics, const QString &line)
+{
+    const QMargins over = overhang(metrics, line);
+    return metrics.horizontalAdvance(line) + over.left() + over.right();
+}
+
 // The label's plain paragraph broken into lines no wider than width where the
 // text allows it: at its line-break opportunities, and inside a word only when
 // the word alone is wider than a line.
@@ -114,7 +131,7 @@ void wrapParagraph(const QString &text, const QFontMetrics &metrics, int width, 
         opportunities.append(p);
     if (opportunities.isEmpty() || opportunities.last() != text.size())
         opportunities.append(text.size());
-    auto fits = [&](int from, int to) { return metrics.horizontalAdvance(lineText(text, from, to)) <= width; };
+    auto fits = [&](int from, int to) { return drawnWidth(metrics, lineText(text, from, to)) <= width; };
     int from = 0;
     while (from < text.size()) {
         int end = -1;
@@ -179,8 +196,10 @@ protected:
         QStyleOption option;
         option.initFrom(label);
         for (const QString &line : lines) {
-            label->style()->drawItemText(&painter, QRect(box.left(), y, box.width(), metrics.lineSpacing()), flags,
-                                         option.palette, label->isEnabled(), line, label->foregroundRole());
+            // Placed by its advance in a box less its overhang, so that its ink stays in the label's box.
+            const QRect lineBox = QRect(box.left(), y, box.width(), metrics.lineSpacing()) - overhang(metrics, line);
+            label->style()->drawItemText(&painter, lineBox, flags, option.palette, label->isEnabled(), line,
+                                         label->foregroundRole());
             y += metrics.lineSpacing();
         }
         return true;
@@ -253,7 +272,7 @@ void fitLabelText(QLabel *label)
             const QRect box = textBox(label);
             const QStringList wrapped = wrappedLines(label->text(), font, box.width());
             for (const QString &line : wrapped)
-                if (m.horizontalAdvance(line) > box.width())
+                if (drawnWidth(m, line) > box.width())
                     return false;
             return wrapped.size() * m.lineSpacing() <= box.height();
         };
