@@ -234,7 +234,7 @@ void ServerListener::cmdReceived(const std::string &letter, int number, const st
     case 90: case 91:
         cmd_default(letter, number, std::string(), reply);
         if (!printing && !sendSlot("G" + std::to_string(number)))
-            ok = refused("G", number, reply) == 0;
+            refused("G", number, reply);
         break;
     default: cmd_default(letter, number, args, reply); break;
     }
