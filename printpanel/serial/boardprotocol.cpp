@@ -143,6 +143,19 @@ std::optional<int> readCredits(const std::string &reply)
     return static_cast<int>(value);
 }
 
+std::optional<int> readFreeSlots(const std::string &reply)
+{
+    size_t end = reply.size();
+    while (end > 0 && (reply[end - 1] == '\n' || reply[end - 1] == '\r' || reply[end - 1] == ' '))
+        --end;
+    if (end <= 3 || reply.compare(0, 3, "ok ") != 0)
+        return std::nullopt;
+    for (size_t i = 3; i < end; ++i)
+        if (reply[i] < '0' || reply[i] > '9')
+            return std::nullopt;
+    return readCredits(reply.substr(3, end - 3));
+}
+
 std::optional<QString> readFirmwareVersion(const QString &reply)
 {
     const QString line = reply.trimmed();
@@ -195,6 +208,26 @@ GcodeLine tokenize(const QString &line)
             g.words.append(code.mid(start, i - start));
     }
     return g;
+}
+
+HeaterWord readHeaterWord(const GcodeLine &line)
+{
+    HeaterWord w;
+    if (line.is("M104") || line.is("M109"))
+        w.heater = HeaterWord::Nozzle;
+    else if (line.is("M140") || line.is("M190"))
+        w.heater = HeaterWord::Bed;
+    else
+        return w;
+    const std::optional<QString> target = line.value(QLatin1Char('S'));
+    w.on = target && target->toDouble() > 0;
+    return w;
+}
+
+bool isHeaterOff(const QString &code)
+{
+    const HeaterWord w = readHeaterWord(tokenize(code));
+    return w.heater != HeaterWord::None && !w.on;
 }
 
 bool isPureQuery(const std::string &code)

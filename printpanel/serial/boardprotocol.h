@@ -54,6 +54,10 @@ std::optional<bool> readMotionDone(const QString &reply);
 // the first run of digits (capped at 10^9); nothing when the reply has none.
 std::optional<int> readCredits(const std::string &reply);
 
+// The same count when the reply is that and nothing else ("ok 7"): the
+// replies of queries ("T:..", "ok X:..", "ok F") carry none.
+std::optional<int> readFreeSlots(const std::string &reply);
+
 // "M901": the firmware's version text after "ok " (empty when absent).
 std::optional<QString> readFirmwareVersion(const QString &reply);
 // "M901" as the About page shows it ("ok FW2.1.0 20220414" gives "2.1.0"): the
@@ -77,6 +81,18 @@ struct GcodeLine {
     bool has(QChar letter) const { return value(letter).has_value(); }
 };
 GcodeLine tokenize(const QString &line);
+
+// What a heater code says: the nozzle's ("M104", "M109") or the bed's
+// ("M140", "M190") target, on when above zero; the board takes a missing or
+// negative target as off.
+struct HeaterWord {
+    enum Heater { None, Nozzle, Bed };
+    Heater heater = None;
+    bool on = false;
+};
+HeaterWord readHeaterWord(const GcodeLine &line);
+// A heater code that switches its heater off.
+bool isHeaterOff(const QString &code);
 
 // Pure queries: asking again changes nothing on the board.
 bool isPureQuery(const std::string &code);

@@ -201,7 +201,8 @@ bool PrintJob::allowed(State from, State to)
     case S::Pausing:
     case S::Paused:
         return to == S::Pausing || to == S::Paused || to == S::Printing || to == S::Resuming || to == S::Stopping;
-    case S::Resuming: return to == S::Printing || to == S::Pausing || to == S::Stopping;
+    // A resume the board did not take leaves the print paused.
+    case S::Resuming: return to == S::Printing || to == S::Pausing || to == S::Paused || to == S::Stopping;
     // A cancel can cross the loop's own pause or resume report; its quit follows.
     case S::Stopping: return to == S::Pausing || to == S::Printing;
     case S::Finishing: return to == S::Finished || to == S::Stopping;
@@ -351,8 +352,18 @@ void PrintJob::requestResume()
     // and that M112 empties the board's queue. Let through at once, the loop's
     // reheat codes could be emptied by it, and the resume would wait for good
     // for heaters nobody had set.
+    // One that fails (the board is silent: refused, or dropped once it fell
+    // silent) never reaches the loop: the print stays paused, and is told.
     SerialObject *loop = m_link;
-    BoardLink::instance()->run([loop](SerialObject &) { loop->slo_printingContinue(); });
+    BoardLink::instance()->run([loop](SerialObject &) { loop->slo_printingContinue(); }, this,
+                               [this](const BoardReply &outcome) {
+                                   if (outcome.ok())
+                                       return;
+                                   qCritical() << kSource << "requestResume" << "not taken:" << outcome.text;
+                                   if (state() == State::Resuming)
+                                       moveTo(State::Paused);
+                                   emit resumeFailed();
+                               });
 }
 
 void PrintJob::watchSilence()

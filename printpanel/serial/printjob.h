@@ -132,6 +132,9 @@ signals:
     // (told once, by the job itself, whatever the loop is doing).
     void printError(const QString &reason);
     void movesDone(PrintJob::MoveWait which);
+    // A resume asked of the loop did not reach it (the board is silent): the
+    // job is paused again.
+    void resumeFailed();
     void movesStuck(PrintJob::MoveWait which);
 
 private:

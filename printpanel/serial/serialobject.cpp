@@ -25,18 +25,47 @@ QString SerialObject::dev;
 int SerialObject::m_gpioBufCheckFd = -1;
 
 namespace {
-// What the board link's request that this thread runs may still write.
-thread_local const std::function<SerialObject::Allowed()> *t_requestAllowed = nullptr;
-}  // namespace
+// The board link's request that this thread runs, if any.
+thread_local SerialObject::RequestControl *t_request = nullptr;
 
-SerialObject::RequestScope::RequestScope(std::function<Allowed()> allowed)
-    : m_allowed(std::move(allowed)), m_outer(t_requestAllowed)
+SerialObject::Allowed requestAllowed(bool writing)
 {
-    t_requestAllowed = m_allowed ? &m_allowed : nullptr;
+    return t_request != nullptr ? t_request->allowed(writing) : SerialObject::Allowed::All;
 }
 
-SerialObject::RequestScope::~RequestScope() { t_requestAllowed = m_outer; }
+// Why a request may not write `code` now, or nothing when it may.
+std::optional<SerialObject::LinkResult> refusal(SerialObject::Allowed allowed, const std::string &code)
+{
+    using A = SerialObject::Allowed;
+    using R = SerialObject::LinkResult;
+    switch (allowed) {
+    case A::All:
+        return std::nullopt;
+    case A::NotWhileSilent:
+        return R::Silent;
+    case A::Withdrawn:
+        return R::Withdrawn;
+    case A::Nothing:
+        return R::Stopped;
+    case A::QueriesOnly:
+        // Overtaken by a stop: it asks, and it may still switch a heater off.
+        if (boardprotocol::isPureQuery(code) || boardprotocol::isHeaterOff(QString::fromStdString(code)))
+            return std::nullopt;
+        return R::Stopped;
+    }
+    return std::nullopt;
+}
 
+void tellRequest(SerialObject::LinkResult result, const QString &reply)
+{
+    if (t_request != nullptr)
+        t_request->exchanged(result, reply);
+}
+}  // namespace
+
+SerialObject::RequestScope::RequestScope(RequestControl *control) : m_outer(t_request) { t_request = control; }
+
+SerialObject::RequestScope::~RequestScope() { t_request = m_outer; }
 
 // Holds the one channel; destroyed at process exit.
 struct SerialObjectHolder {
@@ -166,6 +195,7 @@ QString SerialObject::failureText(LinkResult result)
     case LinkResult::WriteFailed:
     case LinkResult::NoReply:
     case LinkResult::Silent:
+    case LinkResult::Withdrawn:
         return QStringLiteral("send failed.");
     case LinkResult::Unreadable:
         return QStringLiteral("Send failed for parseResult.");
@@ -182,14 +212,13 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
     // Once its print is asked to stop, the loop begins no exchange but its
     // closing code: a stop's "M112" asked meanwhile is never followed by a
     // line. A link request gives way to a stop that waits for it, and once a
-    // stop has overtaken it, it moves and heats nothing more.
-    const Allowed allowed = t_requestAllowed != nullptr ? (*t_requestAllowed)() : Allowed::All;
-    if (allowed == Allowed::NotWhileSilent) {
-        result = LinkResult::Silent;
+    // stop has overtaken it, it moves and heats nothing more. A query binds
+    // nobody: the request can still be withdrawn after it.
+    if (const std::optional<LinkResult> refused = refusal(requestAllowed(!boardprotocol::isPureQuery(code)), code)) {
+        result = *refused;
         return failureText(result).toStdString();
     }
-    if (streamStopWait() == StopWait::Now || allowed == Allowed::Nothing ||
-        (allowed == Allowed::QueriesOnly && !boardprotocol::isPureQuery(code))) {
+    if (streamStopWait() == StopWait::Now) {
         result = LinkResult::Stopped;
         return failureText(result).toStdString();
     }
@@ -218,10 +247,12 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
             // A reply too long for its room (no line end) is read but unreadable.
             result = reply == Serial::READ_FAILED_TEXT ? LinkResult::Unreadable : LinkResult::Ok;
             noteReply(result);
+            noteHeaterWords(code, reply, result);
             return reply;
         }
         result = LinkResult::NoReply;
         noteReply(result);
+        noteHeaterWords(code, reply, result);
         // After a stop of the print the query is not asked again: no new
         // exchange begins once the one in flight has ended.
         if (!mayRepeat || streamStopWait() != StopWait::None)
@@ -276,14 +307,96 @@ SerialObject::LinkResult SerialObject::checkCode(const QString &code, QString &r
                 bufsizeFlag.store(*credits);
     }
     reply = QString::fromLocal8Bit(text.c_str());
-    if (result != LinkResult::Ok)
-        return result;
-    if (words.is("M105"))
+    tellRequest(result, reply);
+    if (result == LinkResult::Ok && words.is("M105"))
         noteTemperatures(reply);
-    if (words.is("M112"))
-        clearHeatWaits();
+    if (words.is("M112")) {
+        if (result == LinkResult::Ok)
+            clearHeatWaits();
+        // The queue it emptied may have held a heater's off word: that word
+        // goes again now, so the board's last word on that heater is off.
+        if (heard(result)) {
+            const LinkResult offs = sendHeatersOffOwed();
+            if (!heard(offs)) {
+                result = offs;
+                reply = failureText(offs);
+            }
+        }
+    }
     return result;
 }
+
+SerialObject::LinkResult SerialObject::sendHeatersOffOwed()
+{
+    bool bed, nozzle;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        bed = m_heaterWords.bed.resend;
+        nozzle = m_heaterWords.nozzle.resend;
+    }
+    LinkResult first = LinkResult::Ok;
+    QString reply;
+    // The bed first, as every stop of the panel has sent them.
+    for (const auto &[owed, code] : {std::pair{bed, "M140 S0"}, std::pair{nozzle, "M104 S0 T0"}}) {
+        if (!owed)
+            continue;
+        const LinkResult r = sendPaced(QString::fromLatin1(code), reply);
+        if (!heard(r) && heard(first))
+            first = r;
+    }
+    return first;
+}
+
+void SerialObject::noteHeaterWords(const std::string &code, const std::string &reply, LinkResult result)
+{
+    HeaterWords &h = m_heaterWords;
+    const std::optional<int> free = result == LinkResult::Ok ? boardprotocol::readFreeSlots(reply) : std::nullopt;
+    // Every word written before (this one too) has been carried out.
+    const auto carriedOut = [](Heater &heater) {
+        heater.offQueued = false;
+        heater.mayBeOn = heater.mayBeOn && heater.lastWordOn;
+    };
+    // Only "M" codes touch the heaters or tell of the queue; a print's moves are not read again.
+    const boardprotocol::GcodeLine words =
+        !code.empty() && code[0] == 'M' ? boardprotocol::tokenize(QString::fromStdString(code)) : boardprotocol::GcodeLine();
+    if (words.is("M112")) {
+        // Written, it may have emptied the queue, answered or not.
+        for (Heater *heater : {&h.nozzle, &h.bed}) {
+            heater->resend = heater->resend || heater->offQueued;
+            heater->offQueued = false;
+        }
+        if (free)
+            h.capacity = *free;
+    } else if (words.is("M121") || words.is("M122")) {
+        // The moves are done.
+        if (result == LinkResult::Ok && boardprotocol::readMotionDone(QString::fromStdString(reply)).value_or(false)) {
+            carriedOut(h.nozzle);
+            carriedOut(h.bed);
+        }
+    } else if (const boardprotocol::HeaterWord w = boardprotocol::readHeaterWord(words);
+               w.heater != boardprotocol::HeaterWord::None) {
+        Heater &heater = w.heater == boardprotocol::HeaterWord::Nozzle ? h.nozzle : h.bed;
+        heater.lastWordOn = w.on;
+        if (w.on) {
+            // A target set again makes an earlier off word nobody's concern.
+            heater.mayBeOn = true;
+            heater.offQueued = heater.resend = false;
+        } else {
+            // Only an off word that switches a heater off matters if emptied.
+            heater.offQueued = heater.mayBeOn;
+            if (heard(result))
+                heater.resend = false;
+        }
+    }
+    // Every slot free after this frame: the queue is empty.
+    if (free && h.capacity > 0 && *free >= h.capacity) {
+        carriedOut(h.nozzle);
+        carriedOut(h.bed);
+    }
+    publishResendOwed();
+}
+
+void SerialObject::publishResendOwed() { m_offResendOwed.store(m_heaterWords.nozzle.resend || m_heaterWords.bed.resend); }
 
 int SerialObject::parseResult(const std::string &reply, int &count)
 {
@@ -294,7 +407,7 @@ int SerialObject::parseResult(const std::string &reply, int &count)
     return 0;
 }
 
-int SerialObject::statusCheck()
+int SerialObject::statusCheck(const std::string &code)
 {
     int polls = 0;
     int stopPolls = 0;
@@ -310,6 +423,10 @@ int SerialObject::statusCheck()
             return -1;
         }
         while (level == 1) {
+            // A link request that may no longer write this code (a stop waits,
+            // the board fell silent, its asker gave up) waits no longer.
+            if (refusal(requestAllowed(false), code))
+                return -1;
             const StopWait stop = streamStopWait();
             if (stop == StopWait::Now || (stop == StopWait::Grace && ++stopPolls > STOP_GRACE_POLLS)) {
                 qDebug() << "statusCheck: the print was asked to quit";
@@ -388,6 +505,14 @@ QString SerialObject::serialSendCode(const QString &code)
 
 SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &reply)
 {
+    const LinkResult result = sendPacedOnce(code, reply);
+    tellRequest(result, reply);
+    return result;
+}
+
+SerialObject::LinkResult SerialObject::sendPacedOnce(const QString &code, QString &reply)
+{
+    const std::string bytes = localBytes(code);
     if (!m_gpio_mutex.try_lock_for(std::chrono::milliseconds(tessaro::scaledMs(GPIO_MUTEX_TIMEOUT_MS)))) {
         qDebug() << " obtian m_gpio_mutex failed: timeout";
         reply = failureText(LinkResult::LockTimeout);
@@ -398,11 +523,12 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     // otherwise both send and overrun the board's queue. The guard owns the lock
     // taken above, so a thread cancelled inside the wait still releases it.
     std::unique_lock<std::timed_mutex> guard(m_gpio_mutex, std::adopt_lock);
-    if (bufsizeFlag.load() <= 0 && statusCheck() != 0) {
+    if (bufsizeFlag.load() <= 0 && statusCheck(bytes) != 0) {
         guard.unlock();
         qDebug() << "statusCheck failed";
-        reply = failureText(LinkResult::CreditWait);
-        return LinkResult::CreditWait;
+        const LinkResult result = refusal(requestAllowed(false), bytes).value_or(LinkResult::CreditWait);
+        reply = failureText(result);
+        return result;
     }
     if (bufsizeFlag.load() < 1) {
         qDebug() << "not run this";
@@ -411,7 +537,6 @@ SerialObject::LinkResult SerialObject::sendPaced(const QString &code, QString &r
     }
     LinkResult result;
     std::string text;
-    const std::string bytes = localBytes(code);
     std::optional<int> credits;
     {
         std::lock_guard<std::mutex> locker(m_mutex);
@@ -474,22 +599,45 @@ int64_t SerialObject::unansweredMs() const
 
 bool SerialObject::stopWithHeatersOff(const std::function<bool()> &keepTrying)
 {
-    // A garbled reply still came from a board that heard the code.
-    const auto heard = [](LinkResult r) { return r == LinkResult::Ok || r == LinkResult::Unreadable; };
     // Counted before its first frame: the print loop's closing code keeps out of its way.
     struct Underway {
         std::atomic<int> &count;
         explicit Underway(std::atomic<int> &c) : count(c) { ++count; }
         ~Underway() { --count; }
     } underway(m_stopsUnderway);
+    {
+        // Both off words are owed from here: the "M112" sends them after it,
+        // and until the board has heard them they stay owed.
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_heaterWords.nozzle.resend = m_heaterWords.bed.resend = true;
+        publishResendOwed();
+    }
     for (;;) {
         QString reply;
-        if (heard(checkCode(QStringLiteral("M112"), reply)) && heard(sendPaced(QStringLiteral("M140 S0"), reply)) &&
-            heard(sendPaced(QStringLiteral("M104 S0 T0"), reply)))
+        if (heard(checkCode(QStringLiteral("M112"), reply)))
             return true;
         if (!keepTrying())
             return false;
         qWarning() << "serial/SerialObject.cpp" << "stopWithHeatersOff" << "not answered, again:" << reply;
+        tessaro::scaledSleepMs(STOP_RETRY_PAUSE_MS);
+    }
+}
+
+bool SerialObject::switchHeatersOff(const std::function<bool()> &keepTrying)
+{
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_heaterWords.nozzle.resend = m_heaterWords.bed.resend = true;
+        publishResendOwed();
+    }
+    for (;;) {
+        // Each heard word is owed no more: a try again sends what is left.
+        const LinkResult result = sendHeatersOffOwed();
+        if (heard(result))
+            return true;
+        if (!keepTrying())
+            return false;
+        qWarning() << "serial/SerialObject.cpp" << "switchHeatersOff" << "not answered, again:" << failureText(result);
         tessaro::scaledSleepMs(STOP_RETRY_PAUSE_MS);
     }
 }

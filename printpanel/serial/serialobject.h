@@ -31,6 +31,7 @@ public:
         Unreadable,    // written whole, but the reply was garbled (no free-slot count)
         Stopped,       // a stop came first (of the print, or on the board link): nothing written
         Silent,        // a request of the board link while the board is silent: nothing written
+        Withdrawn,     // its asker stopped waiting for it before it was written: nothing written
     };
     static QString failureText(LinkResult result);
     // True when the board may have taken the frame: it must never be written again.
@@ -38,6 +39,8 @@ public:
     {
         return result == LinkResult::Ok || result == LinkResult::NoReply || result == LinkResult::Unreadable;
     }
+    // True when the board answered the frame (a garbled reply still came from a board that heard it).
+    static bool heard(LinkResult result) { return result == LinkResult::Ok || result == LinkResult::Unreadable; }
 
     static SerialObject *getInstance(const QString &devPath, int gpioNum);
     // The one channel, whether its port opened or not (its exchanges then fail).
@@ -54,7 +57,8 @@ public:
     LinkResult sendPaced(const QString &code, QString &reply);
     // serialCheckCode with the outcome.
     LinkResult checkCode(const QString &code, QString &reply);
-    int statusCheck();
+    // Waits for a free command slot for `code` (learning the count with "M117"); 0 once there is one.
+    int statusCheck(const std::string &code = std::string());
     static int parseResult(const std::string &reply, int &count);
     bool isMoving();
 
@@ -81,24 +85,50 @@ public:
     // first frames a board that answers again gets are these. True once it has
     // answered all three.
     bool stopWithHeatersOff(const std::function<bool()> &keepTrying);
+    // Both heaters off ("M140 S0", "M104 S0 T0") without stopping anything,
+    // each tried again until the board answers it, as above.
+    bool switchHeatersOff(const std::function<bool()> &keepTrying);
     // What a request of the board link may still write: everything; pure
     // queries only (a stop overtook it: it moves and heats nothing more);
     // nothing (a stop waits for it to end); nothing, failed as the silence
     // (the board answers nothing: it must not move or heat when it answers
-    // again, minutes later). The link runs each request inside a RequestScope
-    // that says which, on the calling thread.
-    enum class Allowed { All, QueriesOnly, Nothing, NotWhileSilent };
+    // again, minutes later); nothing, withdrawn by its asker. A heater's off
+    // word is never held back but by a waiting stop, which sends it itself.
+    enum class Allowed { All, QueriesOnly, Nothing, NotWhileSilent, Withdrawn };
+    // The board link's side of one request, on the thread that runs it: asked
+    // before each frame (`writing`: the frame goes out if allowed, so the
+    // request can no longer be withdrawn) and while a paced code waits for a
+    // free slot, and told how each exchange ended.
+    class RequestControl {
+    public:
+        virtual ~RequestControl() = default;
+        virtual Allowed allowed(bool writing) = 0;
+        virtual void exchanged(LinkResult result, const QString &reply) = 0;
+    };
+    // Runs the exchanges of the calling thread under a request's control.
     class RequestScope {
     public:
-        explicit RequestScope(std::function<Allowed()> allowed);
+        explicit RequestScope(RequestControl *control);
         ~RequestScope();
         RequestScope(const RequestScope &) = delete;
         RequestScope &operator=(const RequestScope &) = delete;
 
     private:
-        std::function<Allowed()> m_allowed;
-        const std::function<Allowed()> *m_outer;
+        RequestControl *m_outer;
     };
+
+    // ---- Heaters left off ----
+    // A heater's off word ("M104 S0", "M140 S0") waits in the board's queue
+    // behind the moves before it, and an "M112" empties that queue. So an
+    // "M112" sent while an off word that switches a heater off may still wait
+    // there is followed at once by that off word again (checkCode), whoever
+    // sends it: whatever empties the queue, a heater the panel switched off
+    // stays off. The word counts as carried out once the board's queue is
+    // known empty ("M121"/"M122" answered "ok F", or every slot free after a
+    // frame), and no longer matters once a target is set again.
+    // True while such a word has not been heard again (the board did not
+    // answer it): the board link then stops the board with both heaters off.
+    bool heatersOffOwed() const { return m_offResendOwed.load(); }
 
     // ---- The file's own heat waits ----
     // An "M109" or "M190" the print loop sent holds the board's queue until its
@@ -128,7 +158,8 @@ public:
     // ---- Print streaming ----
     bool printFile(const std::string &path);
     int seekNumOfRowsOfFile(std::istream &in, const void *header);
-    void slo_printingPreHeating();
+    // The print's heater targets again; true when the board answered both.
+    bool slo_printingPreHeating();
     static QString pickXYZEF_fromCode(const QString &code, const QString &letter);
     void slo_setXYZAFromPause();
     void setInitPrintingPersent() { m_printingPersent.store(0.0f); }
@@ -237,6 +268,7 @@ private:
     Serial *requirePort();
     // One command and its reply under m_mutex (held by the caller).
     std::string exchange(const std::string &code, LinkResult &result);
+    LinkResult sendPacedOnce(const QString &code, QString &reply);
 
     Serial *m_serial = nullptr;
     std::atomic<int> bufsizeFlag{INITIAL_CREDITS};
@@ -312,6 +344,24 @@ private:
     std::atomic<bool> m_silent{false};
     std::atomic<int> m_silences{0};
     std::atomic<int> m_stopsUnderway{0};  // stopWithHeatersOff calls running
+    // Under m_mutex: what the panel last told each heater and what of it the
+    // board may not have carried out. m_offResendOwed mirrors the resends.
+    struct Heater {
+        bool mayBeOn = false;    // an on word was written, and no off word after it is known carried out
+        bool lastWordOn = false;
+        bool offQueued = false;  // an off word that switches it off may still wait in the queue
+        bool resend = false;     // an "M112" may have emptied that word: it is owed again
+    };
+    struct HeaterWords {
+        Heater nozzle, bed;
+        int capacity = 0;  // the free slots an "M112" reply reports (its queue empty); 0 until one came
+    } m_heaterWords;
+    std::atomic<bool> m_offResendOwed{false};
+    // Under m_mutex: notes what a frame written does to the heaters' last words.
+    void noteHeaterWords(const std::string &code, const std::string &reply, LinkResult result);
+    void publishResendOwed();
+    // The off words an "M112" emptied, again; the first that was not heard, or Ok.
+    LinkResult sendHeatersOffOwed();
     // Under m_tempMutex: the last well-formed "M105" and the heat waits' targets.
     boardprotocol::TemperatureReply m_lastReading;
     std::optional<double> m_nozzleWaitTarget;

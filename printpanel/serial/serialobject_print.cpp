@@ -256,7 +256,7 @@ QString SerialObject::pickXYZEF_fromCode(const QString &code, const QString &let
     return boardprotocol::tokenize(code).value(letter.at(0)).value_or(QString());
 }
 
-void SerialObject::slo_printingPreHeating()
+bool SerialObject::slo_printingPreHeating()
 {
     QString nozzle, platform;
     {
@@ -264,8 +264,9 @@ void SerialObject::slo_printingPreHeating()
         nozzle = m_printingTemp.toDouble() >= c_printNeedTemp ? m_printingTemp : formatNumber(c_printNeedTemp);
         platform = m_platformTemp;
     }
-    serialSendCode("M104 S" + nozzle + " T0");
-    serialSendCode("M140 S" + platform);
+    QString reply;
+    const bool nozzleHeard = heard(sendPaced("M104 S" + nozzle + " T0", reply));
+    return heard(sendPaced("M140 S" + platform, reply)) && nozzleHeard;
 }
 
 void SerialObject::slo_setXYZAFromPause()
@@ -515,10 +516,16 @@ SerialObject::PauseEnd SerialObject::pauseSequence()
         // As at the start: no bound on heaters that answer, but a board silent
         // for STALL_LIMIT_MS (counted from the resume) ends the print.
         markProgress();
-        slo_printingPreHeating();
+        bool targetsHeard = slo_printingPreHeating();
         for (;;) {
+            // Targets the board did not answer (it fell silent) go again once
+            // it answers: a heater target set twice is set once, and without
+            // it the loop would wait for heaters nobody switched on.
+            if (!targetsHeard && !boardSilent())
+                targetsHeard = slo_printingPreHeating();
             int nozzleRead = 0, platformRead = 0;
-            if (parseTemperatureReply(hostHeartCheckTemperature(), nozzleRead, platformRead))
+            const bool read = parseTemperatureReply(hostHeartCheckTemperature(), nozzleRead, platformRead);
+            if (read)
                 markProgress();
             double need;
             QString printingTemp, platformTemp;
@@ -540,7 +547,9 @@ SerialObject::PauseEnd SerialObject::pauseSequence()
                                          : nozzleNow >= need - HEATED_MARGIN;
             const int platformTarget = platformTemp.toInt();
             const bool platformReady = platformTarget <= 0 || platformCurrentTemp() >= platformTarget - 2;
-            if (nozzleReady && platformReady)
+            // Ready by this round's own reading of targets the board took:
+            // a failed reading keeps the temperatures from before the pause.
+            if (targetsHeard && read && nozzleReady && platformReady)
                 break;
             tessaro::scaledSleepMs(REHEAT_POLL_MS);
         }
@@ -598,10 +607,14 @@ bool SerialObject::printFile(const std::string &path)
         }
     }
 
-    slo_printingPreHeating();
+    bool targetsHeard = slo_printingPreHeating();
     for (;;) {
+        // As at a resume: targets the board did not answer go again once it answers.
+        if (!targetsHeard && !boardSilent())
+            targetsHeard = slo_printingPreHeating();
         int nozzle = 0, bed = 0;
-        if (parseTemperatureReply(hostHeartCheckTemperature(), nozzle, bed))
+        const bool read = parseTemperatureReply(hostHeartCheckTemperature(), nozzle, bed);
+        if (read)
             markProgress();
         if (quitRequested()) {
             qDebug() << kSource << "printFile" << __LINE__;
@@ -612,7 +625,7 @@ bool SerialObject::printFile(const std::string &path)
             qCritical() << kSource << "printFile" << "the board stopped answering while heating";
             return fail(QLatin1String(STOPPED_ANSWERING));
         }
-        if (nozzleCurrentTemp() >= printNeedTemp() - HEATED_MARGIN)
+        if (targetsHeard && read && nozzleCurrentTemp() >= printNeedTemp() - HEATED_MARGIN)
             break;
         tessaro::scaledSleepMs(PREHEAT_POLL_MS);
     }

@@ -65,8 +65,8 @@ bool panelCanName(const std::string &name)
 
 QString panelPath(const std::string &path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-// The reply to a command the board link refused: the board is silent, and
-// the code will not reach it later either.
+// The reply to a command whose board request failed (the board is silent or
+// did not take it in time): the code will not reach it later either.
 int refused(const char *letter, int number, std::string &reply)
 {
     reply = head(letter, number) + toStd(SerialObject::failureText(SerialObject::LinkResult::Silent)) + "\r\nok\r\n";
@@ -106,58 +106,34 @@ ServerListener::~ServerListener()
 }
 
 // The slicer asks the board through the board link, like every other
-// requester: only the link and the print loop touch the port.
+// requester: only the link and the print loop touch the port. This LAN thread
+// waits for the request's outcome, at most kBoardAnswerMs (silence-scaled);
+// one that has not gone out by then is withdrawn and never sent later.
+namespace {
+int boardAnswerMs() { return static_cast<int>(tessaro::silenceScaledMs(ServerListener::kBoardAnswerMs)); }
+}  // namespace
+
 bool ServerListener::sendSlot(const std::string &code)
 {
-    return BoardLink::instance()->send(QString::fromStdString(code));
+    return BoardLink::instance()->sendAndWait(QString::fromStdString(code), boardAnswerMs()).ok();
 }
 
 bool ServerListener::sendDirect(const std::string &code)
 {
-    return BoardLink::instance()->check(QString::fromStdString(code));
+    return BoardLink::instance()->checkAndWait(QString::fromStdString(code), boardAnswerMs()).ok();
 }
 
 std::string ServerListener::askBoard(const QString &code)
 {
-    // The command's reply needs the board's: this LAN thread waits for the
-    // link's answer, at most kBoardAnswerMs (scaled). A request whose asker
-    // has stopped waiting asks nothing when its turn comes.
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable ready;
-        bool done = false;
-        bool abandoned = false;
-        QString text;
-    };
-    auto answer = std::make_shared<Answer>();
-    const bool asked = BoardLink::instance()->run([answer, code](SerialObject &channel) {
-        {
-            std::lock_guard<std::mutex> lock(answer->mutex);
-            if (answer->abandoned)
-                return;
-        }
-        QString reply;
-        bool ok = false;
-        try {
-            ok = channel.checkCode(code, reply) == SerialObject::LinkResult::Ok;
-        } catch (const std::exception &) {
-            // A channel without a port: no answer.
-        }
-        std::lock_guard<std::mutex> lock(answer->mutex);
-        answer->text = ok ? reply : QString();
-        answer->done = true;
-        answer->ready.notify_all();
-    });
-    if (!asked)
-        return std::string();  // the board is silent: no answer will come
-    std::unique_lock<std::mutex> lock(answer->mutex);
-    if (!answer->ready.wait_for(lock, std::chrono::milliseconds(tessaro::silenceScaledMs(kBoardAnswerMs)),
-                                [&answer] { return answer->done; })) {
-        answer->abandoned = true;
-        qWarning() << kSource << "askBoard" << code << "no answer in time";
-        return std::string();
-    }
-    return toStd(answer->text);
+    const BoardReply reply = BoardLink::instance()->checkAndWait(code, boardAnswerMs());
+    if (!reply.ok())
+        qWarning() << kSource << "askBoard" << code << "no answer:" << reply.text;
+    return reply.ok() ? toStd(reply.text) : std::string();
+}
+
+bool ServerListener::runOnBoard(std::function<void(SerialObject &)> work)
+{
+    return BoardLink::instance()->runAndWait(std::move(work), boardAnswerMs()).ok();
 }
 
 void ServerListener::inGuiThread(std::function<void()> f)
@@ -314,7 +290,7 @@ int ServerListener::cmd_M104(const std::string &args, std::string &reply)
     // Never above the nozzle type's maximum, never below zero.
     const int cap = FILESNAMESPACE::SelectExtruderFile()->getSelectExtruderTemp();
     const int target = std::max(0, std::min(lan::temperatureArg(args), cap));
-    if (!BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustNozzleTemp(target); }))
+    if (!runOnBoard([target](SerialObject &s) { s.printingAdjustNozzleTemp(target); }))
         return refused("M", 104, reply);
     ackLog(reply);
     return 0;
@@ -325,7 +301,7 @@ int ServerListener::cmd_M140(const std::string &args, std::string &reply)
     cmd_default("M", 140, std::string(), reply);
     qCritical() << kSource << "cmd_M140" << "args:" << args.c_str();
     const int target = std::max(0, std::min(lan::temperatureArg(args), static_cast<int>(kPlatformCap)));
-    if (!BoardLink::instance()->run([target](SerialObject &s) { s.printingAdjustPlatformTemp(target); }))
+    if (!runOnBoard([target](SerialObject &s) { s.printingAdjustPlatformTemp(target); }))
         return refused("M", 140, reply);
     ackLog(reply);
     return 0;

@@ -20,6 +20,7 @@
 #include "src/Mutex.h"
 
 class QTimer;
+class SerialObject;
 
 class ServerListener : public QObject, public ztsdk::CommServer::CommListener {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
     static constexpr int kHeartBeatTimeoutTicks = 15;
     static constexpr int kUploadStallTicks = 10;
     static constexpr int kPlatformCap = 100;
-    // A LAN command waits this long (scaled) for the board's reply through the link.
+    // A LAN command waits this long (silence-scaled) for its board request's outcome.
     static constexpr int kBoardAnswerMs = 5000;
 
 signals:
@@ -94,12 +95,14 @@ private:
     int cmd_M661(std::string &reply);
     int cmd_M662(const std::string &args, std::string &reply);
 
-    // Through the board link: a paced code, a code without a credit wait, and
-    // a query whose reply the command needs (empty when none came in time).
-    // False when the board link refused the code (the board is silent): it is never sent.
+    // Through the board link, waiting for the outcome: a paced code, a code
+    // without a credit wait, a query whose reply the command needs (empty when
+    // none came), and work on the channel. False when the request failed: it
+    // is never sent later.
     bool sendSlot(const std::string &code);
     bool sendDirect(const std::string &code);
     std::string askBoard(const QString &code);
+    bool runOnBoard(std::function<void(SerialObject &)> work);
     // Runs f on the GUI thread (the watches' timers live there).
     void inGuiThread(std::function<void()> f);
     void closeUpload();

@@ -3,6 +3,7 @@
 #include "UI/buildprint/buildprint.h"
 #include "UI/buildprint/screenstate.h"
 
+#include "Dialog/boardnotice.h"
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/onelabledialog.h"
 #include "Dialog/twobuttondialog.h"
@@ -188,6 +189,7 @@ BuildPrint::BuildPrint(QString path, QWidget *parent)
     connect(m_job, &PrintJob::printError, this, &BuildPrint::slot_printError);
     connect(m_job, &PrintJob::movesDone, this, &BuildPrint::movesDone);
     connect(m_job, &PrintJob::movesStuck, this, &BuildPrint::movesStuck);
+    connect(m_job, &PrintJob::resumeFailed, this, &BuildPrint::resumeFailed);
 
     report([&](PrintJobReports *r) { r->started(filePathName); });
     QTimer::singleShot(1, this, &BuildPrint::doorOpenProcess);
@@ -341,7 +343,7 @@ void BuildPrint::sendTargets()
     m_targetsPending = true;
     m_targetsLost.invalidate();
     board()->run([nozzle, platform](SerialObject &s) { s.HeatingStelvoII(nozzle, platform); }, this,
-                 [this] { m_targetsPending = false; });
+                 [this](const BoardReply &) { m_targetsPending = false; });
 }
 
 bool BuildPrint::targetsShown(int nozzleTarget, int platformTarget) const
@@ -399,7 +401,7 @@ void BuildPrint::checkReturnHomeDone()
         },
         this,
         // The start move's end is polled off the GUI thread, the first poll after a second.
-        [this] {
+        [this](const BoardReply &) {
             m_targetsPending = false;
             m_targetsLost.invalidate();
             m_job->waitForMoves(PrintJob::MoveWait::StartPosition, kAfterHomingMs);
@@ -716,7 +718,15 @@ void BuildPrint::printPlayPauseDo()
             m_job->requestResume();
         } else {
             const int nozzle = m_buildFileNozzleTemp, platform = m_buildFilePlatformTemp;
-            board()->run([nozzle, platform](SerialObject &s) { s.HeatingStelvoII(nozzle, platform); });
+            board()->run([nozzle, platform](SerialObject &s) { s.HeatingStelvoII(nozzle, platform); }, this,
+                         [this](const BoardReply &outcome) {
+                             if (outcome.ok() || printStatus() != Printing)
+                                 return;
+                             // The heat-up did not reach the board: still paused.
+                             setStatus(Paused);
+                             m_job->moveTo(PrintJob::State::Paused);
+                             resumeFailed();
+                         });
             report([](PrintJobReports *r) { r->resumed(); });
             hideWait();
             setButtons(true);
@@ -740,7 +750,7 @@ void BuildPrint::printPlayPauseDo()
                     s.stopStelvoIIHeating();
                     s.serialSendCode(park);
                 },
-                this, [this] { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
+                this, [this](const BoardReply &) { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
         }
     }
 }
@@ -756,7 +766,7 @@ void BuildPrint::slot_printPause()
             for (const QString &c : park)
                 s.serialSendCode(c);
         },
-        this, [this] { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
+        this, [this](const BoardReply &) { m_job->waitForMoves(PrintJob::MoveWait::Park, kMovePollMs); });
 }
 
 void BuildPrint::checkMove()
@@ -782,6 +792,21 @@ void BuildPrint::checkMove()
         });
         QTimer::singleShot(static_cast<int>(tessaro::scaledMs(kParkedWaitMs)), this, [this] { close(); });
     }
+}
+
+void BuildPrint::resumeFailed()
+{
+    qCritical() << kSource << "resumeFailed";
+    if (m_closed || printStatus() != Paused)
+        return;
+    // Paused as before the tap, with Stop and play to hand, and told why.
+    hideWait();
+    ui->buildSetting->setEnabled(true);
+    ui->play_pause->setEnabled(true);
+    ui->stop->setEnabled(true);
+    setPlayPauseLook(false);
+    report([](PrintJobReports *r) { r->paused(); });
+    showBoardNotAnswering();
 }
 
 void BuildPrint::slot_printResume()
@@ -905,7 +930,7 @@ void BuildPrint::slot_printQuit()
                 s.serialSendCode(c);
         },
         this,
-        [this] {
+        [this](const BoardReply &) {
             if (!m_closed)
                 m_job->waitForMoves(PrintJob::MoveWait::Park, kQuitPollMs);
         });
@@ -929,7 +954,7 @@ void BuildPrint::slot_printOver()
             s.serialSendCode(QStringLiteral("M50 S0"));
             s.serialSendCode(park);
         },
-        this, [this] { m_job->waitForMoves(PrintJob::MoveWait::EndPark, 0); });
+        this, [this](const BoardReply &) { m_job->waitForMoves(PrintJob::MoveWait::EndPark, 0); });
 }
 
 void BuildPrint::slot_printError(const QString &reason)

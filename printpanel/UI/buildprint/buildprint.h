@@ -104,6 +104,8 @@ private:
     void showWait(const QString &text);
     void hideWait();
     void setButtons(bool enabled);
+    // A resume the board did not take: the page is paused again.
+    void resumeFailed();
     void setPlayPauseLook(bool pauseLook);
     void showNotice(const QString &title, const QString &text, bool reuseOpen);
     void playTune(int tune);

@@ -1,6 +1,7 @@
 // The in-print menu.
 #include "UI/buildprint/buildsettingdialog.h"
 
+#include "Dialog/boardnotice.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/ledstatussavefile.h"
@@ -107,7 +108,9 @@ void BuildSettingDialog::on_lightStatus_pressed()
     lightOff = lightOff == 1 ? 0 : 1;
     showLight();
     FILESNAMESPACE::LedStatusSaveFile()->setLedStatusSave(lightOff == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    BoardLink::instance()->check(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"));
+    // A switch the printer did not take is told; the setting stays as chosen.
+    BoardLink::instance()->check(lightOff == 0 ? QStringLiteral("M145") : QStringLiteral("M144"), this,
+                                 tellWhenFailed());
 }
 
 void BuildSettingDialog::on_printDetail_pressed()

@@ -1,6 +1,7 @@
 // The homing page.
 #include "UI/buildprint/home.h"
 
+#include "Dialog/boardnotice.h"
 #include "Dialog/dialogwindow.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
@@ -61,16 +62,30 @@ void Home::checkReturnHomeDone()
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     const float z = static_cast<float>(v.z) - FILESNAMESPACE::AutoExtruderCalFile()->getExtruderCalibrationPoint5();
     const QString setHome = QStringLiteral("G92 X%1 Y-%2 Z%3").arg(v.homeX()).arg(v.half()).arg(printjob::fixed2(z));
-    BoardLink::instance()->run([setHome](SerialObject &s) {
-        s.serialSendCode(QStringLiteral("G90"));
-        s.serialSendCode(setHome);
-    });
-    ui->label->setText(tr("Homing completed"));
+    // Homed once the board has taken the homed corner too.
+    BoardLink::instance()->run(
+        [setHome](SerialObject &s) {
+            s.serialSendCode(QStringLiteral("G90"));
+            s.serialSendCode(setHome);
+        },
+        this, [this](const BoardReply &outcome) { showEnd(outcome.ok()); });
+}
+
+void Home::returnHomeFailed()
+{
+    qCritical() << kSource << "returnHomeFailed";
+    showEnd(false);
+}
+
+void Home::showEnd(bool homed)
+{
+    // Either way the user can leave; a printer that did not answer is named.
+    ui->label->setText(homed ? tr("Homing completed") : boardNotAnsweringText());
     fitLabelText(ui->label);
     ui->yes->setStyleSheet(QStringLiteral(
         "font: 14px;color: rgb(57, 147, 250);border-radius:18px;border:1px solid rgba(57, 147, 250,127);"));
     ui->yes->setEnabled(true);
-    if (FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
+    if (homed && FILESNAMESPACE::BuzzerStatusSaveFile()->getBuzzerStatus() == QLatin1String("ON")) {
         buzzerPlay *buzzer = buzzerPlay::getInstance("pwm0");
         buzzer->start();
         buzzer->play(buzzerPlay::tune_startup);

@@ -19,6 +19,7 @@ public:
     static Home *instHome;
 
     void checkReturnHomeDone() override;
+    void returnHomeFailed() override;
 
     // Told when the page closes that the printer is ready again (the maker's
     // cloud client, installed by the main window).
@@ -28,6 +29,8 @@ private slots:
     void on_yes_pressed();
 
 private:
+    // Homing ended: homed, or the printer did not answer; the user may leave.
+    void showEnd(bool homed);
     Ui::Home *ui;
     SerialObject *serialObject = nullptr;
 };

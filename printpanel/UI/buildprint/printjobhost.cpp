@@ -80,7 +80,7 @@ ChannelPrintJobHost::Temperatures ChannelPrintJobHost::refresh()
     // The board is asked through the link; the answer lands on the GUI thread and
     // the callers take the last reading meanwhile.
     BoardLink::instance()->run<QString>([](SerialObject &s) { return s.hostHeartCheckTemperature(); }, &m_answers,
-                                        [this](const QString &reply) {
+                                        [this](const QString &reply, const BoardReply &) {
                                             m_temperatureAsked = false;
                                             // The same meaning as the main window's getters: the nozzle
                                             // offset added back while the nozzle has a target. A failed

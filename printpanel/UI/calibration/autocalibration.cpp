@@ -1,5 +1,6 @@
 // The nine-point levelling page.
 #include "UI/calibration/autocalibration.h"
+#include "Dialog/boardnotice.h"
 #include "Dialog/dialogwindow.h"
 
 #include "Dialog/onelabledialog.h"
@@ -107,8 +108,10 @@ AutoCalibration::~AutoCalibration()
 {
     qCritical() << kSource << "~AutoCalibration" << __LINE__;
     ExecuteReturnHome()->setObject(nullptr);
-    check(QStringLiteral("M112"));
-    send(QStringLiteral("M18"));
+    if (serialObject != nullptr) {
+        BoardLink::instance()->check(QStringLiteral("M112"));
+        BoardLink::instance()->send(QStringLiteral("M18"));
+    }
     closeWaitingWindows();
     if (instAutoCalibration == this)
         instAutoCalibration = nullptr;
@@ -119,17 +122,18 @@ AutoCalibration::~AutoCalibration()
 }
 
 // The page's commands go through the board link: they return at once and
-// reach the board in the order asked, the page's last stop after them all.
+// reach the board in the order asked, the page's last stop after them all. A
+// command the printer did not take is told; the page stays as it is.
 void AutoCalibration::send(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->send(code);
+        BoardLink::instance()->send(code, this, tellWhenFailed());
 }
 
 void AutoCalibration::check(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->check(code);
+        BoardLink::instance()->check(code, this, tellWhenFailed());
 }
 
 void AutoCalibration::getMaximumDeviation()

@@ -1,6 +1,7 @@
 // The jog page.
 #include "UI/calibration/manual.h"
 
+#include "Dialog/boardnotice.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "UI/buildprint/printjobhost.h"
@@ -57,8 +58,10 @@ Manual::Manual(QWidget *parent) : QDialog(parent), ui(new Ui::Manual)
 Manual::~Manual()
 {
     qCritical() << kSource << "~Manual" << __LINE__;
-    check(QStringLiteral("M112"));
-    send(QStringLiteral("M18"));
+    if (serialObject != nullptr) {
+        BoardLink::instance()->check(QStringLiteral("M112"));
+        BoardLink::instance()->send(QStringLiteral("M18"));
+    }
     // The cloud hears "ready"; idle again only when the menu marked the machine
     // busy for this page.
     servicebusy::release();
@@ -68,17 +71,18 @@ Manual::~Manual()
 }
 
 // Every command goes through the board link, which runs them in the order
-// asked: a release's "M112" always follows its press's move line.
+// asked: a release's "M112" always follows its press's move line. A command
+// the printer did not take is told; the page stays as it is.
 void Manual::send(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->send(code);
+        BoardLink::instance()->send(code, this, tellWhenFailed());
 }
 
 void Manual::check(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->check(code);
+        BoardLink::instance()->check(code, this, tellWhenFailed());
 }
 
 void Manual::startMove(const char *slot, const QString &axisPart, int feed)

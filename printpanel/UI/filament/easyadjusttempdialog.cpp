@@ -1,6 +1,7 @@
 // The in-print temperature dialog.
 #include "UI/filament/easyadjusttempdialog.h"
 
+#include "Dialog/boardnotice.h"
 #include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/filament/filamenthost.h"
@@ -9,6 +10,7 @@
 #include "serial/serialobject.h"
 #include "ui_easyadjusttempdialog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 
 namespace {
@@ -94,10 +96,15 @@ void easyAdjustTempDialog::on_ok_pressed()
     // command slot: the link does that, not the screen.
     if (serialObject != nullptr) {
         const int temperature = adjustTemp;
+        // The dialog closes now: a change the printer did not take is told
+        // by the application's own notice.
+        QObject *context = QCoreApplication::instance();
         if (tempKind == QLatin1String("Nozzle"))
-            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustNozzleTemp(temperature); });
+            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustNozzleTemp(temperature); },
+                                       context, tellWhenFailed());
         else if (tempKind == QLatin1String("Platform"))
-            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustPlatformTemp(temperature); });
+            BoardLink::instance()->run([temperature](SerialObject &s) { s.printingAdjustPlatformTemp(temperature); },
+                                       context, tellWhenFailed());
     }
     close();
 }

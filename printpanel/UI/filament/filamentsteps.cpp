@@ -95,13 +95,8 @@ void startFeed(const QString &move)
 
 void heatersOff()
 {
-    BoardLink *board = link();
-    if (board == nullptr)
-        return;
-    // A silent board gets no request but a stop: the heaters must still go
-    // off once it answers again.
-    if (!board->run([](SerialObject &serial) { serial.stopStelvoIIHeating(); }))
-        board->stop();
+    if (BoardLink *board = link())
+        board->heatersOff();
 }
 
 void stopAndCool()

@@ -79,9 +79,12 @@ void playFeedTune();
 void stopNow();
 // Stops the motion at once, zeroes the extruder and queues the move.
 void startFeed(const QString &move);
-// Stops the motion at once and switches both heaters off.
+// Stops the motion at once and switches both heaters off: the board link's
+// stop, which is never dropped (tried until the board answers), so a page
+// that closes never leaves a heater on.
 void stopAndCool();
-// Both heaters off, whoever holds them.
+// Both heaters off, nothing stopped, through a request that is never dropped
+// either: a preheat that ends.
 void heatersOff();
 // A confirmed cancel: stops the motion; the heaters go off unless the preheat
 // page holds them.

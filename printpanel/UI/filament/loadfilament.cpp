@@ -217,7 +217,7 @@ void LoadFilament::on_close_pressed()
     } else if (stepNow == 4) {
         return;  // the fast feed must finish first
     } else {
-        filamentsteps::heatersOff();
+        filamentsteps::stopAndCool();
         qCritical() << kSource << "on_close_pressed" << " close page 3";
         emit sig_closePage();
     }

@@ -1,6 +1,7 @@
 // The preheat page.
 #include "UI/filament/preheat.h"
 
+#include "Dialog/boardnotice.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
 #include "Files/settingsfiles.h"
@@ -255,7 +256,9 @@ void Preheat::heat(int nozzle, int platform)
 {
     if (serialObject == nullptr)
         return;
-    BoardLink::instance()->run([nozzle, platform](SerialObject &serial) { serial.HeatingStelvoII(nozzle, platform); });
+    // A heat-up the printer did not take is told; the page keeps its state.
+    BoardLink::instance()->run([nozzle, platform](SerialObject &serial) { serial.HeatingStelvoII(nozzle, platform); },
+                               this, tellWhenFailed());
 }
 
 void Preheat::showExtruderOrPlatformTemp()

@@ -239,7 +239,7 @@ void UnloadFilament::on_close_pressed()
         filamentsteps::stopAndCool();
         emit sig_closePage();
     } else if (stepNow == 4 || stepNow == 6) {
-        filamentsteps::heatersOff();
+        filamentsteps::stopAndCool();
         emit sig_closePage();
     }
 }

@@ -583,8 +583,9 @@ void MainWindow::updateStatus()
         const bool withEndstops = machineConnectState == 0;
         const bool printing = printPageOpen();
         const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
-        m_pollInFlight = m_poller->poll(withEndstops, printing, offset, this,
-                                        [this](const StatusReadings &readings) { applyReadings(readings); });
+        m_pollInFlight = true;
+        m_poller->poll(withEndstops, printing, offset, this,
+                       [this](const StatusReadings &readings) { applyReadings(readings); });
     }
     updateLocalStatus();
 }
@@ -617,14 +618,17 @@ void MainWindow::applyReadings(const StatusReadings &r)
 
     // 2. Temperatures, as one group.
     const int offset = FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent();
+    // Only what the board answered is applied: a failed or garbled reply
+    // keeps the last reading (no 0 degrees, no extruder back at 0).
     int nozzle;
     {
         Locked l(temperatureMutex);
-        const TemperatureReading t = readTemperatures(r.temperatureReply, offset);
-        currentNozzleTemp = t.currentNozzle;
-        targetNozzleTemp = t.targetNozzle;
-        currentPlatformTemp = t.currentPlatform;
-        targetPlatformTemp = t.targetPlatform;
+        if (const std::optional<TemperatureReading> t = readTemperatures(r.temperatureReply, offset)) {
+            currentNozzleTemp = t->currentNozzle;
+            targetNozzleTemp = t->targetNozzle;
+            currentPlatformTemp = t->currentPlatform;
+            targetPlatformTemp = t->targetPlatform;
+        }
         nozzle = currentNozzleTemp;
     }
 
@@ -640,7 +644,8 @@ void MainWindow::applyReadings(const StatusReadings &r)
 
     // 5. Filament accounting while printing (the poll drove the fan while idle).
     if (r.printing) {
-        m_filament.printingTick(readExtruderPosition(r.positionReply));
+        if (const std::optional<float> position = readExtruderPosition(r.positionReply))
+            m_filament.printingTick(*position);
     } else {
         const int used = m_filament.idleTick();
         if (used != 0) {

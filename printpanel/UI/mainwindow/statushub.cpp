@@ -4,13 +4,13 @@
 #include "resources/resources.h"
 #include "serial/boardprotocol.h"
 
-TemperatureReading readTemperatures(const QString &reply, int nozzleOffset)
+std::optional<TemperatureReading> readTemperatures(const QString &reply, int nozzleOffset)
 {
     const boardprotocol::TemperatureReply t =
         boardprotocol::shownTemperatures(boardprotocol::readTemperatures(reply), nozzleOffset);
-    TemperatureReading r;
     if (!t.valid)
-        return r;  // a failed exchange reads as zeros, as the status strip has always shown
+        return std::nullopt;
+    TemperatureReading r;
     r.currentNozzle = t.nozzle;
     r.targetNozzle = t.nozzleTarget;
     r.currentPlatform = t.bed;
@@ -18,9 +18,14 @@ TemperatureReading readTemperatures(const QString &reply, int nozzleOffset)
     return r;
 }
 
-float readExtruderPosition(const QString &reply)
+std::optional<float> readExtruderPosition(const QString &reply)
 {
-    return boardprotocol::readPosition(reply).a.toFloat();
+    const boardprotocol::PositionReply p = boardprotocol::readPosition(reply);
+    bool number = false;
+    const float a = p.a.toFloat(&number);
+    if (!p.valid || !number)
+        return std::nullopt;
+    return a;
 }
 
 QString readEndstopText(const QString &reply)

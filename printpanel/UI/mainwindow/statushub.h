@@ -3,19 +3,22 @@
 // board's replies read into numbers, the preheat picture, and the filament
 // accounting of a running print.
 #include <QtCore/QString>
+#include <optional>
 
 // Temperatures of an "M105" reply ("T:<n> /<t> B:<b> /<t>"), with the nozzle
-// offset of the settings applied while the nozzle has a target.
+// offset of the settings applied while the nozzle has a target; nothing for a
+// failed or garbled reply (which is no reading of 0 degrees).
 struct TemperatureReading {
     int currentNozzle = 0;
     int targetNozzle = 0;
     int currentPlatform = 0;
     int targetPlatform = 0;
 };
-TemperatureReading readTemperatures(const QString &reply, int nozzleOffset);
+std::optional<TemperatureReading> readTemperatures(const QString &reply, int nozzleOffset);
 
-// The extruder position of an "M114" reply (field 8 when split at blanks and colons).
-float readExtruderPosition(const QString &reply);
+// The extruder position of an "M114" reply; nothing unless all four axes are
+// there (a failed reply is no extruder at 0).
+std::optional<float> readExtruderPosition(const QString &reply);
 
 // "M119": the end-stop text (32 characters from index 3), empty for a short reply.
 QString readEndstopText(const QString &reply);

@@ -46,27 +46,26 @@ void StatusPoller::exchangeAll(SerialObject &serial, StatusReadings &r, int nozz
         return;
     if (r.printing) {
         r.positionReply = serial.serialCheckCode(QStringLiteral("M114"));
-    } else {
-        const int nozzle = readTemperatures(r.temperatureReply, nozzleOffset).currentNozzle;
-        serial.serialCheckCode(nozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
+    } else if (const std::optional<TemperatureReading> t = readTemperatures(r.temperatureReply, nozzleOffset)) {
+        // The idle fan follows a reading only: a failed one is no cold nozzle.
+        serial.serialCheckCode(t->currentNozzle > kWarmNozzle ? QStringLiteral("M106") : QStringLiteral("M107"));
     }
     // The last exchange too may have gone unanswered, or have been refused.
     r.whole = !giveWay();
 }
 
-bool StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
+void StatusPoller::poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done)
 {
-    BoardLink *link = BoardLink::instance();
-    if (link->channel() != nullptr && link->channel()->boardSilent() && link->pending() > 0)
-        return false;
     auto readings = std::make_shared<std::optional<StatusReadings>>();
-    return link->probe(
+    BoardLink::instance()->probe(
         [readings, stop = m_stop, withEndstops, printing, nozzleOffset](SerialObject &serial) {
             *readings = exchange(serial, withEndstops, printing, nozzleOffset, *stop);
         },
         context,
-        [readings, done = std::move(done)] {
-            if (*readings && done)
-                done(**readings);
+        [readings, done = std::move(done)](const BoardReply &) {
+            // A poll that did not run (another one waits, the link has ended)
+            // or was stopped has no readings: nothing whole to apply.
+            if (done)
+                done(readings->value_or(StatusReadings()));
         });
 }

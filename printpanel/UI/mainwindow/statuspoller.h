@@ -34,14 +34,13 @@ public:
     void requestStop() { m_stop->store(true); }
 
     // Asks the board link for the exchanges of one tick; `done` runs on the
-    // context's thread with the readings, unless the poll was stopped or the
-    // context is gone. The tick is the link's probe: while the board answers
-    // nothing, it is the one request the link still sends, so that the
-    // board's return is noticed; it then asks "M113" only, one exchange that
-    // costs the whole read time-out, and gives way to a stop. While the board
-    // is silent and the link has other work (a stop trying again), nothing is
-    // asked: false.
-    bool poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
+    // context's thread, unless the context is gone, with the readings (not
+    // whole when the poll was stopped, gave way or did not run). The tick is
+    // the link's probe: while the board answers nothing, it is the one
+    // request the link still sends, so that the board's return is noticed; it
+    // then asks "M113" only, one exchange that costs the whole read time-out,
+    // and gives way to a stop (it waits behind one trying again).
+    void poll(bool withEndstops, bool printing, int nozzleOffset, QObject *context, Done done);
 
     // The exchanges of one tick, in the tick's order: "M113", "M105", "M119"
     // (withEndstops), then "M114" while printing, else the idle fan ("M106"

@@ -1,6 +1,7 @@
 // The settings menu.
 #include "UI/menus/setting.h"
 
+#include "Dialog/boardnotice.h"
 #include "Execute/executegetserialobject.h"
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/home.h"
@@ -84,10 +85,11 @@ void Setting::initView()
 }
 
 // The light follows the switch; the board is asked and the page does not wait.
+// A switch the printer did not take is told; the setting stays as chosen.
 void Setting::switchLight()
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->check(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"));
+        BoardLink::instance()->check(ledOn ? QStringLiteral("M145") : QStringLiteral("M144"), this, tellWhenFailed());
 }
 
 void Setting::updateDisplayLabel()

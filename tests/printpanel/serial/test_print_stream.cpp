@@ -611,6 +611,10 @@ TEST_F(PrintTest, CommandSequences)
         {[] { g_channel->serialSendStopEverything(); }, {"M112", "G162 Z F500", "M104 S0 T0", "G162 X Y- F2000"}},
     };
     for (auto &row : table) {
+        // Each row on an idle board: the last row's codes carried out.
+        while (g_board->queuedCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_channel->serialCheckCode("M121");
         g_board->clearTrace();
         row.run();
         EXPECT_EQ(printedCodes(), row.codes);

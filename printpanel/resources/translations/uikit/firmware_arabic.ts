@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>BoardNotice</name>
+    <message>
+        <source>The printer is not answering.
+Please try again.</source>
+        <translation>الطابعة لا تستجيب.
+يرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>123</source>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>BoardNotice</name>
+    <message>
+        <source>The printer is not answering.
+Please try again.</source>
+        <translation>打印机没有响应。
+请重试。</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>123</source>

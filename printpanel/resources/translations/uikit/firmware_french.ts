@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BoardNotice</name>
+    <message>
+        <source>The printer is not answering.
+Please try again.</source>
+        <translation>L'imprimante ne répond pas.
+Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>123</source>

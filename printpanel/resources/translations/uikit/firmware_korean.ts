@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>BoardNotice</name>
+    <message>
+        <source>The printer is not answering.
+Please try again.</source>
+        <translation>프린터가 응답하지 않습니다.
+다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>123</source>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>BoardNotice</name>
+    <message>
+        <source>The printer is not answering.
+Please try again.</source>
+        <translation>Yazıcı yanıt vermiyor.
+Lütfen tekrar deneyin.</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>123</source>

@@ -83,8 +83,8 @@ TEST_F(JobTest, RealSlicerFileFromStartToEndCodes)
                                  "G92 X80 Y-75 Z74.65", "G1 Y50 F3000", "M50 S0"} +
         kEndCodes + std::vector<std::string>{"M140 S0", "M104 S0 T0"};
     const std::vector<std::string> got = commands();
-    ASSERT_EQ(got.size(), expected.size());
-    for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
         ASSERT_EQ(got[i], expected[i]) << "at " << i;
     EXPECT_GE(FILESNAMESPACE::PrintTotalMinutes()->getPrintTotalMinutes(), minutesBefore);
 }

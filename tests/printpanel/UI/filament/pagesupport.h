@@ -123,6 +123,15 @@ namespace pagetest {
 using testsupport::answerConfirmation;
 
 // True when `want` appears in `have` in this order (other codes may lie between).
+// The last nozzle word ("M104 ...") among the codes, or empty.
+inline std::string lastNozzleWord(const std::vector<std::string> &codes)
+{
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        if (it->rfind("M104 ", 0) == 0)
+            return *it;
+    return std::string();
+}
+
 inline bool inOrder(const std::vector<std::string> &have, const std::vector<std::string> &want)
 {
     size_t i = 0;

@@ -72,7 +72,9 @@ TEST_F(LoadFilamentTest, CancelInEachKindOfStep)
         ASSERT_TRUE(waitFor(gone));
         settle();
         const auto codes = commands();
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), "M104 S0 T0"), state == 0 ? 0 : 1) << joined(codes);
+        // A preheat keeps the nozzle on; otherwise its last word is off (sent
+        // again after the page's own "M112", which empties the board's queue).
+        EXPECT_EQ(lastNozzleWord(codes), state == 0 ? "" : "M104 S0 T0") << joined(codes);
         EXPECT_EQ(codes.back(), "M18") << joined(codes);
     }
     Preheat::preheatState = 1;

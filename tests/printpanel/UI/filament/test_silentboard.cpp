@@ -3,7 +3,8 @@
 // while the board does not answer at all: each tap changes the screen at
 // once, while the page's own requests still wait on the board; once the board
 // answers again it gets the page's stop (the queue emptied, heaters off) and
-// nothing the page asked during the silence. A print after a manual feed
+// nothing the page asked during the silence; its own "M112" after the stop
+// is followed by the heaters' off words again. A print after a manual feed
 // heats.
 #include "Files/settingsfiles.h"
 #include "UI/buildprint/buildprint.h"
@@ -78,7 +79,14 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
         for (const std::string &code : after)
             EXPECT_TRUE(code == "M112" || code == "M140 S0" || code == "M104 S0 T0" || code == "M107")
                 << code << " in " << joined(after);
-        EXPECT_EQ(g_board->nozzleTarget(), 0);
+        // The page's own "M112" after the stop empties the board's queue: once
+        // the board has carried out what came after the last one, both heaters
+        // are off (an off word it emptied came again), and each heater's last
+        // word is off.
+        EXPECT_TRUE(waitFor([] { return g_board->queuedCount() == 0; }));
+        EXPECT_EQ(g_board->nozzleTarget(), 0) << joined(after);
+        EXPECT_EQ(g_board->bedTarget(), 0) << joined(after);
+        EXPECT_EQ(lastNozzleWord(after), "M104 S0 T0") << joined(after);
     }
     closeWiredMainWindow(window);
     waitGuardIdle();

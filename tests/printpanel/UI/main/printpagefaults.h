@@ -19,6 +19,12 @@
 #include "Dialog/twobuttondialog.h"
 #include "Execute/onetimesclicked.h"
 #include "boardchannel.h"
+#include "lan_client.h"
+#include "src/NetworkServer.h"
+#include "wifiDevice/serverlistener.h"
+
+#include <future>
+#include <memory>
 
 namespace printfaults {
 
@@ -87,5 +93,40 @@ inline void stopWithYes(QWidget *page)
     yes.start(10);
     press(page, "stop");
 }
+
+// A slicer on the LAN, through the window's own command handler.
+class Slicer {
+public:
+    explicit Slicer(ServerListener *listener) : m_server("127.0.0.1", 0, false)
+    {
+        m_server.setListener(listener);
+        started = m_server.start() == 0;
+        if (started)
+            m_client = std::make_unique<lantest::Client>(m_server.boundPort());
+    }
+    ~Slicer()
+    {
+        m_client.reset();
+        m_server.stop();
+    }
+    // The command's whole answer (to its "ok"), on this thread.
+    std::string ask(const std::string &command)
+    {
+        m_client->clearReceived();
+        m_client->send("~" + command + "\r\n");
+        return m_client->readUntil("ok\r\n", 60000);
+    }
+    // The same from a thread of its own, so that the window's event loop
+    // turns meanwhile; one at a time.
+    std::future<std::string> askLater(const std::string &command)
+    {
+        return std::async(std::launch::async, [this, command] { return ask(command); });
+    }
+    bool started = false;
+
+private:
+    ztsdk::NetworkServer m_server;
+    std::unique_ptr<lantest::Client> m_client;
+};
 
 }  // namespace printfaults

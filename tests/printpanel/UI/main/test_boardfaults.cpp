@@ -290,7 +290,8 @@ TEST_F(BoardFaultsTest, AtExitTheEndCodesFollowTheLoopsLastLine)
     const auto firstEnd = std::find(quit, codes.end(), "M18");
     ASSERT_NE(firstEnd, codes.end());
     const Codes tail(firstEnd, codes.end());
-    const Codes endCodes = {"M18", "M50 S0", "M112", "M17 Y", "G92 E0"};
+    // Their "M112" empties the stop's heaters-off from the board's queue: both go again right after it.
+    const Codes endCodes = {"M18", "M50 S0", "M112", "M140 S0", "M104 S0 T0", "M17 Y", "G92 E0"};
     EXPECT_TRUE(std::search(tail.begin(), tail.end(), endCodes.begin(), endCodes.end()) == tail.begin());
 }
 

@@ -231,34 +231,6 @@ TEST_F(PrintLoopFaultsTest, ACancelPastNineHundredMillimetresAddsOnlyThePrintsOw
     EXPECT_GT(lowestBed, 0);
 }
 
-// A slicer on the LAN, through the window's own command handler.
-class Slicer {
-public:
-    explicit Slicer(ServerListener *listener) : m_server("127.0.0.1", 0, false)
-    {
-        m_server.setListener(listener);
-        started = m_server.start() == 0;
-        if (started)
-            m_client = std::make_unique<lantest::Client>(m_server.boundPort());
-    }
-    ~Slicer()
-    {
-        m_client.reset();
-        m_server.stop();
-    }
-    std::string ask(const std::string &command)
-    {
-        m_client->clearReceived();
-        m_client->send("~" + command + "\r\n");
-        return m_client->readUntil("ok\r\n", 60000);
-    }
-    bool started = false;
-
-private:
-    ztsdk::NetworkServer m_server;
-    std::unique_ptr<lantest::Client> m_client;
-};
-
 TEST_F(PrintLoopFaultsTest, ASlicersHeatUpAndMoveDuringSilenceFailAtOnceAndNeverReachTheBoard)
 {
     tessaro::ScopedTimeScale fast(0.2);

@@ -9,20 +9,24 @@ TEST(StatusHub, TemperaturesWithTheNozzleOffset)
     struct Case {
         const char *reply;
         int offset;
-        TemperatureReading want;
+        std::optional<TemperatureReading> want;
     } cases[] = {
-        {"T:30 /0 B:25 /0", 5, {30, 0, 25, 0}},          // no target: no offset
-        {"T:180 /200 B:55 /60", 5, {185, 205, 55, 60}},  // a target: both shifted
-        {"T:180 /200 B:55 /60", 0, {180, 200, 55, 60}},
-        {"T:x /y B:z /w", 5, {0, 0, 0, 0}},              // fields that are no number read 0
-        {"", 10, {0, 0, 0, 0}},
+        {"T:30 /0 B:25 /0", 5, TemperatureReading{30, 0, 25, 0}},          // no target: no offset
+        {"T:180 /200 B:55 /60", 5, TemperatureReading{185, 205, 55, 60}},  // a target: both shifted
+        {"T:180 /200 B:55 /60", 0, TemperatureReading{180, 200, 55, 60}},
+        {"T:x /y B:z /w", 5, std::nullopt},  // fields that are no number: no reading
+        {"", 10, std::nullopt},              // a failed exchange: no reading, never 0 degrees
+        {"send failed.", 0, std::nullopt},
     };
     for (const Case &c : cases) {
-        const TemperatureReading r = readTemperatures(QString::fromLatin1(c.reply), c.offset);
-        EXPECT_EQ(r.currentNozzle, c.want.currentNozzle) << c.reply;
-        EXPECT_EQ(r.targetNozzle, c.want.targetNozzle) << c.reply;
-        EXPECT_EQ(r.currentPlatform, c.want.currentPlatform) << c.reply;
-        EXPECT_EQ(r.targetPlatform, c.want.targetPlatform) << c.reply;
+        const std::optional<TemperatureReading> r = readTemperatures(QString::fromLatin1(c.reply), c.offset);
+        ASSERT_EQ(r.has_value(), c.want.has_value()) << c.reply;
+        if (!r)
+            continue;
+        EXPECT_EQ(r->currentNozzle, c.want->currentNozzle) << c.reply;
+        EXPECT_EQ(r->targetNozzle, c.want->targetNozzle) << c.reply;
+        EXPECT_EQ(r->currentPlatform, c.want->currentPlatform) << c.reply;
+        EXPECT_EQ(r->targetPlatform, c.want->targetPlatform) << c.reply;
     }
 }
 
@@ -37,8 +41,11 @@ TEST(StatusHub, PreheatPictureThresholds)
 
 TEST(StatusHub, RepliesReadByPosition)
 {
-    EXPECT_FLOAT_EQ(readExtruderPosition("ok X:1.00 Y:2.00 Z:3.00 A:123.45"), 123.45f);
-    EXPECT_FLOAT_EQ(readExtruderPosition("ok"), 0.0f);
+    EXPECT_FLOAT_EQ(readExtruderPosition("ok X:1.00 Y:2.00 Z:3.00 A:123.45").value_or(-1), 123.45f);
+    // A failed or garbled reply is no extruder at 0.
+    EXPECT_FALSE(readExtruderPosition("ok").has_value());
+    EXPECT_FALSE(readExtruderPosition("send failed.").has_value());
+    EXPECT_FALSE(readExtruderPosition("ok X:1.00 Y:2.00 Z:3.00 A:").has_value());
     const QString endstop35 = "ok " + QString(32, 'e');
     EXPECT_EQ(readEndstopText(endstop35), QString(32, 'e'));
     EXPECT_EQ(readEndstopText(endstop35.left(34)), QString());
