@@ -20,6 +20,7 @@ void fitLabelText(QLabel *label);
 
 // The text broken into lines no wider than width, for the font: at its
 // line-break opportunities and, for a word wider than a line, between whole
-// characters that are not joined letters (Arabic). A piece that cannot be
-// broken so stays whole, wider than the line.
+// characters that are not joined letters (Arabic); each line the longest that
+// fits. A piece that cannot be broken so stays whole, wider than the line.
+// The cost grows with the text's length (outside text: a 255-byte name).
 QStringList wrappedLines(const QString &text, const QFont &font, int width);
