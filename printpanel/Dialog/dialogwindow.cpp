@@ -354,7 +354,7 @@ QStringList wrappedLines(const QString &text, const QFont &font, int width)
     return TextBreaks(text).lines(font, width, std::numeric_limits<int>::max());
 }
 
-void fitLabelText(QLabel *label)
+bool fitLabelText(QLabel *label)
 {
     const int kMinimumPx = 9;
     // Measured from the form's own style and wrapping each time, so a shorter text grows back.
@@ -370,7 +370,7 @@ void fitLabelText(QLabel *label)
     QFont font = label->font();
     int px = font.pixelSize();
     if (px <= 0)
-        return;
+        return true;
     const QStringList lines = label->text().split(QLatin1Char('\n'));
     const bool wraps = label->wordWrap();
     auto fits = [&](int size) {
@@ -393,7 +393,8 @@ void fitLabelText(QLabel *label)
     while (px > kMinimumPx && !fits(px))
         --px;
     label->setProperty(kOwnWrap, false);
-    if (!fits(px)) {
+    bool whole = fits(px);
+    if (!whole) {
         // Too long for its lines even at the smallest size (outside text, a
         // long name): it wraps, inside a word too when one alone is too wide,
         // at the largest size at which it then fits. The text stays the message.
@@ -418,7 +419,22 @@ void fitLabelText(QLabel *label)
         px = wanted;
         while (px > kMinimumPx && !wrappedFits(px))
             --px;
+        whole = wrappedFits(px);
     }
     if (px != wanted)
         label->setStyleSheet(label->styleSheet() + QStringLiteral(" font-size: %1px;").arg(px));
+    return whole;
+}
+
+int labelTextHeight(QLabel *label)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics(label->font());
+    const QRect box = textBox(label);
+    if (label->property(kOwnWrap).toBool())
+        return TextBreaks(label->text()).lines(label->font(), box.width(), std::numeric_limits<int>::max()).size() *
+               metrics.lineSpacing();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    return metrics.boundingRect(QRect(0, 0, box.width(), std::numeric_limits<int>::max() / 2), flags, label->text())
+        .height();
 }

@@ -533,3 +533,54 @@ TEST(DialogFamily, ALongTextWrapsIntoTheLongestLinesThatFit)
             EXPECT_GT(reference::drawnWidth(metrics, lines[i] + lines[i + 1].left(1)), width);
     }
 }
+
+// A notice whose text is cut even at the smallest size (the names of the
+// files a copy could not take) grows its box, centred, up to the screen less
+// a margin, and shows the whole text; its button stays along the box's
+// bottom. A text that fits the form's box is shown in the form's box again.
+TEST(DialogFamily, ANoticeTooLongForItsBoxGrowsToShowItWhole)
+{
+    OneButtonDialog one("", "ok", "");
+    one.show();
+    QWidget *box = one.findChild<QWidget *>(QStringLiteral("widget"));
+    QLabel *l = label(&one, "label");
+    QToolButton *ok = button(&one, "ok");
+    const QRect formBox = box->geometry(), formLabel = l->geometry(), formButton = ok->geometry();
+    QStringList failures{QStringLiteral("Copy failed:")};
+    for (int i = 1; i <= 8; ++i)
+        failures << QStringLiteral("part%1.gx: cannot create the copy: File name too long").arg(i);
+    struct Case {
+        const char *what;
+        QString text;
+        bool grows;
+        const char *screenshot;
+    } cases[] = {
+        {"eight failures", failures.join(QLatin1Char('\n')), true, "onebutton-copy-failed"},
+        {"one failure of a 255-byte name",
+         QStringLiteral("Please retry\n") + QString(249, QLatin1Char('n')) + QStringLiteral(".gcode: cancelled"), true,
+         "onebutton-copy-failed-long-name"},
+        {"short", QStringLiteral("Copy completed"), false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        one.setLabelText(c.text);
+        EXPECT_EQ(l->text(), c.text);
+        EXPECT_TRUE(drawnInside(l)) << l->font().pixelSize();
+        EXPECT_LE(labelTextHeight(l), l->height());
+        if (c.grows) {
+            EXPECT_GT(box->height(), formBox.height());
+            EXPECT_GE(box->y(), 0);
+            EXPECT_LE(box->geometry().bottom(), one.height() - 1);
+            EXPECT_EQ(box->x(), formBox.x());
+            EXPECT_EQ(l->width(), formLabel.width());
+            EXPECT_EQ(ok->geometry().bottom(), box->height() - 1);
+            EXPECT_LE(l->geometry().bottom(), ok->y());
+        } else {
+            EXPECT_EQ(box->geometry(), formBox);
+            EXPECT_EQ(l->geometry(), formLabel);
+            EXPECT_EQ(ok->geometry(), formButton);
+        }
+        if (c.screenshot != nullptr)
+            saveScreenshot(&one, QLatin1String(c.screenshot));
+    }
+}
