@@ -225,19 +225,46 @@ private:
 
     // Of the candidate ends (in order), the last at which the line fits, or -1.
     // A longer line never advances less, so the first end whose advance alone
-    // is too wide is found by halving, and only the ends before it are tried
-    // as drawn, ink included.
-    int lastFitting(int from, const QVector<int> &candidates) const
+    // is too wide is searched from where the pieces' sum puts it, outwards and
+    // then by halving; only the ends before it are tried as drawn, ink included.
+    int lastFitting(int from, const QVector<int> &candidates)
     {
-        int low = 0, high = candidates.size();
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (m_metrics.horizontalAdvance(lineText(m_text, from, candidates[mid])) > m_width)
-                high = mid;
-            else
-                low = mid + 1;
+        const int n = candidates.size();
+        auto tooWide = [&](int i) {
+            return i >= n || m_metrics.horizontalAdvance(lineText(m_text, from, candidates[i])) > m_width;
+        };
+        const qint64 start = estimate(from);
+        int guess = 0;
+        while (guess < n && estimate(candidates[guess]) - start <= m_width)
+            ++guess;
+        int below = -1, above = n;  // not too wide at below (or none), too wide at above
+        if (tooWide(guess)) {
+            above = guess;
+            for (int step = 1; above - step >= 0; step *= 2) {
+                if (!tooWide(above - step)) {
+                    below = above - step;
+                    break;
+                }
+                above -= step;
+            }
+        } else {
+            below = guess;
+            for (int step = 1; below + step < n; step *= 2) {
+                if (tooWide(below + step)) {
+                    above = below + step;
+                    break;
+                }
+                below += step;
+            }
         }
-        for (int i = low - 1; i >= 0; --i)
+        while (above - below > 1) {
+            const int mid = (below + above) / 2;
+            if (tooWide(mid))
+                above = mid;
+            else
+                below = mid;
+        }
+        for (int i = above - 1; i >= 0; --i)
             if (drawnWidth(m_metrics, lineText(m_text, from, candidates[i])) <= m_width)
                 return candidates[i];
         return -1;
@@ -416,10 +443,15 @@ bool fitLabelText(QLabel *label)
                     return false;
             return wrapped.size() * m.lineSpacing() <= box.height();
         };
-        px = wanted;
-        while (px > kMinimumPx && !wrappedFits(px))
-            --px;
-        whole = wrappedFits(px);
+        // A text too long even at the smallest size (the long outside texts
+        // this wrap is for) is found so at once, not after every larger size.
+        whole = wrappedFits(kMinimumPx);
+        px = kMinimumPx;
+        if (whole) {
+            px = wanted;
+            while (px > kMinimumPx && !wrappedFits(px))
+                --px;
+        }
     }
     if (px != wanted)
         label->setStyleSheet(label->styleSheet() + QStringLiteral(" font-size: %1px;").arg(px));

@@ -53,8 +53,8 @@ void OneButtonDialog::fitText()
     QRect label = m_formLabel;
     label.setHeight(height() - 2 * kMargin - around);
     ui->label->setGeometry(label);
-    fitLabelText(ui->label);
-    label.setHeight(qBound(m_formLabel.height(), labelTextHeight(ui->label), label.height()));
+    if (fitLabelText(ui->label))
+        label.setHeight(qBound(m_formLabel.height(), labelTextHeight(ui->label), label.height()));
     ui->label->setGeometry(label);
     QRect box = m_formBox;
     box.setHeight(label.height() + around);
