@@ -41,11 +41,12 @@ function(tessaro_add_test name)
   endif()
 endfunction()
 
-# tessaro_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... [SECONDS s])
+# tessaro_add_fuzzer(NAME SOURCES a.cpp ... LIBS lib ... [SECONDS s] [MAX_LEN bytes])
 # A libFuzzer target, and a short CTest run of it labelled "fuzz", seeded from
-# corpus/NAME in the target's source folder.
+# corpus/NAME in the target's source folder. MAX_LEN raises libFuzzer's input
+# limit (4096 bytes) for a parser whose own limits lie past it.
 function(tessaro_add_fuzzer name)
-  cmake_parse_arguments(F "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "SECONDS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -60,7 +61,11 @@ function(tessaro_add_fuzzer name)
   if(NOT IS_DIRECTORY ${seeds})
     message(FATAL_ERROR "fuzz target ${name} has no seed corpus in ${seeds}")
   endif()
-  add_test(NAME ${name} COMMAND ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
+  set(options -max_total_time=${F_SECONDS} -rss_limit_mb=2048)
+  if(F_MAX_LEN)
+    list(APPEND options -max_len=${F_MAX_LEN})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600
     ENVIRONMENT "${TESSARO_TEST_ENV}")
 endfunction()

@@ -1,11 +1,15 @@
 // LAN command server figures, each beside a baseline measured in the same run:
 // default-reply round trips per second over 1 and 10 connections against a
-// minimal echo server, and upload throughput into a discarding listener
-// against raw loopback TCP.
+// minimal echo server, upload throughput into a discarding listener against
+// raw loopback TCP, and the line scanner's time per megabyte of the bytes that
+// cost it most (line ends after an overlong line, form feeds, junk lines)
+// against a plain search for line ends in the same bytes.
+#include "src/CommandStream.h"
 #include "src/NetworkServer.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -185,6 +189,97 @@ double upload(unsigned port, const std::string &preamble, const std::atomic<size
     return static_cast<double>(kUploadBytes) / (1 << 20) / seconds;
 }
 
+// Seconds per megabyte for the line scanner to take bytes in pieces of a
+// socket read, commands and all; the best of kRounds.
+double scannerSecondsPerMb(const std::string &bytes)
+{
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        ztsdk::CommandStream stream;
+        size_t commands = 0;
+        const auto started = Clock::now();
+        for (size_t at = 0; at < bytes.size();) {
+            const size_t piece = std::min<size_t>(4096, bytes.size() - at);
+            for (size_t used = 0; used < piece;) {
+                ztsdk::Command command;
+                bool found = false;
+                used += stream.feed(bytes.data() + at + used, piece - used, command, found);
+                commands += found;
+            }
+            at += piece;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        best = std::min(best, seconds / (static_cast<double>(bytes.size()) / (1 << 20)));
+        if (commands == static_cast<size_t>(-1))
+            std::printf("\n");
+    }
+    return best;
+}
+
+// The baseline: the same bytes searched for their line ends.
+double searchSecondsPerMb(const std::string &bytes)
+{
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        size_t ends = 0;
+        const auto started = Clock::now();
+        for (const char *p = bytes.data(), *end = p + bytes.size(); p < end; ++p)
+            ends += *p == '\n' || *p == '\r';
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        best = std::min(best, seconds / (static_cast<double>(bytes.size()) / (1 << 20)));
+        if (ends == static_cast<size_t>(-1))
+            std::printf("\n");
+    }
+    return best;
+}
+
+std::string repeatedTo(const std::string &unit, size_t size)
+{
+    std::string out;
+    out.reserve(size + unit.size());
+    while (out.size() < size)
+        out += unit;
+    return out;
+}
+
+void lineScannerFigures()
+{
+    constexpr size_t kBytes = 8u << 20;
+    std::string random(kBytes, '\0');
+    uint32_t seed = 1;
+    for (char &c : random)
+        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    const struct {
+        const char *what;
+        std::string bytes;
+    } cases[] = {
+        {"CRs after an upload's line", "~M28 10 0:/user/aaaaa" + std::string(kBytes, '\r') + "\n"},
+        {"CRs after an overlong line", "~M117 " + std::string(5000, 'x') + std::string(kBytes, '\r')},
+        {"LFs", std::string(kBytes, '\n')},
+        {"lines of 4 KB of form feeds", repeatedTo(std::string(4093, '\f') + "~G\n", kBytes)},
+        {"lines of blanks and form feeds", repeatedTo(repeatedTo(" \f", 4093) + "~G\n", kBytes)},
+        {"junk lines", repeatedTo("x\r\n", kBytes)},
+        {"commands", repeatedTo("~M105\r\n", kBytes)},
+        {"random bytes", random},
+    };
+    // The scanner logs every junk line on standard error: the writes are
+    // timed, their text is not shown.
+    std::fflush(stderr);
+    const int err = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::printf("LAN line scanner, seconds per MB (best of %d; plain search for line ends beside it)\n", kRounds);
+    for (const auto &c : cases) {
+        ::dup2(null, 2);
+        const double ours = scannerSecondsPerMb(c.bytes);
+        ::dup2(err, 2);
+        const double base = searchSecondsPerMb(c.bytes);
+        std::printf("  %-32s %8.4f s/MB (target < 0.1)  search %8.5f s/MB  ratio %6.1f\n", c.what, ours, base,
+                    base > 0 ? ours / base : 0.0);
+    }
+    ::close(null);
+    ::close(err);
+}
+
 }  // namespace
 
 int main()
@@ -220,5 +315,6 @@ int main()
     std::printf("Upload of %zu MiB in data mode\n", kUploadBytes >> 20);
     std::printf("  server %8.1f MiB/s  raw loopback TCP %8.1f MiB/s  ratio %.2f (target >= 0.8)\n", ours, base,
                 base > 0 ? ours / base : 0.0);
+    lineScannerFigures();
     return 0;
 }

@@ -16,10 +16,16 @@ class QFont;
 // A text whose lines are too long even then is wrapped (inside words too, when
 // one alone is too wide) at the largest size at which it fits; the label then
 // draws it in the lines of wrappedLines, and its text stays as it was given.
-void fitLabelText(QLabel *label);
+// True when the whole text fits the label's box.
+bool fitLabelText(QLabel *label);
+
+// The height the label's text takes as the label draws it, at its font and
+// width: in the lines of wrappedLines when fitLabelText had it wrap so.
+int labelTextHeight(QLabel *label);
 
 // The text broken into lines no wider than width, for the font: at its
 // line-break opportunities and, for a word wider than a line, between whole
-// characters that are not joined letters (Arabic). A piece that cannot be
-// broken so stays whole, wider than the line.
+// characters that are not joined letters (Arabic); each line the longest that
+// fits. A piece that cannot be broken so stays whole, wider than the line.
+// The cost grows with the text's length (outside text: a 255-byte name).
 QStringList wrappedLines(const QString &text, const QFont &font, int width);

@@ -1,5 +1,6 @@
 #pragma once
 // A notice with one button; exec() returns 0 when it is pressed.
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 
@@ -21,5 +22,10 @@ public:
 private slots:
     void on_ok_pressed();
 private:
+    // Fits the text to the form's box; a text cut even at the smallest size
+    // grows the box, up to the screen less a margin, so that it shows whole.
+    void fitText();
+
     Ui::OneButtonDialog *ui;
+    QRect m_formBox, m_formLabel, m_formButton;
 };

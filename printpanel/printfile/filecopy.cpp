@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/filemodes.h"
 #include "printfile/filemanager.h"
 #include "printfile/storage.h"
 
@@ -21,26 +23,19 @@ const char kLog[] = "printfile/filecopy";
 // Large blocks: 1 KiB blocks cost a verified copy twice the time of cp and
 // md5sum; cancel still answers within one block.
 constexpr unsigned kCopyBlockBytes = 64 * 1024;
-constexpr mode_t kFileMode = 0664;
 
 QString translated(const char *text)
 {
     return QCoreApplication::translate("FileCopy", text);
 }
 
-// A copy is written as ".<name>.part" beside its destination.
+// A copy is written under a hidden name of its own beside its destination,
+// short whatever the destination's length (a 255-byte name still copies):
+// ".copy-" and six letters, then ".part". Start-up removes what a power cut
+// left of it, as it does the LAN uploads' (".upload-....part").
 const QLatin1String kTempPrefix(".");
 const QLatin1String kTempSuffix(".part");
-
-}  // namespace
-
-QString temporaryPath(const QString &destination)
-{
-    const QFileInfo info(destination);
-    return info.absolutePath() + QLatin1Char('/') + kTempPrefix + info.fileName() + kTempSuffix;
-}
-
-namespace {
+const char kTempTemplate[] = "/.copy-XXXXXX.part";
 
 bool isTemporaryName(const QString &name)
 {
@@ -70,22 +65,29 @@ private:
     int m_fd;
 };
 
-// The block copy; the source's digest is taken from the bytes as they pass.
-bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bool> *cancel,
+// The block copy into a new temporary file beside destination (its path in
+// *temp, empty when none was made); the source's digest is taken from the
+// bytes as they pass.
+bool copyBlocks(const QString &source, const QString &destination, QString *temp, const std::atomic<bool> *cancel,
                 std::atomic<qint64> *progress, QByteArray *sourceMd5, QString *error)
 {
+    temp->clear();
     Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
         *error = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot open the source: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
         qCritical() << kLog << "copyBlocks" << "open sourse file error." << source;
         return false;
     }
-    Fd out(::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+    QByteArray path = QFile::encodeName(QFileInfo(destination).absolutePath()) + kTempTemplate;
+    Fd out(::mkostemps(path.data(), int(kTempSuffix.size()), O_CLOEXEC));
     if (out.get() < 0) {
         *error = translated(QT_TRANSLATE_NOOP("FileCopy", "cannot create the copy: %1")).arg(QString::fromLocal8Bit(std::strerror(errno)));
-        qCritical() << kLog << "copyBlocks" << "open destination file error." << temp;
+        qCritical() << kLog << "copyBlocks" << "open destination file error." << destination;
         return false;
     }
+    *temp = QFile::decodeName(path);
+    // The mode an open() of 0664 gives under the programs' umask: the temporary file is made 0600.
+    ::fchmod(out.get(), tessaro::kFileMode);
     QCryptographicHash hash(QCryptographicHash::Md5);
     std::vector<char> block(kCopyBlockBytes);
     char *buffer = block.data();
@@ -125,11 +127,11 @@ bool copyBlocks(const QString &source, const QString &temp, const std::atomic<bo
 bool copyFileVerified(const QString &source, const QString &destination,
                       const std::atomic<bool> *cancel, std::atomic<qint64> *progress, QString *error)
 {
-    const QString temp = temporaryPath(destination);
+    QString temp;
     QString reason;
     QByteArray sourceMd5;
     QByteArray copyMd5;
-    bool ok = copyBlocks(source, temp, cancel, progress, &sourceMd5, &reason);
+    bool ok = copyBlocks(source, destination, &temp, cancel, progress, &sourceMd5, &reason);
     if (ok) {
         QString readError;
         if (!fileMd5(temp, &copyMd5, &readError)) {
@@ -150,7 +152,8 @@ bool copyFileVerified(const QString &source, const QString &destination,
         ok = false;
     }
     if (!ok) {
-        QFile::remove(temp);
+        if (!temp.isEmpty())
+            QFile::remove(temp);
         if (error)
             *error = reason;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Copies between the storages, verified by MD5. Each file is written under a
-// hidden temporary name next to its destination and renamed into place only
+// hidden temporary name of its own (".copy-XXXXXX.part", short whatever the
+// file's name) next to its destination and renamed into place only
 // after its digest matches the source's, so a failed, cancelled or unplugged
 // copy never leaves a partial file under the real name.
 #include <QtCore/QList>
@@ -26,10 +27,6 @@ struct CopyFailure {
 bool copyFileVerified(const QString &source, const QString &destination,
                       const std::atomic<bool> *cancel, std::atomic<qint64> *progress,
                       QString *error);
-
-// The hidden temporary name a file is written under before it is renamed to
-// destination (".<name>.part" beside it).
-QString temporaryPath(const QString &destination);
 
 // Removes the hidden temporary files that a copy cut short by a power loss
 // left directly in dir; call it before any copy runs. Returns how many went.

@@ -207,7 +207,7 @@ void BuildFileManage::copyFinished(const QStringList &copied, const QList<CopyFa
         copyDestination.clear();
         showNotice(tr("Copy completed"));
     } else {
-        showNotice(tr("Please retry") + QLatin1Char('\n') + CopyRunner::describe(failures));
+        showNotice(tr("Please retry") + QLatin1Char('\n') + CopyRunner::noticeText(failures));
     }
 }
 

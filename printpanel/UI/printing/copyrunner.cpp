@@ -3,6 +3,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QTextBoundaryFinder>
 #include <climits>
 
 #include "Dialog/nobuttondialog.h"
@@ -114,6 +115,55 @@ QString CopyRunner::describe(const QList<CopyFailure> &failures)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The name cut in its middle to about length characters, between whole
+// characters: its start and its end (the extension) stay.
+QString middleElided(const QString &name, int length)
+{
+    if (name.size() <= length)
+        return name;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    graphemes.setPosition(length * 2 / 3);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    const int headEnd = qMax(0, graphemes.position());
+    graphemes.setPosition(name.size() - (length - headEnd - 1));
+    if (!graphemes.isAtBoundary())
+        graphemes.toNextBoundary();
+    const int tailStart = graphemes.position() < 0 ? name.size() : graphemes.position();
+    return name.left(headEnd) + QChar(0x2026) + name.mid(tailStart);
+}
+
+}  // namespace
+
+QString CopyRunner::noticeText(const QList<CopyFailure> &failures)
+{
+    // Each reason once, with the names it stopped under it.
+    QStringList reasons;
+    QList<QStringList> names;
+    int shown = 0;
+    for (const CopyFailure &f : failures) {
+        int i = reasons.indexOf(f.reason);
+        if (i < 0 && reasons.size() < kNoticeReasons) {
+            reasons << f.reason;
+            names << QStringList();
+            i = reasons.size() - 1;
+        }
+        if (i < 0 || shown == kNoticeFailures)
+            continue;
+        names[i] << middleElided(f.name, kNoticeNameLength);
+        ++shown;
+    }
+    QStringList lines;
+    for (int i = 0; i < reasons.size(); ++i)
+        if (!names[i].isEmpty())
+            lines << reasons[i] + QLatin1Char(':') << names[i];
+    if (failures.size() > shown)
+        lines << QStringLiteral("\u2026 (+%1)").arg(failures.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
 PrintFromUsb::PrintFromUsb(QObject *parent) : QObject(parent)
 {
     connect(&m_runner, &CopyRunner::finished, this, &PrintFromUsb::copyFinished);
@@ -149,7 +199,8 @@ void PrintFromUsb::copyFinished(const QStringList &copied, const QList<CopyFailu
         PrintingHost::instance()->requestPrint(m_destination);
         return;
     }
-    showNotice(tr("Please retry") + QLatin1Char('\n') + CopyRunner::describe(failures));
+    qCritical() << kLog << "copyFinished" << CopyRunner::describe(failures);
+    showNotice(tr("Please retry") + QLatin1Char('\n') + CopyRunner::noticeText(failures));
 }
 
 void showNotice(const QString &text)

@@ -27,8 +27,15 @@ public:
     void stopForUnplug();
     qint64 totalBytes() const { return m_total; }
 
-    // "a.gx: read error" lines for a notice.
+    // "a.gx: read error" lines, every name whole: for the log.
     static QString describe(const QList<CopyFailure> &failures);
+    // The failures for a notice, which shows its whole text: each reason once
+    // (kNoticeReasons at most) with the names it stopped under it, a long name
+    // by its start and end, kNoticeFailures names at most, then "… (+n)".
+    static QString noticeText(const QList<CopyFailure> &failures);
+    static constexpr int kNoticeFailures = 8;
+    static constexpr int kNoticeReasons = 3;
+    static constexpr int kNoticeNameLength = 32;  // characters
 
 signals:
     void progress(qint64 copiedBytes, qint64 totalBytes);

@@ -396,7 +396,7 @@ void FileListPage::copyFinished(const QStringList &copied, const QList<CopyFailu
     if (all.isEmpty())
         oneButtonDialogShow(tr("Copy completed"));
     else
-        oneButtonDialogShow(tr("Copy failed:") + QLatin1Char('\n') + CopyRunner::describe(all));
+        oneButtonDialogShow(tr("Copy failed:") + QLatin1Char('\n') + CopyRunner::noticeText(all));
 }
 
 void FileListPage::stopCopyForUnplug() { copyRun.stopForUnplug(); }

@@ -271,6 +271,7 @@ void PolarClient::polarCloudStart()
     // Stopped threads are forgotten; a status thread left by a stop-less restart ends here too.
     takeWorker(m_statusThread).stop();
     takeWorker(m_uploadThread).stop();
+    forgetUploadForm();
     endAnswerWatches();
     m_getUrlAnswered = false;
     m_cameraAnnounced = false;
@@ -284,6 +285,11 @@ void PolarClient::slot_connect_cloud()
     options.protocol = endpointProtocol();
     options.caBundle = httpcore::caBundle();
     m_client->setOptions(options);
+    // The handlers and the socket's join are made under the connection's lock:
+    // the close of the connection before cannot take them away meanwhile.
+    std::lock_guard<std::recursive_mutex> connectionLock(m_connectionMutex);
+    const unsigned connection = ++m_connection;
+    m_takingEvents = true;
     const sio::SocketPtr socket = m_client->socket("");
     {
         std::lock_guard<std::mutex> lock(m_socketMutex);
@@ -292,9 +298,8 @@ void PolarClient::slot_connect_cloud()
     for (const char *name : {"cancel", "command", "delete", "getQueueResponse", "getUrlResponse", "helloResponse",
                              "pause", "print", "registerResponse", "resume", "sendNextPrintResponse", "temperature",
                              "unregisterResponse", "update", "welcome", "new message", "customCommand"}) {
-        socket->on(name, [this](const std::string &n, const sio::MessagePtr &m, bool a, sio::MessageList &l) {
-            OnNewMessage(n, m, a, l);
-        });
+        socket->on(name, [this, connection](const std::string &n, const sio::MessagePtr &m, bool a,
+                                            sio::MessageList &l) { OnNewMessage(connection, n, m, a, l); });
     }
     m_client->setFailListener([this] { OnFailed(); });
     m_client->setCloseListener([this](sio::CloseReason r) { OnClosed(r); });
@@ -322,10 +327,16 @@ void PolarClient::OnClosed(sio::CloseReason)
 {
     qCritical() << kSource << "OnClosed";
     host()->setCloudConnectState(0);
-    if (const sio::SocketPtr socket = defaultSocket()) {
-        socket->offAll();
-        socket->offError();
-        socket->close();
+    {
+        // A connection made since (a reconnect, the registration's second one)
+        // keeps its handlers and its socket.
+        std::lock_guard<std::recursive_mutex> lock(m_connectionMutex);
+        const sio::SocketPtr socket = defaultSocket();
+        if (socket && !m_takingEvents) {
+            socket->offAll();
+            socket->offError();
+            socket->close();
+        }
     }
     if (m_registering)
         emit sig_Register_success();
@@ -347,13 +358,27 @@ void PolarClient::OnFailed()
 void PolarClient::polarCloudStop()
 {
     qCritical() << kSource << "polarCloudStop";
+    beginClosing();
     endRegistration();
     cancelUploadImagePthread();
+    forgetUploadForm();
     cancelStatusUpdate();
     endAnswerWatches();
     host()->setCloudConnectState(0);
     m_client->close();
     armCloseTimer(true);
+}
+
+void PolarClient::beginClosing()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_connectionMutex);
+    m_takingEvents = false;
+}
+
+void PolarClient::forgetUploadForm()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_statusMutex);
+    m_urlExpires = 0;
 }
 
 void PolarClient::endAnswerWatches()
@@ -386,6 +411,7 @@ void PolarClient::endRegistration()
 void PolarClient::abandonRegistration(const QString &text)
 {
     qCritical() << kSource << "abandonRegistration" << "the registration did not complete";
+    beginClosing();
     endRegistration();
     if (!text.isEmpty())
         emitCloudErrorDialogShow(QString(), text);
@@ -418,6 +444,7 @@ void PolarClient::armCloseTimer(bool arm)
 void PolarClient::delayCheckCloseSocketStatus()
 {
     qCritical() << kSource << "delayCheckCloseSocketStatus";
+    beginClosing();
     endRegistration();
     m_closePending = false;
     QTimer *timer = m_closeTimer;
@@ -470,12 +497,20 @@ void PolarClient::send(const std::string &event, const sio::MessagePtr &object)
 
 // ---- dispatch
 
-void PolarClient::OnNewMessage(const std::string &name, const sio::MessagePtr &message, bool needAck,
-                               sio::MessageList &ack)
+void PolarClient::OnNewMessage(unsigned connection, const std::string &name, const sio::MessagePtr &message,
+                               bool needAck, sio::MessageList &ack)
 {
     if (!message || !message->isObject())
         return;
     qDebug() << kSource << "OnNewMessage" << "nameStr=" << ("\"" + q(name) + "\"");
+    // Nothing that arrives on a connection the client has begun to close (an
+    // answer to what it asked before a reconnect) changes its state or starts
+    // a thread: the new connection asks again.
+    std::lock_guard<std::recursive_mutex> lock(m_connectionMutex);
+    if (connection != m_connection || !m_takingEvents) {
+        qCritical() << kSource << "OnNewMessage" << q(name) << "arrived on a connection being closed; dropped";
+        return;
+    }
     static const std::pair<const char *, Handler> table[] = {
         {"welcome", &PolarClient::handleCmdWelcome},
         {"registerResponse", &PolarClient::handleCmdRegisterResponse},
@@ -601,6 +636,7 @@ void PolarClient::handleCmdRegisterResponse(const std::string &, const sio::Mess
         qDebug() << kSource << "handleCmdRegisterResponse" << "serialNumber=" << q(serial);
         if (serial.size() == 8 && serial.compare(0, 2, "ZT") == 0)
             config()->setPolarSerialNo(q(serial));
+        beginClosing();
         m_client->close();
         return;
     }
@@ -626,6 +662,7 @@ void PolarClient::handleCmdRegisterResponse(const std::string &, const sio::Mess
     emit sig_error_close_polarcloud();
     endRegistration();
     config()->setPolarSwitch("OFF");
+    beginClosing();
     host()->setCloudConnectState(0);
     m_client->close();
 }
@@ -660,8 +697,9 @@ void PolarClient::handleCmdHelloResponse(const std::string &, const sio::Message
         config()->setPolarSwitch("OFF");
         if (status == "DELETED")
             config()->setPolarSerialNo("");
-        if (m_socket)
-            m_socket->close();
+        beginClosing();
+        if (const sio::SocketPtr socket = defaultSocket())
+            socket->close();
     }
 }
 

@@ -131,7 +131,13 @@ private:
 
     Worker takeWorker(Worker &w);
     using Handler = void (PolarClient::*)(const std::string &, const sio::MessagePtr &, bool, sio::MessageList &);
-    void OnNewMessage(const std::string &name, const sio::MessagePtr &message, bool needAck, sio::MessageList &ack);
+    // An event of the connection numbered connection: handled only while the
+    // client takes that connection's events.
+    void OnNewMessage(unsigned connection, const std::string &name, const sio::MessagePtr &message, bool needAck,
+                      sio::MessageList &ack);
+    // The client closes its connection: from here on nothing that arrives on
+    // it is handled, and one handled meanwhile has ended.
+    void beginClosing();
     void OnFailed();
     void OnClosed(sio::CloseReason reason);
     void OnSocketOpened(const std::string &nsp);
@@ -183,6 +189,9 @@ private:
     void armCloseTimer(bool arm);
     void armTimer(QTimer *timer, int ms);  // ms < 0 stops it; from any thread
     void endRegistration();                // no registration outstanding, its timers stopped
+    // The upload thread ends with the connection that started it: the next
+    // connection asks for a form of its own, whose answer starts it again.
+    void forgetUploadForm();
     void abandonRegistration(const QString &text);
 
     std::string m_gcodeFile;
@@ -206,6 +215,13 @@ private:
     std::atomic<int> m_registerAttempts{0};
     std::atomic<bool> m_closePending{false};
     sio::SocketPtr m_socket;  // under m_socketMutex: taken at each connect, used from every thread
+    // Held while an event is handled and while the client starts or begins to
+    // close a connection, so that an event either ends before the close began
+    // or finds it begun. Recursive: "delete" and "unregisterResponse" stop the
+    // client from their own handler.
+    std::recursive_mutex m_connectionMutex;
+    unsigned m_connection = 0;   // the number of the latest connection made
+    bool m_takingEvents = false;  // its events are handled: the client has not begun to close it
     std::mutex m_socketMutex;
     std::unique_ptr<sio::Client> m_client;
     std::string m_email;

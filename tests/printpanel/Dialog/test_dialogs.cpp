@@ -1,13 +1,16 @@
 // The dialog family: captions, exec results, static pointers and self-deletion.
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QTextBoundaryFinder>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMovie>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -276,6 +279,113 @@ void saveScreenshot(QWidget *w, const QString &name)
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+
+// The wrap as first written, trying every break point for every line: slow
+// (its cost grows with the cube of the text), but plainly the longest line
+// that fits each time. The dialog's own wrap must break where it does.
+namespace reference {
+
+uint codePointAt(const QString &text, int i, int *units)
+{
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    }
+    *units = 1;
+    return text.at(i).unicode();
+}
+
+bool joinedAt(const QString &text, int i)
+{
+    QChar::JoiningType before = QChar::Joining_None;
+    for (int j = i - 1; j >= 0; --j) {
+        const int k = j > 0 && text.at(j).isLowSurrogate() && text.at(j - 1).isHighSurrogate() ? j - 1 : j;
+        int units = 0;
+        before = QChar::joiningType(codePointAt(text, k, &units));
+        if (before != QChar::Joining_Transparent)
+            break;
+        j = k;
+    }
+    QChar::JoiningType after = QChar::Joining_None;
+    for (int j = i; j < text.size();) {
+        int units = 0;
+        after = QChar::joiningType(codePointAt(text, j, &units));
+        if (after != QChar::Joining_Transparent)
+            break;
+        j += units;
+    }
+    return (before == QChar::Joining_Dual || before == QChar::Joining_Left || before == QChar::Joining_Causing) &&
+           (after == QChar::Joining_Dual || after == QChar::Joining_Right || after == QChar::Joining_Causing);
+}
+
+QString lineText(const QString &text, int from, int to)
+{
+    int end = to;
+    while (end > from && text.at(end - 1).isSpace())
+        --end;
+    return text.mid(from, end - from);
+}
+
+int drawnWidth(const QFontMetrics &metrics, const QString &line)
+{
+    const QRect ink = metrics.boundingRect(line);
+    const int advance = metrics.horizontalAdvance(line);
+    return advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance);
+}
+
+void wrapParagraph(const QString &text, const QFontMetrics &metrics, int width, QStringList *lines)
+{
+    if (text.isEmpty()) {
+        lines->append(QString());
+        return;
+    }
+    QVector<int> opportunities;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int p = finder.toNextBoundary(); p != -1; p = finder.toNextBoundary())
+        opportunities.append(p);
+    if (opportunities.isEmpty() || opportunities.last() != text.size())
+        opportunities.append(text.size());
+    auto fits = [&](int from, int to) { return drawnWidth(metrics, lineText(text, from, to)) <= width; };
+    int from = 0;
+    while (from < text.size()) {
+        int end = -1;
+        for (int p : opportunities)
+            if (p > from && fits(from, p))
+                end = p;
+        if (end == -1) {
+            int word = text.size();
+            for (int p : opportunities)
+                if (p > from) {
+                    word = p;
+                    break;
+                }
+            QVector<int> inside;
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            graphemes.setPosition(from);
+            for (int p = graphemes.toNextBoundary(); p != -1 && p <= word; p = graphemes.toNextBoundary())
+                if (p == word || !joinedAt(text, p))
+                    inside.append(p);
+            for (int p : inside)
+                if (fits(from, p))
+                    end = p;
+            if (end == -1)
+                end = inside.isEmpty() ? word : inside.first();
+        }
+        lines->append(lineText(text, from, end));
+        from = end;
+    }
+}
+
+QStringList wrappedLines(const QString &text, const QFont &font, int width)
+{
+    QStringList lines;
+    const QFontMetrics metrics(font);
+    for (const QString &paragraph : text.split(QLatin1Char('\n')))
+        wrapParagraph(paragraph, metrics, width, &lines);
+    return lines;
+}
+
+}  // namespace reference
 }  // namespace
 
 // A text too long for its box shrinks, and wraps once shrinking is not enough,
@@ -361,4 +471,116 @@ TEST(DialogFamily, AWordTooWideBreaksOnlyBetweenWholeUnjoinedCharacters)
         flushDeletes();
     }
     applyLanguageFont(QStringLiteral("english"));
+}
+
+// The wrap breaks where trying every break point for every line breaks: words
+// at their blanks, a word too wide inside it, marks and joined letters whole,
+// in every script, every width and both ends of the font sizes.
+TEST(DialogFamily, TheWrapTakesTheLongestLineThatFitsAtEveryStep)
+{
+    struct Case {
+        const char *what;
+        const char *language;
+        QString text;
+    } cases[] = {
+        {"words", "english", QStringLiteral("The service refused the printer for a reason that it explains at some length here")},
+        {"blanks at both ends and doubled", "english", QStringLiteral("  two  blanks   between  words and a last one   ")},
+        {"name without a blank", "english", QStringLiteral("PlanetaryGearboxHousingRevision").repeated(4)},
+        {"name with hyphens and underscores", "english",
+         QStringLiteral("bracket-v2_final-final_really-final-print-of-the-left-hinge.gcode")},
+        {"paragraphs", "english",
+         QStringLiteral("Copy failed:\na.gx: cannot open the source: No such file or directory\n\nb.g: cancelled")},
+        {"marks on one letter", "english", QStringLiteral("e\u0301\u0302\u0303\u0304 ").repeated(12)},
+        {"thai", "thai",
+         QStringLiteral("กรุงเทพมหานครอมรรัตนโกสินทร์มหินทรายุธยามหาดิลกภพนพรัตนราชธานีบูรีรมย์อุดมราชนิเวศน์มหาสถาน")},
+        {"arabic words", "arabic", QStringLiteral("تعذر نسخ الملف إلى وحدة التخزين الداخلية لأن اسمه طويل جدا")},
+        {"arabic word too wide", "arabic", QStringLiteral("أفاستسقيناكموها").repeated(4)},
+        {"arabic with a latin name", "arabic", QStringLiteral("تعذر نسخ الملف bracket_v2.gcode إلى وحدة التخزين")},
+        {"astral script letters", "english", QStringLiteral("\U0001D4D0\U0001D4D1\U0001D4D2\U0001D4D3").repeated(8)},
+        {"chinese", "chinese-cn", QStringLiteral("打印文件名称过长无法复制到内部存储，请缩短名称后重试。")},
+    };
+    for (const Case &c : cases) {
+        applyLanguageFont(QLatin1String(c.language));
+        for (int px : {9, 14}) {
+            QFont font = QApplication::font();
+            font.setPixelSize(px);
+            for (int width : {192, 61, 13}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(px) + " px, " + std::to_string(width) + " wide");
+                const QStringList lines = wrappedLines(c.text, font, width);
+                EXPECT_EQ(lines, reference::wrappedLines(c.text, font, width)) << lines.join(QLatin1Char('|')).toStdString();
+            }
+        }
+    }
+    applyLanguageFont(QStringLiteral("english"));
+}
+
+// A long outside text costs what its length says, so its lines can be checked
+// directly: each fits unless it is one piece that cannot be broken, and each
+// is the longest that fits: its next piece would not have.
+TEST(DialogFamily, ALongTextWrapsIntoTheLongestLinesThatFit)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(9);
+    const QFontMetrics metrics(font);
+    const QString name = QStringLiteral("PlanetaryGearboxHousingRevision").repeated(9).left(255);
+    const int width = 192;
+    const QStringList lines = wrappedLines(name, font, width);
+    EXPECT_EQ(lines.join(QString()), name);
+    for (int i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(reference::drawnWidth(metrics, lines[i]), width);
+        if (i + 1 < lines.size())
+            EXPECT_GT(reference::drawnWidth(metrics, lines[i] + lines[i + 1].left(1)), width);
+    }
+}
+
+// A notice whose text is cut even at the smallest size (the names of the
+// files a copy could not take) grows its box, centred, up to the screen less
+// a margin, and shows the whole text; its button stays along the box's
+// bottom. A text that fits the form's box is shown in the form's box again.
+TEST(DialogFamily, ANoticeTooLongForItsBoxGrowsToShowItWhole)
+{
+    OneButtonDialog one("", "ok", "");
+    one.show();
+    QWidget *box = one.findChild<QWidget *>(QStringLiteral("widget"));
+    QLabel *l = label(&one, "label");
+    QToolButton *ok = button(&one, "ok");
+    const QRect formBox = box->geometry(), formLabel = l->geometry(), formButton = ok->geometry();
+    QStringList failures{QStringLiteral("Copy failed:")};
+    for (int i = 1; i <= 8; ++i)
+        failures << QStringLiteral("part%1.gx: cannot create the copy: File name too long").arg(i);
+    struct Case {
+        const char *what;
+        QString text;
+        bool grows;
+        const char *screenshot;
+    } cases[] = {
+        {"eight failures", failures.join(QLatin1Char('\n')), true, "onebutton-copy-failed"},
+        {"one failure of a 255-byte name",
+         QStringLiteral("Please retry\n") + QString(249, QLatin1Char('n')) + QStringLiteral(".gcode: cancelled"), true,
+         "onebutton-copy-failed-long-name"},
+        {"short", QStringLiteral("Copy completed"), false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        one.setLabelText(c.text);
+        EXPECT_EQ(l->text(), c.text);
+        EXPECT_TRUE(drawnInside(l)) << l->font().pixelSize();
+        EXPECT_LE(labelTextHeight(l), l->height());
+        if (c.grows) {
+            EXPECT_GT(box->height(), formBox.height());
+            EXPECT_GE(box->y(), 0);
+            EXPECT_LE(box->geometry().bottom(), one.height() - 1);
+            EXPECT_EQ(box->x(), formBox.x());
+            EXPECT_EQ(l->width(), formLabel.width());
+            EXPECT_EQ(ok->geometry().bottom(), box->height() - 1);
+            EXPECT_LE(l->geometry().bottom(), ok->y());
+        } else {
+            EXPECT_EQ(box->geometry(), formBox);
+            EXPECT_EQ(l->geometry(), formLabel);
+            EXPECT_EQ(ok->geometry(), formButton);
+        }
+        if (c.screenshot != nullptr)
+            saveScreenshot(&one, QLatin1String(c.screenshot));
+    }
 }

@@ -1,6 +1,7 @@
 // Verified copies: whole runs, failures named, no partial files, cancel.
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <chrono>
 #include <csignal>
@@ -107,12 +108,16 @@ TEST(FileCopy, LeftoverOfAKilledCopyIsRemovedAndNothingElse)
         copyFileVerified(src.path() + "/big.g", dst.path() + "/big.g", nullptr, nullptr, nullptr);
         ::_exit(0);
     }
-    const QString temp = dst.path() + "/.big.g.part";
-    for (int i = 0; i < 4000 && !QFile::exists(temp); ++i)
+    // Its hidden temporary file, once the copy has written into it.
+    auto temporaries = [&] {
+        return QDir(dst.path()).entryList({".copy-*.part"}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (int i = 0; i < 4000 && (temporaries().isEmpty() || QFileInfo(dst.path() + "/" + temporaries()[0]).size() == 0);
+         ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(QFile::exists(temp));
+    ASSERT_EQ(temporaries().size(), 1);
     EXPECT_FALSE(QFile::exists(dst.path() + "/big.g"));
 
     ASSERT_TRUE(writeFile(dst.path() + "/keep.g", "G1\n"));
@@ -121,9 +126,37 @@ TEST(FileCopy, LeftoverOfAKilledCopyIsRemovedAndNothingElse)
     ASSERT_TRUE(writeFile(outside.path() + "/target", "elsewhere"));
     ASSERT_TRUE(QFile::link(outside.path() + "/target", dst.path() + "/.link.g.part"));
     EXPECT_EQ(removeLeftoverCopies(dst.path()), 1);
+    EXPECT_TRUE(temporaries().isEmpty());
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList({".hidden", ".link.g.part", "download.g.part", "keep.g"}));
     EXPECT_EQ(readFileBytes(outside.path() + "/target"), QByteArray("elsewhere"));
+}
+
+// A name as long as the file system holds (255 bytes, in letters of one and
+// of two bytes) copies like any other: its temporary name stays short. Two
+// files of the same length beside each other do not share a temporary file.
+TEST(FileCopy, NamesAsLongAsTheFileSystemHoldsAreCopied)
+{
+    QTemporaryDir src, dst;
+    const long nameMax = ::pathconf(QFile::encodeName(dst.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(nameMax, 255);
+    const QString latin = QString(249, QLatin1Char('n')) + QStringLiteral(".gcode");
+    const QString twoByte = QString(124, QChar(0x00e9)) + QStringLiteral("x.gcode");  // 248 + 7 bytes
+    const QString almost = QString(244, QLatin1Char('m')) + QStringLiteral(".gcode");  // 250 bytes
+    QList<CopyItem> items;
+    for (const QString &name : {latin, twoByte, almost}) {
+        ASSERT_EQ(QFile::encodeName(name).size(), name == almost ? 250 : 255);
+        ASSERT_TRUE(writeFile(src.path() + "/" + name, patternBytes(70000)));
+        items.append({src.path() + "/" + name, dst.path() + "/" + name});
+    }
+    FileCopyJob job(items);
+    job.start();
+    waitFinished(job);
+    job.join();
+    EXPECT_TRUE(job.failures().isEmpty()) << (job.failures().isEmpty() ? "" : job.failures()[0].reason.toStdString());
+    for (const QString &name : {latin, twoByte, almost})
+        EXPECT_EQ(readFileBytes(dst.path() + "/" + name), patternBytes(70000));
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
 }
 
 }  // namespace

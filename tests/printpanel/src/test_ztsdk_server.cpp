@@ -4,7 +4,12 @@
 #include "src/NetworkServer.h"
 #include "platform/timescale.h"
 
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <memory>
 
@@ -118,6 +123,10 @@ std::vector<StreamCase> streamCases()
 {
     const std::string overlong = "~M117 " + std::string(5000, 'x') + "\r\n";
     const std::string overlongUpload = "~M28 5 0:/user/" + std::string(5000, 'n');
+    // Lines of exactly kMaxLine bytes and one more, before their line ends.
+    const std::string full = "~M117 " + std::string(ztsdk::CommandStream::kMaxLine - 6, 'x');
+    const std::string fullArgs = full.substr(5);
+    const std::string fullUpload = "~M28 5 0:/user/" + std::string(ztsdk::CommandStream::kMaxLine - 15, 'n');
     return {
         {"arguments with CRLF", {"~M601 S1\r\n"}, {{"M", 601, " S1\r\n"}}},
         {"leading blanks", {"  ~G28\r\n"}, {{"G", 28, "\r\n"}}},
@@ -145,6 +154,18 @@ std::vector<StreamCase> streamCases()
         {"overlong upload line with a lone CR", {overlongUpload + "\rrest\r\n~M105\r\n"},
          {{"M", 28, overlongUpload.substr(4, ztsdk::CommandStream::kMaxLine - 4), true}, {"M", 105, "\r\n"}}},
         {"overlong junk", {std::string(5000, 'j') + "~M1\r\n~M2\r\n"}, {{"M", 2, "\r\n"}}},
+        // The limit counts the bytes before the line end, whichever it is.
+        {"longest line ending LF", {full + "\n~M105\r\n"}, {{"M", 117, fullArgs + "\n"}, {"M", 105, "\r\n"}}},
+        {"longest line ending CR LF", {full + "\r\n~M105\r\n"}, {{"M", 117, fullArgs + "\r\n"}, {"M", 105, "\r\n"}}},
+        {"longest line ending CR", {full + "\r~M105\r\n"}, {{"M", 117, fullArgs + "\r"}, {"M", 105, "\r\n"}}},
+        {"longest upload line ending CR LF", {fullUpload + "\r\n~M105\r\n"},
+         {{"M", 28, fullUpload.substr(4) + "\r\n"}, {"M", 105, "\r\n"}}},
+        {"one byte more ending LF", {full + "y\n~M105\r\n"}, {{"M", 117, fullArgs, true}, {"M", 105, "\r\n"}}},
+        {"one byte more ending CR LF", {full + "y\r\n~M105\r\n"}, {{"M", 117, fullArgs, true}, {"M", 105, "\r\n"}}},
+        {"one byte more ending CR", {full + "y\r~M105\r\n"}, {{"M", 117, fullArgs, true}, {"M", 105, "\r\n"}}},
+        // A CR inside an upload's name counts; the CR of its CR LF does not.
+        {"upload name with a CR one byte over", {fullUpload.substr(0, fullUpload.size() - 1) + "\r" + "n\r\n~M105\r\n"},
+         {{"M", 28, fullUpload.substr(4, fullUpload.size() - 5) + "\r", true}, {"M", 105, "\r\n"}}},
         {"blank lines", {"\r\n\n  \r\n~M27\r\n"}, {{"M", 27, "\r\n"}}},
     };
 }
@@ -183,6 +204,102 @@ TEST_F(ServerTest, CommandLinesDoNotDependOnHowTheStreamIsSplit)
         ASSERT_EQ(seen.size(), c.expected.size() + 1) << describe(seen);
         for (size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_TRUE(sameCommand(c.expected[i], seen[i])) << describe(seen);
+    }
+}
+
+// Lines are read as the pattern ^\s*~(G|M)(\d+)(.*) reads them with the
+// regular-expression library's Perl defaults (a line may start after a CR, a
+// LF or a form feed, but not between a CR and its LF; blanks cross line
+// ends; the arguments run to the end): the same command, or none, for lines
+// made of the bytes that matter, in every order.
+TEST(CommandLine, ReadsAsTheCommandPatternDoes)
+{
+    const boost::regex pattern("^\\s*~(G|M)(\\d+)(.*)");
+    auto byPattern = [&pattern](const std::string &line, ztsdk::Command &command) {
+        boost::smatch match;
+        if (!boost::regex_search(line, match, pattern))
+            return false;
+        const std::string digits = match[2].str();
+        errno = 0;
+        const long value = std::strtol(digits.c_str(), nullptr, 10);
+        if (errno == ERANGE || value > INT_MAX)
+            return false;
+        command.letter = match[1].str();
+        command.number = static_cast<int>(value);
+        command.args = match[3].str();
+        return true;
+    };
+    std::vector<std::string> lines = {
+        "", "~M105", "  ~G28\r\n", "x~M1", "x\r~M1 a\r\n", "x\r\n~M2", "x\f~M3", "\f\f \t\v~G4 b", "x\r\n\r\n  ~M5",
+        "~M", "~MX\n~M6", "~m7\n~M8", "~M99999999999\n~M9", "~M0028 5", "\r\n~M10\rrest\nmore", "~G~M11",
+        "\x85~M12", "a\x85~M13\n", std::string("\0~M14", 5), std::string("a\n\0~M15", 7),
+    };
+    // Every line of up to four bytes from those that matter, and longer random ones.
+    const std::string alphabet = std::string(" \t\n\v\f\r~GMx19") + '\0';
+    std::vector<std::string> level = {""};
+    for (int length = 1; length <= 4; ++length) {
+        std::vector<std::string> next;
+        for (const std::string &line : level)
+            for (char c : alphabet)
+                next.push_back(line + c);
+        lines.insert(lines.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line;
+        const int length = 5 + static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 40;
+        for (int j = 0; j < length; ++j)
+            line += alphabet[((seed = seed * 1103515245u + 12345u) >> 16) % alphabet.size()];
+        lines.push_back(line);
+    }
+    for (const std::string &line : lines) {
+        ztsdk::Command ours, theirs;
+        const bool found = ztsdk::CommandStream::parseLine(line, ours);
+        ASSERT_EQ(found, byPattern(line, theirs)) << testing::PrintToString(line);
+        if (found) {
+            EXPECT_EQ(ours.letter, theirs.letter) << testing::PrintToString(line);
+            EXPECT_EQ(ours.number, theirs.number) << testing::PrintToString(line);
+            EXPECT_EQ(ours.args, theirs.args) << testing::PrintToString(line);
+        }
+    }
+}
+
+// An overlong line followed by megabytes of line ends, of the kinds that cost
+// most (CRs inside an upload's line, and lone CRs), is answered once and the
+// next command after them is answered too.
+TEST_F(ServerTest, AnOverlongLineAndMegabytesOfCRsAreAnswered)
+{
+    const std::string crs(4u << 20, '\r');
+    const std::string name = " 10 0:/user/aaaaa";
+    struct Case {
+        const char *name;
+        std::string sent;
+        std::string reply;
+        bool tooLong;
+    } cases[] = {
+        {"an upload's line", "~M28" + name + crs + "\n~M105\r\n",
+         "CMD M28 Error.\r\nok\r\nCMD M105 \r\n Received.\r\nok\r\n", true},
+        {"a long command", "~M117 " + std::string(5000, 'x') + crs + "~M105\r\n",
+         "CMD M117 Error.\r\nok\r\nCMD M105 \r\n Received.\r\nok\r\n", true},
+        {"an upload's line within the limit", "~M28" + name + crs.substr(0, 3000) + "\n~M105\r\n",
+         "CMD M28 Received.\r\nCMD M105 \r\n Received.\r\nok\r\n", false},
+    };
+    listener.acceptUpload = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        listener.reset();
+        Client client(port);
+        std::thread sender([&] { client.send(c.sent); });
+        // A wait for the answer, not a measure of its time: bench_lan has that.
+        EXPECT_EQ(client.readUntil(c.reply, 120000), c.reply);
+        sender.join();
+        const auto seen = listener.commands();
+        ASSERT_EQ(seen.size(), 2u) << describe(seen);
+        EXPECT_EQ(seen[0].tooLong, c.tooLong);
+        if (!c.tooLong)
+            EXPECT_EQ(seen[0].args, name + crs.substr(0, 3000) + "\n");
+        EXPECT_EQ(seen[1].number, 105);
     }
 }
 

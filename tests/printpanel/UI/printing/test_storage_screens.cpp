@@ -3,6 +3,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QFontMetrics>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -14,11 +16,13 @@
 #include <sys/mount.h>
 
 #include "Execute/onetimesclicked.h"
+#include "Dialog/dialogwindow.h"
 #include "Dialog/onebuttondialog.h"
 #include "Dialog/progressdialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "UI/printing/build.h"
 #include "UI/printing/buildfilemanage.h"
+#include "UI/printing/copyrunner.h"
 #include "UI/printing/printinghost.h"
 #include "UI/printing/showtfcard.h"
 #include "UI/printing/showudisk.h"
@@ -225,6 +229,46 @@ TEST_F(StorageScreens, NamesLeadingOutOfTheStorageAreRefused)
     EXPECT_FALSE(QFile::exists(fx.data + "/link.gcode"));
     press(list, "delectBtn");
     EXPECT_TRUE(QFile::exists(outside));
+}
+
+// A copy run in which every file fails, each with a name as long as the file
+// system holds: the notice names each by its start and its end, and shows its
+// whole text inside the screen.
+TEST_F(StorageScreens, ACopyFailureNoticeShowsItsWholeText)
+{
+    fx.plug();
+    const QString outside = QFileInfo(fx.data).absolutePath() + "/secret.gcode";
+    makeFile(outside, "M104 S200\n");
+    QStringList longNames;
+    for (int i = 0; i < 9; ++i) {
+        const QString name = QString(249, QLatin1Char('a' + i)) + QStringLiteral(".gcode");
+        ASSERT_EQ(QFile::encodeName(name).size(), 255);
+        ASSERT_TRUE(QFile::link(outside, fx.media + "/" + name));  // refused: it leads out of the disk
+        longNames << name;
+    }
+    auto *list = new ShowUDisk();
+    list->show();
+    press(list, "selectAllBtn");
+    press(list, "copyBtn");
+    ASSERT_TRUE(waitFor([&] { return !list->copying(); }));
+    OneButtonDialog *notice = OneButtonDialog::instOneButtonDialog;
+    ASSERT_NE(notice, nullptr);
+    const QString text = noticeText();
+    EXPECT_TRUE(text.startsWith("Copy failed:\nrefused: the name leads out of the storage:\n")) << text.toStdString();
+    for (int i = 0; i < CopyRunner::kNoticeFailures; ++i) {
+        EXPECT_TRUE(text.contains(longNames[i].left(10))) << i;
+        EXPECT_TRUE(text.contains(longNames[i].right(9) + "\n")) << i;
+    }
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\u2026 (+1)"))) << text.toStdString();
+    // Shown whole: every line within the label's width, all of them within its height.
+    QLabel *label = child<QLabel>(notice, "label");
+    QWidget *box = child<QWidget>(notice, "widget");
+    for (const QString &line : wrappedLines(label->text(), label->font(), label->width()))
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->width()) << line.toStdString();
+    EXPECT_LE(labelTextHeight(label), label->height());
+    EXPECT_GE(box->y(), 0);
+    EXPECT_LE(box->geometry().bottom(), notice->height() - 1);
+    EXPECT_FALSE(QFile::exists(fx.data + "/" + longNames[0]));
 }
 
 TEST_F(StorageScreens, FilePageShowsHeaderValuesAndCopies)

@@ -40,7 +40,7 @@ public:
     bool config(const std::string &json);
     bool emitEvent(const std::string &event, const std::string &jsonData);
     bool disconnectAll();  // the server sends every client away
-    bool release();        // job files held by "holdFiles" are answered
+    bool release();        // job files held by "holdFiles" and "getUrl" answers held by "hold" are answered
     void clear();
     Json::Value events();
     std::vector<Json::Value> eventsNamed(const std::string &name);

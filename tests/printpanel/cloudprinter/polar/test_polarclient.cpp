@@ -5,9 +5,129 @@
 
 #include <QtCore/QFile>
 
+#include <condition_variable>
+
 using namespace polartest;
 
 namespace {
+
+// The client's dispatch log: a line for every event that arrives, before
+// anything is made of it.
+std::mutex g_dispatchMutex;
+QStringList g_dispatched;
+QtMessageHandler g_logged = nullptr;  // where every line goes on to
+void keepDispatch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("OnNewMessage"))) {
+        std::lock_guard<std::mutex> lock(g_dispatchMutex);
+        g_dispatched.append(text);
+    }
+    if (g_logged != nullptr)
+        g_logged(type, context, text);
+}
+
+bool dispatched(const char *event)
+{
+    std::lock_guard<std::mutex> lock(g_dispatchMutex);
+    return std::any_of(g_dispatched.begin(), g_dispatched.end(),
+                       [event](const QString &line) { return line.contains(QLatin1String(event)); });
+}
+
+// A host that holds the client's own thread where a stop sets the connect
+// state to 0: after the stop has begun to close the connection, before it
+// closes it. The test lets it go on.
+struct StopHoldingHost : TestHost {
+    std::mutex mutex;
+    std::condition_variable changed;
+    const QThread *holdOn = nullptr;  // the thread whose next 0 is held
+    bool holding = false;
+    bool released = false;
+
+    void setCloudConnectState(int state) override
+    {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (state == 0 && holdOn != nullptr && QThread::currentThread() == holdOn) {
+                holdOn = nullptr;
+                holding = true;
+                changed.notify_all();
+                changed.wait(lock, [this] { return released; });
+            }
+        }
+        TestHost::setCloudConnectState(state);
+    }
+    bool isHolding()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return holding;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+class PolarReconnect : public PolarFixture {
+protected:
+    void TearDown() override
+    {
+        holding.release();
+        PolarFixture::TearDown();
+    }
+    StopHoldingHost holding;
+};
+
+// The answer to a "getUrl" asked before a reconnect arrives on the old
+// connection after the reconnect has begun to close it: it is dropped (no
+// form, no upload thread, no picture), and the new connection asks for a
+// form of its own, with which the pictures go on.
+TEST_F(PolarReconnect, AnAnswerOnAConnectionBeingClosedChangesNothingAndTheNextOneAsksAgain)
+{
+    startPeer();
+    makeClient();
+    PolarHost::install(&holding);
+    holding.camera = true;
+    ASSERT_TRUE(m_peer->config(R"({"getUrl":"hold"})"));
+    connectRegistered();
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("held").size() == 1; }));
+    EXPECT_EQ(m_peer->eventsNamed("getUrl").size(), 1u);
+
+    {
+        std::lock_guard<std::mutex> lock(g_dispatchMutex);
+        g_dispatched.clear();
+    }
+    g_logged = qInstallMessageHandler(keepDispatch);
+    {
+        std::lock_guard<std::mutex> lock(holding.mutex);
+        holding.holdOn = &thread;
+    }
+    // The camera's reconnect, as the main window asks for it.
+    QMetaObject::invokeMethod(client, "polarReconnect", Qt::QueuedConnection);
+    const bool held = waitFor([&] { return holding.isHolding(); });
+    bool arrived = false;
+    if (held) {
+        ASSERT_TRUE(m_peer->config(R"({"getUrl":"answer"})"));
+        ASSERT_TRUE(m_peer->release());
+        arrived = waitFor([] { return dispatched("getUrlResponse"); });
+    }
+    qInstallMessageHandler(g_logged);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(client->urlExpires(), 0);
+    const size_t connections = m_peer->eventsNamed("connect").size();
+    holding.release();
+
+    // A new connection, a fresh form asked on it, and pictures posted with that form.
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("connect").size() > connections; }));
+    ASSERT_TRUE(waitFor([&] { return m_peer->eventsNamed("getUrl").size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return !m_peer->uploads().empty(); }));
+    const Json::Value secondAsk = m_peer->eventsNamed("getUrl")[1];
+    const Json::Value firstPicture = m_peer->uploads()[0];
+    EXPECT_GE(firstPicture["t"].asInt64(), secondAsk["t"].asInt64()) << "a picture went with the old connection's form";
+    EXPECT_GT(client->urlExpires(), 1000);
+}
 
 class PolarVersions : public PolarFixture, public ::testing::WithParamInterface<int> {};
 

@@ -19,7 +19,7 @@ const state = {
   config: {
     register: { status: 'SUCCESS', serialNumber: 'ZT000001' },
     hello: 'auto',          // 'auto': SUCCESS when the signature verifies, else FAILED
-    getUrl: 'answer',       // 'answer', 'refuse' or 'never'
+    getUrl: 'answer',       // 'answer', 'refuse', 'never' or 'hold' (answered at /ctl/release)
     expires: 3600,
     unregister: 'SUCCESS',
     delays: {},             // per answer event name: ms before it goes out; -1: never
@@ -78,7 +78,7 @@ function onConnection(socket) {
       return;
     }
     const port = server.address().port;
-    answer(socket, 'getUrlResponse', {
+    const form = {
       status: 'SUCCESS', serialNumber: data.serialNumber, type: data.type, expires: state.config.expires,
       maxSize: 1048576, ctype: 'image/jpeg', method: 'post',
       url: state.config.uploadUrl || ('https://127.0.0.1:' + port + '/upload'),
@@ -87,7 +87,14 @@ function onConnection(socket) {
         'X-Amz-Algorithm': 'AWS4-HMAC-SHA256', 'X-Amz-Credential': 'cred', 'X-Amz-Date': '20260101T000000Z',
         Policy: 'cG9saWN5', 'X-Amz-Signature': 'sig',
       },
-    });
+    };
+    if (state.config.getUrl === 'hold') {
+      // Sent later on the connection that asked, if it is still there then.
+      record('held', { event: 'getUrlResponse' });
+      held.push(() => socket.emit('getUrlResponse', form));
+      return;
+    }
+    answer(socket, 'getUrlResponse', form);
   });
   socket.on('unregister', (data) => {
     record('unregister', data);
@@ -110,7 +117,7 @@ function json(res, code, value) {
 }
 
 let io;
-const held = [];  // job file answers waiting for /ctl/release
+const held = [];  // job file and "getUrl" answers waiting for /ctl/release
 function emitAll(event, data) {
   if (version === '2') Object.values(io.sockets.connected).forEach((s) => s.emit(event, data));
   else io.emit(event, data);
