@@ -1,7 +1,8 @@
 // The single-point Z offset page.
 #include "UI/calibration/extrudercalibration.h"
-#include "Dialog/dialogwindow.h"
 
+#include "Dialog/boardnotice.h"
+#include "Dialog/dialogwindow.h"
 #include "Dialog/onelabledialog.h"
 #include "Execute/executegetserialobject.h"
 #include "Execute/onetimesclicked.h"
@@ -90,8 +91,10 @@ ExtruderCalibration::~ExtruderCalibration()
 {
     qCritical() << kSource << "~ExtruderCalibration" << __LINE__;
     ExecuteReturnHome()->setObject(nullptr);
-    check(QStringLiteral("M112"));
-    send(QStringLiteral("M18"));
+    if (serialObject != nullptr) {
+        BoardLink::instance()->check(QStringLiteral("M112"));
+        BoardLink::instance()->send(QStringLiteral("M18"));
+    }
     if (OneLableDialog *dialog = OneLableDialog::instOneLableDialog) {
         OneLableDialog::instOneLableDialog = nullptr;
         dialog->close();
@@ -105,17 +108,18 @@ ExtruderCalibration::~ExtruderCalibration()
 }
 
 // The page's commands go through the board link: they return at once and
-// reach the board in the order asked, the page's last stop after them all.
+// reach the board in the order asked, the page's last stop after them all. A
+// command the printer did not take is told; the page stays as it is.
 void ExtruderCalibration::send(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->send(code);
+        BoardLink::instance()->send(code, this, tellWhenFailed());
 }
 
 void ExtruderCalibration::check(const QString &code)
 {
     if (serialObject != nullptr)
-        BoardLink::instance()->check(code);
+        BoardLink::instance()->check(code, this, tellWhenFailed());
 }
 
 void ExtruderCalibration::hiddenUI()

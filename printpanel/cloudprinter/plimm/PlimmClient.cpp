@@ -415,7 +415,18 @@ void PlimmClient::changePrintStatus(StatusRsp rsp)
 {
     qDebug() << kSource << "changePrintStatus";
     {
+        // Looked at and changed in one step: two answers that bring the same
+        // new name (the report thread's and an immediate report's) change it once.
         std::lock_guard<std::mutex> lock(m_statusMutex);
+        // Only what the service said changes the record: a lost report or an
+        // answer without them hands back the report's own token and name,
+        // which a newer answer may already have replaced.
+        if (!rsp.tokenCarried)
+            rsp.AuthToken = m_status.AuthToken;
+        if (!rsp.nameCarried)
+            rsp.PrinterName = m_status.Detail.PrinterName;
+        if (rsp.AuthToken == m_status.AuthToken && rsp.PrinterName == m_status.Detail.PrinterName)
+            return;
         m_status.AuthToken = rsp.AuthToken;
         m_status.Detail.PrinterName = rsp.PrinterName;
         m_printerInfo.AuthToken = rsp.AuthToken;
@@ -497,21 +508,7 @@ void PlimmClient::notify(void *self, StatusRsp *rsp)
     if (!client->m_printThreadRunning || !client->m_running)
         return;
     StatusRsp copy = *rsp;
-    bool changed;
-    {
-        // Only what the service said changes the record: a lost report or an
-        // answer without them hands back the report's own token and name,
-        // which a newer answer may already have replaced.
-        std::lock_guard<std::mutex> lock(client->m_statusMutex);
-        if (!copy.tokenCarried)
-            copy.AuthToken = client->m_status.AuthToken;
-        if (!copy.nameCarried)
-            copy.PrinterName = client->m_status.Detail.PrinterName;
-        changed = copy.AuthToken != client->m_status.AuthToken ||
-                  copy.PrinterName != client->m_status.Detail.PrinterName;
-    }
-    if (changed)
-        client->changePrintStatus(copy);
+    client->changePrintStatus(copy);
     bool connected = false;
     client->m_cloudClient->getConnectionStatus(connected);
     if (connected) {

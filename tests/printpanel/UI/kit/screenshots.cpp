@@ -124,6 +124,7 @@ TEST_F(Screenshots, LongQuestionsShrinkToTheirBoxInEveryLanguage)
         {"FactorySetting", "Restore to factory setting?", "dialog_factory_reset", true},
         {"BuildPrint", "Extruder temperature out\nof range, continue printing?", "dialog_over_temperature", true},
         {"MyminiFactoryConfig", "Please re-register the printer", "dialog_reregister", false},
+        {"BoardNotice", "The printer is not answering.\nPlease try again.", "dialog_not_answering", false},
     };
     for (const char *key : {"english", "chinese-cn", "japanese", "german", "french", "spanish", "arabic", "thai",
                             "korean", "hungary", "portuguess", "russian", "dutch", "polish", "turkey"}) {
