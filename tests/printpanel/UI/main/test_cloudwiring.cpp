@@ -120,12 +120,9 @@ protected:
     static void SetUpTestSuite()
     {
         polartest::testAuthority(workDir("ca"));
-        const std::string opt = tessaro::rootPath("/opt");
-        if (::access((opt + "/key.priv").c_str(), R_OK) != 0) {
-            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
-            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
-                                60000);
-        }
+        const std::string keys = polartest::deviceKeyPair(tessaro::rootPath("/opt"));
+        if (!keys.empty())
+            ADD_FAILURE() << keys;
     }
 
     void SetUp() override

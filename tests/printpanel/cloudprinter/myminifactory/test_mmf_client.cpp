@@ -102,7 +102,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(api->ok()) << api->error();
-        ASSERT_TRUE(broker->ok());
+        ASSERT_TRUE(broker->ok()) << broker->error();
         ASSERT_TRUE(service->connect());
         api->setMode("201");
         api->setFileMode("200");
@@ -457,7 +457,7 @@ TEST_F(MmfClient, ReportsResumeAfterTheBrokerRestarts)
     ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
     ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "free"); }));
     broker->stop();
-    ASSERT_TRUE(broker->start());
+    ASSERT_TRUE(broker->start()) << broker->error();
     ServiceSide again(broker->url());
     ASSERT_TRUE(again.connect());
     EXPECT_TRUE(pump([&] { return !again.reports().empty(); }, 60000));

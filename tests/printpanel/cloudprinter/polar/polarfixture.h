@@ -111,13 +111,9 @@ protected:
     static void SetUpTestSuite()
     {
         testAuthority(absoluteWorkDir("ca"));
-        // The key pair as the system image's key script makes it.
-        const std::string opt = tessaro::rootPath("/opt");
-        if (access((opt + "/key.priv").c_str(), R_OK) != 0) {
-            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
-            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
-                                60000);
-        }
+        const std::string keys = deviceKeyPair(tessaro::rootPath("/opt"));
+        if (!keys.empty())
+            ADD_FAILURE() << keys;
         std::filesystem::create_directories(tessaro::rootPath("/data/picture"));
     }
 
