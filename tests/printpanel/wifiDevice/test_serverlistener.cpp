@@ -76,11 +76,12 @@ protected:
         client.clearReceived();
         client.send(line);
         std::string got;
-        // Let queued signals and timers run while the reply comes.
+        // Let queued signals and timers run while the reply comes, for as long
+        // as the test's own limit allows.
         QTest::qWaitFor([&] { return (got = client.readUntil("ok\r\n", 10)).find("ok\r\n") != std::string::npos; },
-                        10000);
+                        testsupport::msLeftInTestOrADay());
         // The handler hands the board's codes to the board link: they have reached it once the link is idle.
-        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 10000);
+        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, testsupport::msLeftInTestOrADay());
         return got;
     }
     static std::string head(const std::string &cmd) { return "CMD " + cmd + " Received.\r\n"; }
