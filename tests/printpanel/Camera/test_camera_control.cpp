@@ -207,7 +207,8 @@ TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot
         frame.resize(frame.size() + 300000, 0);
     FakeCameraDevice largeDevice(large, 30);
     CameraControl owner(largeDevice, 0);
-    tessaro::ScopedTimeScale fast(0.2);  // a viewer gets 1 s to take a frame
+    tessaro::ScopedTimeScale fast(0.2);
+    tessaro::ScopedSilenceScale stall(0.4);  // a viewer gets 2 s to take a frame
     ASSERT_EQ(owner.openCamera(), 0);
     ASSERT_TRUE(waitUntil([&] { return owner.streamPort() != 0; }, 5000));
     const unsigned short port = owner.streamPort();
@@ -224,7 +225,7 @@ TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot
 
     // Once dropped, the stalled viewer's slot serves a new viewer.
     bool served = false;
-    for (int attempt = 0; attempt < 5 && !served; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !served; ++attempt) {
         StreamClient third(port);
         served = !readParts(third, 1, 1000).empty();
     }

@@ -236,7 +236,7 @@ TEST_F(StreamServerTest, StopClosesViewersFreesThePortAndASecondStartDoesNothing
 
 TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIsDropped)
 {
-    tessaro::ScopedTimeScale fast(0.1);  // viewers get 0.5 s to take a frame
+    tessaro::ScopedSilenceScale stall(0.4);  // viewers get 2 s to take a frame
     StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 4096);
     StreamClient reader(port);
     ASSERT_TRUE(viewers(2));
@@ -248,12 +248,12 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
         publisher.publish(frame, {100, i});
         // Generous bounds for a loaded machine: the wait ends as soon as the part is in.
         received = readParts(reader, received + 1, 10000).size();
-        // The frame lock is free well before the stalled viewer's 0.5 s run out.
+        // The frame lock is free well before the stalled viewer's 2 s run out.
         ASSERT_TRUE(publisher.lockWithin(200)) << "frame " << i;
     }
     EXPECT_EQ(received, 12u);
     // The stalled viewer was dropped after its bounded time and freed its slot.
-    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 10000));
     StreamClient next(port);
     EXPECT_TRUE(viewers(2));
 }

@@ -467,7 +467,10 @@ TEST_F(ListenerTest, ALineTooLongIsAnswered)
 
 TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
 {
-    tessaro::ScopedTimeScale fast(0.01);  // the 1 s watch ticks every 10 ms
+    // The test of the heartbeat limit itself: fifteen silent ticks of 1 s take 6 s.
+    tessaro::ScopedSilenceScale silence(0.4);
+    const auto limit = std::chrono::milliseconds(tessaro::silenceScaledMs(ServerListener::kWatchMs) *
+                                                 ServerListener::kHeartBeatTimeoutTicks);
     server->stop();
     server.reset();
     listener.reset();
@@ -478,10 +481,11 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
     EXPECT_EQ(ask(client, "~M601 S1\r\n"), head("M601") + "Control Success V2.1.\r\nok\r\n");
     EXPECT_EQ(ask(other, "~M601 S1\r\n"), head("M601") + "Control failed.\r\nok\r\n");
     EXPECT_TRUE(listener->connected());
-    // Traffic keeps it.
-    for (int i = 0; i < 10; ++i) {
+    // Traffic keeps it, past the limit.
+    const auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - since < limit + limit / 3) {
         ask(other, "~M105\r\n");
-        QTest::qWait(60);
+        QTest::qWait(100);
     }
     EXPECT_TRUE(listener->connected());
     EXPECT_EQ(released.count(), 0);

@@ -488,8 +488,8 @@ TEST_F(CloudWiringTest, ServicePagesMarkTheMakerCloudBusyOnlyWhenTheyMarkedIt)
 // no usable serial number is given up by itself after a few spaced attempts.
 TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
 {
-    // The registration's own bound (a minute, scaled) must outlast a busy
-    // machine's way to the waiting dialog: 12 s here.
+    // The registration's own bound (a minute on the silence scale) outlasts a
+    // busy machine's way to the waiting dialog; the attempts' spacing takes a fifth.
     tessaro::ScopedTimeScale patient{0.2};
     auto peer = startPolarPeer("register");
     ASSERT_TRUE(peer->ok());

@@ -229,9 +229,10 @@ protected:
         return all.empty() ? Json::Value() : all.back()["data"];
     }
 
-    // Waits of seconds take a tenth: the connection's open and the answer
-    // watches (2 s and 1 s here) still leave the local service, on a busy
-    // machine, the time it needs to answer.
+    // Waits of seconds take a tenth; the limits that judge the service by its
+    // silence (the connection's open, the registration's and the answer
+    // watches) keep their real length, which a busy machine's local service
+    // needs.
     tessaro::ScopedTimeScale fast{0.1};
     TestHost host;
     std::unique_ptr<PolarPeer> m_peer;
