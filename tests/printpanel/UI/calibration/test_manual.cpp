@@ -105,6 +105,7 @@ TEST_F(ManualTest, APositionThatCannotBeReadShowsAsUnknown)
     EXPECT_EQ(positionText('Z', false, 0), "Z: --");
 
     tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedSilenceScale silence(0.05);  // the silent exchange's reads take 50 ms
     g_board->setFault(boardsim::Fault::Silent, true);
     Manual::openPage();
     // The page is up at once, the position unknown until the board answers;

@@ -22,6 +22,7 @@ namespace {
 TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTop)
 {
     tessaro::ScopedTimeScale fast(0.01);  // the two-minute bound is 1.2 s
+    tessaro::ScopedSilenceScale silence(0.05);  // a silent exchange about half a second
     settle();
     MainWindow *window = showWiredMainWindow();
     waitGuardClear();

@@ -66,9 +66,10 @@ TEST(FirmwareRepair, RealFlasherWritesThePackageFirmware)
     std::string why;
     ASSERT_TRUE(board.start(&why)) << why;
 
-    // The flasher inherits the panel's time scale: at the flasher tests' own
-    // scale, as its answer waits are all the simulated loader has to reply in.
-    auto p = panel.startPressing({"-1", "-D"}, {}, kFlasherScale);
+    // The flasher inherits the panel's time and silence scales: at the flasher
+    // tests' own, as its answer waits are all the simulated loader has to
+    // reply in; the panel's silent exchanges take a quarter too.
+    auto p = panel.startPressing({"-1", "-D"}, {std::string("TESSARO_SILENCE_SCALE=") + kFlasherScale}, kFlasherScale);
     ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("Repair is complete,"); }, 120000)) << panel.pressingLog();
     EXPECT_NE(panel.pressingLog().find("mcupatch exit 0"), std::string::npos) << panel.pressingLog();
     const std::vector<uint8_t> flash = board.flash();

@@ -308,6 +308,7 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
 {
     // Scaled down, a silent board still costs seconds per exchange.
     tessaro::ScopedTimeScale slowBoard(0.25);
+    tessaro::ScopedSilenceScale silentBoard(0.25);
     ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
     g_board->setFault(boardsim::Fault::Silent, true);
