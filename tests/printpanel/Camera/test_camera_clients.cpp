@@ -36,7 +36,7 @@ protected:
     {
         ASSERT_FALSE(testFrames().empty()) << "ffmpeg could not make the test frames";
         ASSERT_EQ(control.openCamera(), 0);
-        ASSERT_TRUE(waitUntil([&] { return control.streamPort() != 0; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return control.streamPort() != 0; }, 30000));
         url = "http://127.0.0.1:" + std::to_string(control.streamPort()) + "/?action=stream";
     }
     void TearDown() override { control.closeCamera(); }

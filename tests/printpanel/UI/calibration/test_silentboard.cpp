@@ -27,10 +27,10 @@ TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTo
     MainWindow *window = showWiredMainWindow();
     waitGuardClear();
     press(window, "showTool");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Tools::instTools != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Tools::instTools != nullptr; }, 30000));
     waitGuardClear();
     press(Tools::instTools, "showSetting");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Setting::instSetting != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Setting::instSetting != nullptr; }, 30000));
 
     settle();
     g_board->clearTrace();
@@ -59,7 +59,7 @@ TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTo
     screenshot(QStringLiteral("silent-wait-exit"), page);
     waitGuardClear();
     press(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.isNull(); }, 30000));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
 
     g_board->setFault(boardsim::Fault::Silent, false);

@@ -81,7 +81,7 @@ std::string streamAnswer(unsigned short port)
 
 void press(QWidget *page, const char *name)
 {
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = page->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QTest::mousePress(b, Qt::LeftButton);

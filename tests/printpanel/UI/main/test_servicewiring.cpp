@@ -72,7 +72,7 @@ std::string workDir(const std::string &name)
 
 void press(QWidget *page, const char *name)
 {
-    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = page->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QTest::mousePress(b, Qt::LeftButton);

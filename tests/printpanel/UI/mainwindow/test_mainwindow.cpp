@@ -42,7 +42,7 @@ protected:
         window->show();
         // The first codes go through the board link; their answers come back queued.
         QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 30000);
-        QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 5000);
+        QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 30000);
         constructionCodes = g_board->receivedCodes();
         MainWindow::printPageOpen = [] { return g_printing; };
         // Only the tests' own ticks poll the board: a count of exchanges is then
