@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fixturetool.h"
 #include "loadersim/loader_board.h"
 #include "platform/process.h"
 
@@ -144,8 +145,8 @@ protected:
         }
         if (image.pieces.size() > 1)
             argv.insert(argv.end(), {"-o", hexPath, "-Intel"});
-        const auto r = run(argv);
-        ASSERT_TRUE(r.ok()) << argv[0] << ": " << r.output << r.errorText;
+        const testsupport::ToolRun r = testsupport::runTool(argv);
+        ASSERT_TRUE(r.ok()) << r.failure;
     }
 
     std::string path(const std::string &name) const { return isp + "/" + name; }

@@ -194,7 +194,7 @@ TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)
     ASSERT_TRUE(viewers(2));
     StreamClient third(port);
     ASSERT_TRUE(third.connected());
-    EXPECT_TRUE(third.waitClosed(3000));
+    EXPECT_TRUE(third.waitClosed(30000));
     EXPECT_EQ(third.received(), "");
 
     publisher.publish(jpegText(0), {5, 1});

@@ -7,6 +7,7 @@
 
 #include "loadersim/loader_board.h"
 #include "simcore/sysfs_gpio.h"
+#include "fixturetool.h"
 #include "panelrun.h"
 
 using namespace paneltest;
@@ -33,9 +34,9 @@ void makeHex(const std::vector<uint8_t> &bytes, uint32_t address, const std::str
     std::ofstream(bin, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), long(bytes.size()));
     char addr[16];
     std::snprintf(addr, sizeof addr, "0x%08x", address);
-    const auto r = tessaro::runProcess(
-        {"objcopy", "-I", "binary", "-O", "ihex", "--change-addresses", addr, bin, hexPath}, 30000);
-    ASSERT_TRUE(r.ok()) << r.errorText;
+    const testsupport::ToolRun r =
+        testsupport::runTool({"objcopy", "-I", "binary", "-O", "ihex", "--change-addresses", addr, bin, hexPath});
+    ASSERT_TRUE(r.ok()) << r.failure;
     fs::remove(bin);
 }
 

@@ -15,6 +15,7 @@
 #include "boardchannel.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
 #include "cloudprinter/myminifactory/MyminifactoryPrintLink.h"
+#include "fixturetool.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
 
@@ -559,10 +560,9 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
     QCoreApplication::processEvents();
     const std::string png = dir + "/showqrencode.png";
     ASSERT_TRUE(page->grab().save(QString::fromStdString(png)));
-    tessaro::ProcessOptions o;
-    o.captureOutput = true;
-    const tessaro::ProcessResult decoded = tessaro::runProcess({"zbarimg", "--raw", "-q", png}, 30000, o);
-    ASSERT_TRUE(decoded.ok()) << decoded.output << decoded.errorText;
+    const testsupport::ToolRun zbarimg = testsupport::runTool({"zbarimg", "--raw", "-q", png});
+    ASSERT_TRUE(zbarimg.ok()) << zbarimg.failure;
+    const tessaro::ProcessResult &decoded = zbarimg.result;
     // The last line is the code; zbarimg may say more about its session bus before it.
     EXPECT_EQ(QString::fromStdString(decoded.output).trimmed().split('\n').last().toStdString(), kPairing);
     QTest::mousePress(page->findChild<QToolButton *>("cancel"), Qt::LeftButton);
