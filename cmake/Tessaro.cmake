@@ -33,8 +33,10 @@ function(tessaro_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  # The test's waits for what it expects take their limit from its own
+  # (tests/support/testlimit.h).
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "${TESSARO_TEST_ENV};${T_ENV}"
+    ENVIRONMENT "${TESSARO_TEST_ENV};TESSARO_TEST_TIMEOUT=${T_TIMEOUT};${T_ENV}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

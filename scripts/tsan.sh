@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the tests with ThreadSanitizer (clang, build/tsan) and runs the tests of
-# the threads that meet: the print job, the board channel, the LAN link, the
+# the threads that meet: the print job, the board channel and its link, the LAN link, the
 # clouds and the software update. Fails when any of them reports a data race
 # outside Qt's, glib's and boost's own libraries (scripts/tsan.supp).
 # Environment: TSAN_JOBS (default: the number of processors) for the build and the run.
@@ -29,7 +29,7 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Deb
 # LAN link (with a slicer's whole session against the printpanel program), the
 # clouds and the software update. Only they and what they start are built.
 tests=(test_buildprint test_print_stream test_returnhome
-       test_serialobject test_serial_port test_boardprotocol test_gpio
+       test_serialobject test_serial_port test_boardprotocol test_gpio test_boardlink
        test_serverlistener test_lancommands test_ztsdk_server test_ztsdk_discovery lan_slicer_session
        test_polarclient test_sio test_plimm_client test_makercloud_records test_mmf_client test_mmf_library
        test_update_client test_update_manager test_update_packages)

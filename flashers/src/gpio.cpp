@@ -14,8 +14,10 @@ namespace {
 
 constexpr auto kStepPause = std::chrono::milliseconds(2);
 // After export (unexport) the line's folder is checked for until it appears
-// (goes); the kernel does it at once, a slow udev or emulation may not.
-constexpr int kSettleMs = 250;
+// (goes); the kernel does it at once, a slow udev or emulation may not. Given
+// up on too soon, the line's writes are lost without a word: the update flag
+// stays high and the board's reset brings up its firmware, not its loader.
+constexpr int kSettleMs = 5000;
 
 void writeLine(unsigned line, const char *name, const std::string &text)
 {

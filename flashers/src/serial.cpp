@@ -75,7 +75,8 @@ int serialWrite(int fd, const uint8_t *bytes, size_t len)
 
 int serialRead(int fd, uint8_t *buffer, size_t len, const SerialSettings &settings)
 {
-    const int64_t limitUs = tessaro::scaledUs(int64_t(settings.waitLimitMs) * 1000);
+    // The wait judges the boot loader by its silence: it has the silence scale.
+    const int64_t limitUs = tessaro::silenceScaledMs(int64_t(settings.waitLimitMs)) * 1000;
     size_t got = 0;
     int64_t idleUs = 0;
     while (got < len) {

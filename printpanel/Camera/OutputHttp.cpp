@@ -22,14 +22,13 @@ const char *kSource = "Camera/OutputHttp";
 constexpr size_t kRequestBufferSize = OutputHttp::kRequestLimit;
 constexpr size_t kPartHeaderSize = 1024;
 // A client that connects but sends no request must not hold up the viewers
-// behind it; real clients send their request line at once.
+// behind it; real clients send their request line at once. (Silence scale.)
 constexpr int kRequestReadTimeoutMs = 2000;
 // Connections waiting for their request at once; more than real viewers need.
 constexpr size_t kMaxPendingConnections = 16;
 // A viewer that takes longer than this to take one frame is dropped; until
 // then it only misses frames, since it sends outside the frame lock.
 constexpr int64_t kViewerStallTimeoutMs = 5000;
-constexpr std::chrono::microseconds kViewerStallFloor(20000);
 // After a failed accept (out of descriptors, for instance) before trying again.
 constexpr int kAcceptRetryMs = 100;
 const char kBoundaryLine[] = "\r\n--boundarydonotcross\r\n";
@@ -56,7 +55,8 @@ int remainingMs(Clock::time_point deadline)
 
 Clock::time_point frameDeadline()
 {
-    return Clock::now() + tessaro::scaled(std::chrono::milliseconds(kViewerStallTimeoutMs), kViewerStallFloor);
+    // The stall judges a viewer by its silence: it has the silence scale.
+    return Clock::now() + std::chrono::milliseconds(tessaro::silenceScaledMs(kViewerStallTimeoutMs));
 }
 
 // Owns an accepted connection until it is handed to a client thread.
@@ -382,7 +382,8 @@ void OutputHttp::serveConnections()
                 ::close(pending.front().fd);
                 pending.erase(pending.begin());
             }
-            pending.push_back({connection, Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs), {}});
+            pending.push_back(
+                {connection, Clock::now() + std::chrono::milliseconds(tessaro::silenceScaledMs(kRequestReadTimeoutMs)), {}});
         }
     }
 }

@@ -93,11 +93,12 @@ int Serial::send(const std::string &code)
 
 ssize_t Serial::timedRead(void *room, size_t size)
 {
-    // At the real time scale the port's own read time-out (VTIME) does the
-    // waiting; a scaled run waits with poll so the time-out shrinks with it.
-    if (tessaro::timeScale() != 1.0) {
+    // The read time-out judges the board by its silence: it has the silence
+    // scale. Unscaled, the port's own read time-out (VTIME) does the waiting;
+    // a scaled run waits with poll so the time-out shrinks with it.
+    if (tessaro::silenceScale() != 1.0) {
         struct pollfd p = {m_fd, POLLIN, 0};
-        int n = ::poll(&p, 1, static_cast<int>(tessaro::scaledMs(READ_TIMEOUT_MS)));
+        int n = ::poll(&p, 1, static_cast<int>(tessaro::silenceScaledMs(READ_TIMEOUT_MS)));
         if (n < 0)
             return errno == EINTR ? 0 : -1;
         if (n == 0)

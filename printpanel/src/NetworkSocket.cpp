@@ -38,7 +38,8 @@ void setTimeout(int fd, int option, long long ms, long long &current)
 
 int NetworkSocket::send(const char *data, int length)
 {
-    setTimeout(m_socketFd, SO_SNDTIMEO, tessaro::scaledMs(kWaitSeconds * 1000LL), m_sendTimeoutMs);
+    // A peer that takes nothing is judged by its silence too.
+    setTimeout(m_socketFd, SO_SNDTIMEO, tessaro::silenceScaledMs(kWaitSeconds * 1000LL), m_sendTimeoutMs);
     int written = 0;
     while (written < length) {
         // MSG_NOSIGNAL: a peer that left gives EPIPE here, never a signal.

@@ -4,7 +4,7 @@ namespace ztsdk {
 
 class NetworkSocket {
 public:
-    // Each wait of send and recv is at most this long (scaled by the time scale).
+    // Each wait of send and recv is at most this long (through the silence scale).
     static constexpr int kWaitSeconds = 5;
 
     explicit NetworkSocket(int fd) : m_socketFd(fd) {}

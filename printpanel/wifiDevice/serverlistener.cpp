@@ -82,11 +82,13 @@ ServerListener::ServerListener()
                       "WAIT_ON_BUTTON"}
 {
     qCritical() << kSource << "ServerListener";
+    // Both watches judge the slicer by its silence (an upload's data, the
+    // heartbeat of control): their ticks have the silence scale.
     m_sendFileTimer = new QTimer();
-    m_sendFileTimer->setInterval(static_cast<int>(tessaro::scaledMs(kWatchMs)));
+    m_sendFileTimer->setInterval(static_cast<int>(tessaro::silenceScaledMs(kWatchMs)));
     connect(m_sendFileTimer, &QTimer::timeout, this, &ServerListener::slot_checkSendFile);
     m_heartBeatTimer = new QTimer();
-    m_heartBeatTimer->setInterval(static_cast<int>(tessaro::scaledMs(kWatchMs)));
+    m_heartBeatTimer->setInterval(static_cast<int>(tessaro::silenceScaledMs(kWatchMs)));
     connect(m_heartBeatTimer, &QTimer::timeout, this, &ServerListener::slot_checkHeartBeat);
     m_printerName = toStd(FILESNAMESPACE::SerialNoFile()->getPrintName());
     m_multicast = std::make_unique<ztsdk::Multicast>(m_printerName, tessaro::vendorId(), kProductId, kTcpPort, kUdpPort);

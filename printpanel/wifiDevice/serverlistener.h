@@ -50,11 +50,11 @@ public:
     static constexpr int kTcpPort = 8899;
     static constexpr int kUdpPort = 19000;
     static constexpr uint16_t kProductId = 0x0008;
-    static constexpr int kWatchMs = 1000;
+    static constexpr int kWatchMs = 1000;  // a watch tick (silence scale)
     static constexpr int kHeartBeatTimeoutTicks = 15;
     static constexpr int kUploadStallTicks = 10;
     static constexpr int kPlatformCap = 100;
-    // A LAN command waits this long (silence-scaled) for its board request's outcome.
+    // A LAN command waits this long (silence scale) for its board request's outcome.
     static constexpr int kBoardAnswerMs = 5000;
 
 signals:

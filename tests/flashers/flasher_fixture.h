@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fixturetool.h"
 #include "loadersim/loader_board.h"
 #include "platform/process.h"
 
@@ -22,10 +23,11 @@ namespace flashertest {
 
 namespace fs = std::filesystem;
 
-// Time scale of the flashers' waits in these tests: 2 s -> 500 ms, 5 s -> 1.25 s.
-// The simulated loader answers at once, but on a machine kept busy its thread
-// was seen to wait over 200 ms for a processor: a shorter wait turned that
-// into a refused write.
+// Time scale of the flashers' waits in these tests, and the silence scale of
+// the tests of a silent loader: 2 s -> 500 ms, 5 s -> 1.25 s. The simulated
+// loader answers at once, but on a machine kept busy its thread was seen to
+// wait over 200 ms for a processor: a shorter wait turned that into a refused
+// write.
 constexpr const char *kScale = "0.25";
 constexpr uint32_t kFlashBase = 0x08000000;
 
@@ -114,8 +116,13 @@ protected:
 
     std::vector<std::string> env() const
     {
-        return {"TESSARO_ROOT=" + root, std::string("TESSARO_TIME_SCALE=") + kScale};
+        return {"TESSARO_ROOT=" + root, std::string("TESSARO_TIME_SCALE=") + kScale,
+                std::string("TESSARO_SILENCE_SCALE=") + silenceScale};
     }
+    // The flashers' waits for the loaders' answers judge them by their
+    // silence: at their real length, unless a test of a silent loader sets
+    // this (kScale) so that its waits take a quarter.
+    const char *silenceScale = "1";
 
     // Builds a HEX file from the image with objcopy (one piece) or srec_cat
     // (several), as the firmware's build would.
@@ -138,8 +145,8 @@ protected:
         }
         if (image.pieces.size() > 1)
             argv.insert(argv.end(), {"-o", hexPath, "-Intel"});
-        const auto r = run(argv);
-        ASSERT_TRUE(r.ok()) << argv[0] << ": " << r.output << r.errorText;
+        const testsupport::ToolRun r = testsupport::runTool(argv);
+        ASSERT_TRUE(r.ok()) << r.failure;
     }
 
     std::string path(const std::string &name) const { return isp + "/" + name; }

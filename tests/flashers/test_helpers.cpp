@@ -274,7 +274,8 @@ protected:
     }
     simcore::PseudoTerminal pty;
     int fd = -1;
-    tessaro::ScopedTimeScale scale{0.05};  // 5 s wait -> 250 ms
+    tessaro::ScopedTimeScale scale{0.05};
+    tessaro::ScopedSilenceScale silence{0.1};  // the tests of the wait itself: 5 s -> 500 ms
 };
 
 TEST_F(SerialPty, OpensRawAtTheRate)

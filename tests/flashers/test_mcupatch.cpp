@@ -151,6 +151,7 @@ TEST_F(McupatchTest, ResendsRefusedPacketsAndGivesUpOnASilentBoard)
 
     std::error_code ec;
     fs::remove(root + "/root/N32", ec);
+    silenceScale = kScale;  // the loader falls silent from here on
     o.loaderFaults = {};
     o.loaderFaults.silentAfterPackets = 2;
     startBoard(o);
@@ -229,6 +230,7 @@ TEST_F(McupatchTest, DamagedFileIsRefusedBeforeAnyPacket)
 
 TEST_F(McupatchTest, HandsOverToRomloaderWhenNoLoaderAnswers)
 {
+    silenceScale = kScale;  // no resident loader answers
     struct Case {
         const char *name;
         bool romSilent;

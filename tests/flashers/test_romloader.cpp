@@ -126,6 +126,7 @@ TEST_F(RomloaderTest, FailuresEndWithTheirStatusAndReleaseTheBoard)
     const auto oldFirmware = randomBytes(options().flashSize, 98);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        silenceScale = c.faults.silent ? kScale : "1";
         auto o = options();
         o.romFaults = c.faults;
         startBoard(o);
@@ -143,6 +144,7 @@ TEST_F(RomloaderTest, FailuresEndWithTheirStatusAndReleaseTheBoard)
 
 TEST_F(RomloaderTest, SilentBoardIsAskedSixteenTimes)
 {
+    silenceScale = kScale;
     auto o = options();
     o.romFaults.silent = true;
     startBoard(o);

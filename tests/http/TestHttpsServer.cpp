@@ -1,5 +1,7 @@
 #include "TestHttpsServer.h"
 
+#include "fixturetool.h"
+
 #include <json/json.h>
 
 #include <chrono>
@@ -15,9 +17,6 @@ namespace testhttps {
 
 namespace {
 
-constexpr int kToolTimeoutMs = 30000;
-constexpr int kStartTimeoutMs = 20000;
-
 std::string python()
 {
     return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
@@ -25,11 +24,9 @@ std::string python()
 
 bool run(const std::vector<std::string> &argv, std::string &error)
 {
-    tessaro::ProcessOptions options;
-    options.captureOutput = true;
-    const tessaro::ProcessResult r = tessaro::runProcess(argv, kToolTimeoutMs, options);
+    const testsupport::ToolRun r = testsupport::runTool(argv);
     if (!r.ok())
-        error = argv[0] + " " + argv[1] + " failed: " + r.output + r.errorText;
+        error = r.failure;
     return r.ok();
 }
 
@@ -65,8 +62,10 @@ TestHttpsServer::TestHttpsServer(const std::string &workDir, const std::string &
         m_error = "cannot start the server: " + m_process.result().errorText;
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // However long a busy machine takes to start it, as long as it runs.
+    const int limitMs = testsupport::msLeftInTest();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (limitMs < 0 || std::chrono::steady_clock::now() < deadline) {
         std::ifstream in(portFile);
         int port = 0;
         if (in >> port && port > 0) {
@@ -74,11 +73,11 @@ TestHttpsServer::TestHttpsServer(const std::string &workDir, const std::string &
             return;
         }
         if (m_process.wait(20)) {
-            m_error = "the server ended at start";
+            m_error = "the server (" + script + ") ended at start";
             return;
         }
     }
-    m_error = "the server did not start";
+    m_error = "the server (" + script + ") had not started when the test's time ran out";
 }
 
 TestHttpsServer::~TestHttpsServer() = default;  // the process object kills the server
@@ -151,13 +150,11 @@ void TestHttpsServer::clearRequests()
     std::ofstream(m_dir + "/requests.log", std::ios::trunc);
 }
 
-tessaro::ProcessResult runCurl(const std::vector<std::string> &args, int timeoutMs)
+tessaro::ProcessResult runCurl(const std::vector<std::string> &args)
 {
     std::vector<std::string> argv{"curl"};
     argv.insert(argv.end(), args.begin(), args.end());
-    tessaro::ProcessOptions options;
-    options.captureOutput = true;
-    return tessaro::runProcess(argv, timeoutMs, options);
+    return testsupport::runTool(argv).result;
 }
 
 }  // namespace testhttps

@@ -45,8 +45,9 @@ private:
     tessaro::Process m_process;
 };
 
-// Runs the curl tool; its exit status, standard output and error in output.
-tessaro::ProcessResult runCurl(const std::vector<std::string> &args, int timeoutMs = 60000);
+// Runs the curl tool, for as long as the test's own limit allows; its exit
+// status, standard output and error in output.
+tessaro::ProcessResult runCurl(const std::vector<std::string> &args);
 
 // Loopback traffic must never go through a proxy from the environment.
 void clearProxyEnvironment();

@@ -13,6 +13,9 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include <gtest/gtest.h>
+
+#include "fixturetool.h"
 #include "peerfiles.h"
 #include "platform/netif.h"
 #include "platform/process.h"
@@ -27,15 +30,16 @@ public:
 
     explicit OpenWrtFakes(const std::string &root) : m_root(root), m_state(root + "/tmp/openwrt-fake")
     {
-        const tessaro::ProcessResult r = tessaro::runProcess({"python3", TESSARO_OPENWRT_FAKE, "install", root}, 30000);
-        m_installed = r.ok();
+        m_installError = testsupport::runTool({"python3", TESSARO_OPENWRT_FAKE, "install", root}).failure;
         ::setenv(tessaro::kNetifFileEnv, (m_state + "/netif").c_str(), 1);
         // No interface has an address until the tools bring one up.
         setNetif("");
     }
     ~OpenWrtFakes() { ::unsetenv(tessaro::kNetifFileEnv); }
 
-    bool installed() const { return m_installed; }
+    bool installed() const { return m_installError.empty(); }
+    // Which program failed and what it printed, when the tools could not be laid out.
+    const std::string &installError() const { return m_installError; }
     // Back to the configuration as first laid out, no calls, no addresses.
     void reset() const
     {
@@ -89,8 +93,11 @@ public:
         o.captureOutput = true;
         o.outputOnly = true;
         o.extraEnv.push_back("TESSARO_FAKE_NO_LOG=1");
-        const tessaro::ProcessResult r = tessaro::runProcess({m_root + "/sbin/uci", "get", option}, 30000, o);
-        std::string v = r.output;
+        const testsupport::ToolRun r = testsupport::runTool({m_root + "/sbin/uci", "get", option}, o);
+        // An unset option is uci's failure too; a run cut short is the test's.
+        if (r.result.timedOut || r.result.signal != 0 || !r.result.started)
+            ADD_FAILURE() << r.failure;
+        std::string v = r.result.output;
         if (!v.empty() && v.back() == '\n')
             v.pop_back();
         return v;
@@ -104,5 +111,5 @@ private:
     }
     std::string m_root;
     std::string m_state;
-    bool m_installed = false;
+    std::string m_installError;
 };

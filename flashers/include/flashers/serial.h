@@ -11,7 +11,7 @@ namespace flashers {
 struct SerialSettings {
     bool nonBlockingOpen;  // open with O_NONBLOCK, cleared again at once
     int vtimeTenths;       // inter-byte read time (VTIME)
-    int waitLimitMs;       // one wait in serialRead, before the time scale
+    int waitLimitMs;       // one wait in serialRead, before the silence scale
 };
 
 constexpr SerialSettings kRomloaderSerial{true, 20, 2000};

@@ -33,11 +33,14 @@ std::mutex &globalMutex()
 // Longer than any transfer of the printer; keeps the arithmetic below in range.
 constexpr long kLongestTimeoutSeconds = 30L * 24 * 3600;
 
-// Scaled time-outs never reach 0, which libcurl reads as "no limit".
-long scaledTimeoutMs(long seconds)
+// Scaled time-outs never reach 0, which libcurl reads as "no limit". The
+// connection's set-up judges the peer by its silence: it has the silence scale.
+long scaledTimeoutMs(long seconds, bool silence = false)
 {
     const long bounded = seconds < kLongestTimeoutSeconds ? seconds : kLongestTimeoutSeconds;
-    const int64_t ms = tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000;
+    const int64_t ms = silence
+        ? std::max<int64_t>(1, tessaro::silenceScaledMs(int64_t(bounded) * 1000))
+        : tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000;
     // A 32-bit long holds under 25 days in milliseconds; longer would wrap negative.
     return static_cast<long>(std::min<int64_t>(ms, std::numeric_limits<long>::max()));
 }
@@ -127,7 +130,7 @@ void setCommonOptions(CURL *curl, const std::string &url, const TransferLimits &
     if (limits.timeoutSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, scaledTimeoutMs(limits.timeoutSeconds));
     if (limits.connectSeconds > 0)
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, scaledTimeoutMs(limits.connectSeconds));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, scaledTimeoutMs(limits.connectSeconds, true));
 }
 
 long responseCode(CURL *curl)

@@ -47,11 +47,12 @@ private:
 
 struct TransferLimits {
     long timeoutSeconds = 0;  // whole transfer; 0 or less: none
-    long connectSeconds = 0;  // connection set-up; 0 or less: libcurl's default
+    long connectSeconds = 0;  // connection set-up (silence scale); 0 or less: libcurl's default
 };
 
-// The URL, TLS verification against caBundle(), the time-outs through the time
-// scale, http and https only, no redirects and no signals.
+// The URL, TLS verification against caBundle(), the time-outs (the whole
+// transfer through the time scale, the set-up through the silence scale), http
+// and https only, no redirects and no signals.
 void setCommonOptions(CURL *curl, const std::string &url, const TransferLimits &limits);
 
 // HTTP status of the last response, 0 when there was none.
@@ -79,7 +80,7 @@ size_t appendToBody(char *data, size_t size, size_t count, void *buffer);
 class ProgressWatch {
 public:
     using Hook = std::function<int(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)>;
-    // stallLimitMs is taken through the time scale.
+    // stallLimitMs is taken through the silence scale.
     explicit ProgressWatch(Hook hook = Hook(), int64_t stallLimitMs = kStallLimitMs);
     void install(CURL *curl);
     void restart();  // a new transfer begins
@@ -107,7 +108,7 @@ struct TextRequest {
     std::string cookie;                // Cookie header value, empty: none
     std::string body;                  // sent unchanged for POST and PUT
     ProgressWatch::Hook progress;      // every tick; non-zero stops the transfer
-    int64_t stallLimitMs = kStallLimitMs;  // before the time scale
+    int64_t stallLimitMs = kStallLimitMs;  // before the silence scale
 };
 
 struct TextResult {

@@ -554,8 +554,9 @@ void PolarClient::handleCmdWelcome(const std::string &, const sio::MessagePtr &m
         return;
     }
     emit sig_start_Register(QCoreApplication::translate("QObject", "Waiting for connection"));
+    // The wait for the service's answer judges it by its silence.
     if (!m_registering)
-        armTimer(m_registerDeadline, static_cast<int>(tessaro::scaledMs(kRegisterWaitMs)));
+        armTimer(m_registerDeadline, static_cast<int>(tessaro::silenceScaledMs(kRegisterWaitMs)));
     ++m_registerAttempts;
     m_registerSent = true;
     registerDevice();

@@ -2,6 +2,8 @@
 
 #include "platform/timescale.h"
 
+#include <algorithm>
+
 #include <QtCore/QDebug>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -207,7 +209,8 @@ private:
                              for (const QSslError &e : errors)
                                  qWarning() << kSource << "sslErrors" << e.errorString();
                          });
-        m_openTimer.start(static_cast<int>(tessaro::scaledMs(m_options.openTimeoutMs)));
+        // A wait for the server's answer judges it by its silence.
+        m_openTimer.start(static_cast<int>(std::max<int64_t>(1, tessaro::silenceScaledMs(m_options.openTimeoutMs))));
         m_ws->open(endpoint());
     }
 

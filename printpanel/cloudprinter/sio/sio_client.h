@@ -29,7 +29,7 @@ struct ClientOptions {
     int reconnectDelayMs = 1000;
     int reconnectDelayMaxMs = 5000;
     double randomization = 0.5;
-    int openTimeoutMs = 20000;  // from the TCP connect to the Engine.IO "open"
+    int openTimeoutMs = 20000;  // from the TCP connect to the Engine.IO "open" (silence scale)
 };
 
 enum class CloseReason { Normal, Drop };

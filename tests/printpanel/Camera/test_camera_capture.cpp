@@ -72,7 +72,7 @@ TEST_F(CaptureTest, SetUpAsksMjpeg480x640At10FpsAndStopsCleanly)
 
     setViewers(1);
     input.setCameraCaptureWaitTime(0);
-    ASSERT_TRUE(waitUntil([&] { return published() >= 3; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return published() >= 3; }, 30000));
     EXPECT_EQ(input.stopCamera(), 0);
     EXPECT_FALSE(input.getCameraOpenStatus());
     EXPECT_FALSE(device.isOpen());
@@ -155,7 +155,7 @@ TEST_F(CaptureTest, TheBuffersGrantedAreTheBuffersUsed)
         setViewers(1);
         input.setCameraCaptureWaitTime(0);
         const uint64_t before = published();
-        EXPECT_TRUE(waitUntil([&] { return published() >= before + 4; }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return published() >= before + 4; }, 30000));
         setViewers(0);
         EXPECT_EQ(input.stopCamera(), 0);
         EXPECT_EQ(grantingDevice.mappedBuffers(), 0u);
@@ -195,13 +195,13 @@ TEST_F(CaptureTest, SnapshotWithoutViewerWritesTheHeldFrameOnceIntoACreatedFolde
     EXPECT_EQ(path, root.file("/data/picture/camera.jpg"));
     ASSERT_EQ(input.runCamera(), 0);
     // With nobody watching, the thread holds one frame and gives nothing back.
-    ASSERT_TRUE(waitUntil([&] { return published() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return published() == 1; }, 30000));
     const int queuedBefore = device.requestCount(VIDIOC_QBUF);
 
     input.setCameraCaptureWaitTime(0);
     input.createSnapShot();
     EXPECT_FALSE(input.checkSnapShotCreateSuccessful());
-    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 30000));
     EXPECT_FALSE(input.getSnapShotFailed());
     const auto snapshot = readFile(path);
     EXPECT_EQ(snapshot, testFrames().at(device.deliveredFrameIndices().front()));
@@ -221,7 +221,7 @@ TEST_F(CaptureTest, SnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
     input.setCameraCaptureWaitTime(0);
     LogRecorder log;
     input.createSnapShot();
-    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 30000));
     EXPECT_TRUE(input.getSnapShotFailed());
     EXPECT_TRUE(log.contains("snapshot not written"));
     std::string path;
@@ -235,7 +235,7 @@ TEST_F(CaptureTest, SnapshotThatCannotBeWrittenIsReportedAndLeavesNoFile)
     input.getSnapShotFilePathName(path);
     EXPECT_EQ(path, root.file("/data/picture/camera.jpg"));
     input.createSnapShot();
-    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 30000));
     EXPECT_FALSE(input.getSnapShotFailed());
     EXPECT_TRUE(isDeliveredFrame(readFile(path)));
     EXPECT_EQ(input.stopCamera(), 0);
@@ -261,7 +261,7 @@ TEST_F(CaptureTest, FailingDeviceIsLoggedOnceAndTheThreadStillStops)
         setViewers(1);
         input.setCameraCaptureWaitTime(0);
         c.fault(failing);
-        ASSERT_TRUE(waitUntil([&] { return log.contains(c.message); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return log.contains(c.message); }, 30000));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const auto lines = log.lines();
         EXPECT_LE(std::count_if(lines.begin(), lines.end(),

@@ -2,6 +2,7 @@
 // headless Chromium draws it on a page, and a third viewer is turned away.
 #include "Camera/CameraControl.h"
 #include "camera_test_support.h"
+#include "fixturetool.h"
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
     {
         ASSERT_FALSE(testFrames().empty()) << "ffmpeg could not make the test frames";
         ASSERT_EQ(control.openCamera(), 0);
-        ASSERT_TRUE(waitUntil([&] { return control.streamPort() != 0; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return control.streamPort() != 0; }, 30000));
         url = "http://127.0.0.1:" + std::to_string(control.streamPort()) + "/?action=stream";
     }
     void TearDown() override { control.closeCamera(); }
@@ -54,16 +55,26 @@ TEST_F(CameraClientsTest, CurlReceivesTheHeaderAndWholeJpegParts)
     const std::string out = root.file("/curl.out");
     tessaro::ProcessOptions quiet;
     quiet.captureOutput = true;
-    // curl ends at its time limit (exit 28): the stream never ends by itself.
-    const auto result = tessaro::runProcess({"curl", "-s", "-i", "--max-time", "2", "-o", out, url}, 10000, quiet);
-    ASSERT_TRUE(result.started);
-    EXPECT_EQ(result.exitCode, 28);
-    std::ifstream in(out, std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tessaro::Process curl;
+    ASSERT_TRUE(curl.start({"curl", "-s", "-i", "-o", out, url}, quiet));
+    // The stream never ends by itself: curl is ended once it holds three whole parts.
+    std::string data;
+    bool ok = false;
+    std::vector<StreamPart> parts;
+    const bool three = waitUntil(
+        [&] {
+            std::ifstream in(out, std::ios::binary);
+            data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            parts = data.size() < 335 ? std::vector<StreamPart>() : parseParts(data.substr(335), ok);
+            return parts.size() >= 3 || !curl.running() || curl.wait(0);
+        },
+        testsupport::msLeftInTestOrADay());
+    EXPECT_TRUE(three);
+    EXPECT_TRUE(curl.running()) << "curl ended: " << curl.result().exitCode << " " << curl.result().output;
+    curl.kill(SIGTERM);
+    curl.wait(-1);
     ASSERT_GE(data.size(), 335u);
     EXPECT_EQ(data.substr(0, 335), OutputHttp::responseHeader());
-    bool ok = false;
-    const auto parts = parseParts(data.substr(335), ok);
     EXPECT_TRUE(ok);
     ASSERT_GE(parts.size(), 3u);
     std::set<std::string> stamps;
@@ -82,16 +93,16 @@ TEST_F(CameraClientsTest, FfmpegDecodesTheStreamAsMjpeg)
         GTEST_SKIP() << "ffmpeg is not installed";
     tessaro::ProcessOptions capture;
     capture.captureOutput = true;
-    const auto probe = tessaro::runProcess(
-        {"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "default=nw=1", url}, 20000,
-        capture);
+    const auto probe = testsupport::runTool(
+        {"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "default=nw=1", url},
+        capture).result;
     EXPECT_TRUE(probe.ok()) << probe.output;
     EXPECT_NE(probe.output.find("codec_name=mjpeg"), std::string::npos) << probe.output;
     EXPECT_NE(probe.output.find("width=480"), std::string::npos) << probe.output;
     EXPECT_NE(probe.output.find("height=640"), std::string::npos) << probe.output;
 
-    const auto decode = tessaro::runProcess(
-        {"ffmpeg", "-nostdin", "-v", "error", "-i", url, "-frames:v", "3", "-f", "framemd5", "-"}, 20000, capture);
+    const auto decode = testsupport::runTool(
+        {"ffmpeg", "-nostdin", "-v", "error", "-i", url, "-frames:v", "3", "-f", "framemd5", "-"}, capture).result;
     EXPECT_TRUE(decode.ok()) << decode.output;
     size_t frames = 0;
     for (size_t at = decode.output.find("\n0,"); at != std::string::npos; at = decode.output.find("\n0,", at + 1))
@@ -107,8 +118,8 @@ TEST_F(CameraClientsTest, ChromiumDrawsTheStreamAndAThirdViewerIsRefused)
     tessaro::Process curl;
     tessaro::ProcessOptions quiet;
     quiet.captureOutput = true;
-    ASSERT_TRUE(curl.start({"curl", "-s", "--max-time", "60", "-o", "/dev/null", url}, quiet));
-    ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 1; }, 5000));
+    ASSERT_TRUE(curl.start({"curl", "-s", "-o", "/dev/null", url}, quiet));
+    ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 1; }, 30000));
 
     const std::string page = root.file("/page.html");
     std::ofstream(page) << "<!DOCTYPE html><html><body style=\"margin:0;background:#fff\">"
@@ -124,14 +135,15 @@ TEST_F(CameraClientsTest, ChromiumDrawsTheStreamAndAThirdViewerIsRefused)
                                 "file://" + page},
                                quiet));
     // Second viewer: the browser. Now a third is turned away without a byte.
-    const bool bothViewing = waitUntil([&] { return control.getConnectedClientNumber() == 2; }, 30000);
+    const bool bothViewing =
+        waitUntil([&] { return control.getConnectedClientNumber() == 2; }, testsupport::msLeftInTestOrADay());
     if (bothViewing) {
         StreamClient third(control.streamPort());
         ASSERT_TRUE(third.connected());
-        EXPECT_TRUE(third.waitClosed(3000));
+        EXPECT_TRUE(third.waitClosed(30000));
         EXPECT_EQ(third.received(), "");
     }
-    ASSERT_TRUE(chromium.wait(60000)) << "chromium did not finish";
+    ASSERT_TRUE(chromium.wait(testsupport::msLeftInTest())) << "chromium did not finish";
     ASSERT_TRUE(bothViewing) << "chromium never opened the stream";
     curl.kill(SIGTERM);
     curl.wait(5000);

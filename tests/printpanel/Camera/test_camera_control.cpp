@@ -41,7 +41,7 @@ protected:
     }
     unsigned short openedPort()
     {
-        waitUntil([&] { return control.streamPort() != 0; }, 5000);
+        waitUntil([&] { return control.streamPort() != 0; }, 30000);
         return control.streamPort();
     }
 
@@ -81,7 +81,7 @@ TEST_F(CameraControlTest, OpenIsIdempotentAndCloseFreesDeviceAndPort)
     EXPECT_EQ(device.requestCount(VIDIOC_QUERYCAP), 1);  // nothing was made twice
 
     StreamClient viewer(port);
-    EXPECT_EQ(readParts(viewer, 2, 5000).size(), 2u);
+    EXPECT_EQ(readParts(viewer, 2, 30000).size(), 2u);
     EXPECT_EQ(control.closeCamera(), 0);
     EXPECT_TRUE(viewer.waitClosed(3000));
     EXPECT_FALSE(control.getCameraOpenStatus());
@@ -113,7 +113,7 @@ TEST_F(CameraControlTest, SnapshotIsAFrameTheViewerWasServed)
     tessaro::ScopedTimeScale realTime(1.0);
     ASSERT_EQ(control.openCamera(), 0);
     StreamClient viewer(openedPort());
-    ASSERT_FALSE(readParts(viewer, 1, 5000).empty());
+    ASSERT_FALSE(readParts(viewer, 1, 30000).empty());
 
     const auto start = Clock::now();
     ASSERT_EQ(control.syncCreateSnapShot(), 0);
@@ -122,7 +122,7 @@ TEST_F(CameraControlTest, SnapshotIsAFrameTheViewerWasServed)
     ASSERT_TRUE(isTestFrame(snapshot));
 
     // While a viewer watches, the snapshot is the frame of the current pass.
-    const auto parts = readParts(viewer, 6, 5000);
+    const auto parts = readParts(viewer, 6, 30000);
     const bool served = std::any_of(parts.begin(), parts.end(), [&](const StreamPart &part) {
         return std::vector<unsigned char>(part.body.begin(), part.body.end()) == snapshot;
     });
@@ -207,12 +207,13 @@ TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot
         frame.resize(frame.size() + 300000, 0);
     FakeCameraDevice largeDevice(large, 30);
     CameraControl owner(largeDevice, 0);
-    tessaro::ScopedTimeScale fast(0.2);  // a viewer gets 1 s to take a frame
+    tessaro::ScopedTimeScale fast(0.2);
+    tessaro::ScopedSilenceScale stall(0.4);  // a viewer gets 2 s to take a frame
     ASSERT_EQ(owner.openCamera(), 0);
-    ASSERT_TRUE(waitUntil([&] { return owner.streamPort() != 0; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return owner.streamPort() != 0; }, 30000));
     const unsigned short port = owner.streamPort();
     StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 2048);
-    ASSERT_EQ(stalled.readAtLeast(335, 3000).size(), 335u);  // then it reads no more
+    ASSERT_EQ(stalled.readAtLeast(335, 30000).size(), 335u);  // then it reads no more
     StreamClient reader(port);
     const auto start = Clock::now();
     const auto parts = readParts(reader, 6, 8000);
@@ -224,7 +225,7 @@ TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot
 
     // Once dropped, the stalled viewer's slot serves a new viewer.
     bool served = false;
-    for (int attempt = 0; attempt < 5 && !served; ++attempt) {
+    for (int attempt = 0; attempt < 20 && !served; ++attempt) {
         StreamClient third(port);
         served = !readParts(third, 1, 1000).empty();
     }

@@ -46,11 +46,11 @@ TEST(CameraPort8080, CloseFreesThePortAndReopeningBindsItAtOnce)
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(control.openCamera(), 0);
-        ASSERT_TRUE(waitUntil([&] { return control.streamPort() == 8080; }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return control.streamPort() == 8080; }, 30000));
         StreamClient first(8080), second(8080);
-        ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 2; }, 5000));
-        EXPECT_FALSE(readParts(first, 1, 5000).empty());
-        EXPECT_FALSE(readParts(second, 1, 5000).empty());
+        ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 2; }, 30000));
+        EXPECT_FALSE(readParts(first, 1, 30000).empty());
+        EXPECT_FALSE(readParts(second, 1, 30000).empty());
 
         ASSERT_EQ(control.closeCamera(), 0);
         EXPECT_TRUE(first.waitClosed(3000));

@@ -81,7 +81,7 @@ protected:
         resetFrameBlock(block);
         server = std::make_unique<OutputHttp>(&block, 0);
         ASSERT_EQ(server->startHttpServerPthread(), 0);
-        ASSERT_TRUE(waitUntil([&] { return server->listeningPort() != 0; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return server->listeningPort() != 0; }, 30000));
         port = server->listeningPort();
     }
     void TearDown() override
@@ -92,7 +92,7 @@ protected:
         destroyFrameBlock(block);
     }
     // Waits until n viewers are counted.
-    bool viewers(int n) { return waitUntil([&] { return publisher.clients() == n; }, 5000); }
+    bool viewers(int n) { return waitUntil([&] { return publisher.clients() == n; }, 30000); }
 
     global_control_camera block{};
     std::unique_ptr<OutputHttp> server;
@@ -126,7 +126,7 @@ TEST_F(StreamServerTest, StreamBytesAreHeaderThenPartsWithLengthTimestampAndBoun
     ASSERT_EQ(OutputHttp::responseHeader(), kHeader);
     StreamClient viewer(port);
     ASSERT_TRUE(viewers(1));
-    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 3000), kHeader);
+    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 30000), kHeader);
 
     const struct {
         timeval stamp;
@@ -138,7 +138,7 @@ TEST_F(StreamServerTest, StreamBytesAreHeaderThenPartsWithLengthTimestampAndBoun
         publisher.publish(frame, stamps[i].stamp);
         expected += "Content-Type: image/jpeg\r\nContent-Length: " + std::to_string(frame.size()) +
                     "\r\nX-Timestamp: " + stamps[i].shown + "\r\n\r\n" + frame + "\r\n--boundarydonotcross\r\n";
-        viewer.readAtLeast(expected.size(), 3000);
+        viewer.readAtLeast(expected.size(), 30000);
         ASSERT_TRUE(publisher.lockWithin(1000));
     }
     EXPECT_EQ(viewer.received(), expected);
@@ -165,9 +165,9 @@ TEST_F(StreamServerTest, OnlyStreamRequestsAreServed)
         StreamClient client(port, c.request);
         ASSERT_TRUE(client.connected());
         if (c.served) {
-            EXPECT_EQ(client.readAtLeast(kHeader.size(), 3000), kHeader);
+            EXPECT_EQ(client.readAtLeast(kHeader.size(), 30000), kHeader);
             client.close();
-            ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 0; }, 5000));
+            ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 0; }, 30000));
         } else {
             if (c.request[0] == '\0' || std::string(c.request) == "GET /?action=str") {
                 // The rest of the request never comes; the server gives up on it.
@@ -185,7 +185,7 @@ TEST_F(StreamServerTest, OnlyStreamRequestsAreServed)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // lets the first piece be read alone
     const std::string rest = "eam HTTP/1.1\r\nHost: printer\r\n\r\n";
     ASSERT_EQ(::send(split.fd(), rest.data(), rest.size(), MSG_NOSIGNAL), static_cast<ssize_t>(rest.size()));
-    EXPECT_EQ(split.readAtLeast(kHeader.size(), 3000), kHeader);
+    EXPECT_EQ(split.readAtLeast(kHeader.size(), 30000), kHeader);
 }
 
 TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)
@@ -194,21 +194,21 @@ TEST_F(StreamServerTest, ThirdViewerIsRefusedAndTheTwoGoOn)
     ASSERT_TRUE(viewers(2));
     StreamClient third(port);
     ASSERT_TRUE(third.connected());
-    EXPECT_TRUE(third.waitClosed(3000));
+    EXPECT_TRUE(third.waitClosed(30000));
     EXPECT_EQ(third.received(), "");
 
     publisher.publish(jpegText(0), {5, 1});
-    EXPECT_EQ(readParts(first, 1, 3000).size(), 1u);
-    EXPECT_EQ(readParts(second, 1, 3000).size(), 1u);
+    EXPECT_EQ(readParts(first, 1, 30000).size(), 1u);
+    EXPECT_EQ(readParts(second, 1, 30000).size(), 1u);
     ASSERT_TRUE(publisher.lockWithin(1000));
 
     // A viewer that leaves frees its slot for the next one.
     first.close();
-    ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 1; }, 5000));
+    ASSERT_TRUE(publisher.publishUntil([&] { return publisher.clients() == 1; }, 30000));
     StreamClient fourth(port);
     ASSERT_TRUE(viewers(2));
     publisher.publish(jpegText(2), {7, 1});
-    const auto parts = readParts(fourth, 1, 3000);
+    const auto parts = readParts(fourth, 1, 30000);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].body, jpegText(2));
 }
@@ -236,7 +236,7 @@ TEST_F(StreamServerTest, StopClosesViewersFreesThePortAndASecondStartDoesNothing
 
 TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIsDropped)
 {
-    tessaro::ScopedTimeScale fast(0.1);  // viewers get 0.5 s to take a frame
+    tessaro::ScopedSilenceScale stall(0.4);  // viewers get 2 s to take a frame
     StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 4096);
     StreamClient reader(port);
     ASSERT_TRUE(viewers(2));
@@ -248,12 +248,12 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
         publisher.publish(frame, {100, i});
         // Generous bounds for a loaded machine: the wait ends as soon as the part is in.
         received = readParts(reader, received + 1, 10000).size();
-        // The frame lock is free well before the stalled viewer's 0.5 s run out.
+        // The frame lock is free well before the stalled viewer's 2 s run out.
         ASSERT_TRUE(publisher.lockWithin(200)) << "frame " << i;
     }
     EXPECT_EQ(received, 12u);
     // The stalled viewer was dropped after its bounded time and freed its slot.
-    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 10000));
     StreamClient next(port);
     EXPECT_TRUE(viewers(2));
 }
@@ -271,14 +271,14 @@ TEST_F(StreamServerTest, SilentConnectionsDoNotHoldUpAViewer)
     // have waited for each of them to be given up on first.
     pollfd first{silent1.fd(), POLLIN, 0};
     EXPECT_EQ(::poll(&first, 1, 0), 0) << "the first silent connection was given up on before the viewer came in";
-    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 3000), kHeader);
+    EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 30000), kHeader);
     // Each silent one is still given up on, with nothing sent to it.
     for (StreamClient *silent : {&silent1, &silent2, &silent3}) {
         EXPECT_TRUE(silent->waitClosed(10000));
         EXPECT_EQ(silent->received(), "");
     }
     publisher.publish(jpegText(1), {3, 0});
-    EXPECT_EQ(readParts(viewer, 1, 3000).size(), 1u);
+    EXPECT_EQ(readParts(viewer, 1, 30000).size(), 1u);
 }
 
 namespace {

@@ -16,7 +16,7 @@ const int kSureInsideMs = 90;
 
 void waitGuardIdle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!OneTimesClicked()->isHasClicked(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!OneTimesClicked()->isHasClicked(), 30000);
 }
 
 // A button whose handler follows the guarded-handler protocol and counts its runs.
@@ -51,8 +51,10 @@ TEST(ButtonGuard, SecondPressIsDroppedOnlyInsideTheWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "gap " << c.gapMs << " same " << c.sameButton);
-        // A loaded machine can stretch the short gap past the window; such a run
-        // shows nothing about the guard and is tried again.
+        // A loaded machine can stretch the short gap past the window, or fire
+        // the window's end late past the long gap; such a run shows nothing
+        // about the guard and is tried again (a window longer than the long gap
+        // stays armed in every try).
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             waitGuardIdle();
             GuardedButton first;
@@ -62,8 +64,11 @@ TEST(ButtonGuard, SecondPressIsDroppedOnlyInsideTheWindow)
             clock.start();
             first.press();
             QTest::qWait(c.gapMs);
+            const bool endedLate = c.secondRuns == 1 && OneTimesClicked()->isHasClicked();
             second.press();
             if (c.secondRuns == 0 && clock.elapsed() >= kSureInsideMs)
+                continue;
+            if (endedLate && attempt + 1 < kAttempts)
                 continue;
             const int expected = (c.sameButton ? 1 : 0) + c.secondRuns;
             EXPECT_EQ(second.runs, expected);

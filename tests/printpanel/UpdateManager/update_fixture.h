@@ -4,10 +4,12 @@
 // answers written per test, and package archives made with tar and md5sum in
 // the layout the update manager installs.
 #include "TestHttpsServer.h"
+#include "fixturetool.h"
 #include "peerfiles.h"
 #include "cloudprinter/httpcore/HttpCore.h"
 #include "platform/process.h"
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <cstdlib>
@@ -46,14 +48,16 @@ inline std::string freshDir(const char *tag = "update")
     return made ? made : std::string();
 }
 
-// Runs a tool by its argument vector in cwd; its standard output.
+// Runs a tool by its argument vector in cwd, for as long as the test's own
+// limit allows; its standard output (a failure is the test's, with what it printed).
 inline std::string tool(const std::vector<std::string> &argv, const std::string &cwd = std::string())
 {
     tessaro::ProcessOptions o;
-    o.captureOutput = true;
     o.workingDir = cwd;
-    const tessaro::ProcessResult r = tessaro::runProcess(argv, 60000, o);
-    return r.ok() ? r.output : std::string();
+    const testsupport::ToolRun r = testsupport::runTool(argv, o);
+    if (!r.ok())
+        ADD_FAILURE() << r.failure;
+    return r.ok() ? r.result.output : std::string();
 }
 
 inline std::string md5Of(const std::string &path)

@@ -12,6 +12,8 @@
 #include <QtCore/QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include "testlimit.h"
+
 #include "resources/resources.h"
 
 namespace {
@@ -127,7 +129,9 @@ protected:
                       {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("absolute"),
                        QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
                        QStringLiteral(TESSARO_PANEL_SOURCES), QStringLiteral("-ts"), ts});
-        ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
+        // As long as the test's own limit allows: a busy machine may take minutes over it.
+        ASSERT_TRUE(lupdate.waitForFinished(testsupport::msLeftInTest()))
+            << "lupdate did not finish: " << lupdate.readAll().toStdString();
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
         QString error;
         sources = new std::vector<Entry>(readCatalogue(ts, error));

@@ -110,6 +110,7 @@ TEST_F(BoardLinkTest, TheAskerNeverWaitsAndAGoneContextGetsNoAnswerButTheCodeSti
 
 TEST_F(BoardLinkTest, ASilentBoardAnswersWithTheFailure)
 {
+    tessaro::ScopedSilenceScale silence{0.05};  // the silent exchange's reads take 50 ms
     g_board->setFault(Fault::Silent, true);
     QObject context;
     BoardReply reply;
@@ -175,6 +176,7 @@ TEST_F(BoardLinkTest, AStopGoesFirstAndWhatItOvertookOnlyAsksAfterIt)
 TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
 {
     using R = SerialObject::LinkResult;
+    tessaro::ScopedSilenceScale silence{0.05};  // the silent exchanges' reads take 50 ms
     BoardLink *link = BoardLink::instance();
     std::promise<void> letGo;
     std::shared_future<void> held = letGo.get_future().share();
@@ -245,6 +247,7 @@ TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
 // is told.
 TEST_F(BoardLinkTest, StopsAndEmptyingsAskedWhileOneWaitsJoinIt)
 {
+    tessaro::ScopedSilenceScale silence{0.05};  // the silent exchanges' reads take 50 ms
     BoardLink *link = BoardLink::instance();
     std::promise<void> letGo;
     std::shared_future<void> held = letGo.get_future().share();

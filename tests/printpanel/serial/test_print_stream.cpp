@@ -292,6 +292,7 @@ TEST_F(PrintTest, FailuresEndWithAnErrorNotAFinishedPrint)
     }
     {
         // The board stops answering mid-print: the line is tried again, then the print ends.
+        tessaro::ScopedSilenceScale silence{0.05};
         SignalLog log;
         std::string file;
         for (int i = 0; i < 200; ++i)

@@ -36,6 +36,8 @@ protected:
     void peerWrite(const std::string &s) { simcore::writeAll(peer.masterFd(), s.data(), s.size()); }
 
     tessaro::ScopedTimeScale fast{0.01};
+    // The tests of the read time-out itself: its 1 s per read takes 200 ms.
+    tessaro::ScopedSilenceScale silence{0.2};
     simcore::PseudoTerminal peer;
     std::unique_ptr<Serial> port;
 };

@@ -102,9 +102,12 @@ TEST_F(ChannelTest, FailureTexts)
     EXPECT_EQ(g_channel->serialCheckCode("M105"), "read data failed,please retry\n");
     g_board->setFault(Fault::NoLineEnd, false);
 
-    g_board->setFault(Fault::Silent, true);
-    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
-    g_board->setFault(Fault::Silent, false);
+    {
+        tessaro::ScopedSilenceScale silence{0.05};  // the silent exchange's reads take 50 ms
+        g_board->setFault(Fault::Silent, true);
+        EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+        g_board->setFault(Fault::Silent, false);
+    }
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
 
     for (const char *text : {"send failed.", "read data failed,please retry\n", "Send failed for parseResult.",
@@ -247,8 +250,10 @@ TEST_F(ChannelTest, AHeatWaitHoldsTheBoardsQueueWhileItAnswers)
 
 TEST_F(ChannelTest, SilenceIsCountedFromTheFirstFrameLeftUnanswered)
 {
-    // Room for a loaded machine's board to answer in time once it answers again.
+    // Room for a loaded machine's board to answer in time once it answers
+    // again; a silent exchange's reads take 100 ms.
     tessaro::ScopedTimeScale patient{0.1};
+    tessaro::ScopedSilenceScale silence{0.1};
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
     EXPECT_EQ(g_channel->unansweredMs(), 0);
     EXPECT_FALSE(g_channel->boardSilent());
@@ -274,6 +279,7 @@ TEST_F(ChannelTest, SilenceIsCountedFromTheFirstFrameLeftUnanswered)
 TEST_F(ChannelTest, AStopIsTriedAgainUntilTheBoardAnswersIt)
 {
     tessaro::ScopedTimeScale patient{0.1};
+    tessaro::ScopedSilenceScale silence{0.1};
     g_channel->serialSendCode("M104 S200 T0");
     g_channel->serialSendCode("M140 S60");
     g_board->clearTrace();

@@ -2,6 +2,7 @@
 // Test helpers for the LAN command server: a loopback TCP client and a
 // listener that records what the server hands it.
 #include "src/CommServer.h"
+#include "testlimit.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -20,10 +21,28 @@
 
 namespace lantest {
 
-// Polls cond every few milliseconds until it holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &cond, int timeoutMs = 5000)
+// A wait given no time of its own waits for what it expects as long as the
+// test's own limit allows: a loaded machine's stall is no fault of the server.
+inline std::chrono::steady_clock::time_point deadlineAfter(int timeoutMs)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (timeoutMs < 0)
+        timeoutMs = testsupport::msLeftInTest();
+    return timeoutMs < 0 ? std::chrono::steady_clock::time_point::max()
+                         : std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+}
+
+inline int msUntil(std::chrono::steady_clock::time_point deadline)
+{
+    if (deadline == std::chrono::steady_clock::time_point::max())
+        return 60000;  // one poll; the loop goes on
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+}
+
+// Polls cond every few milliseconds until it holds or the time is up.
+inline bool waitUntil(const std::function<bool()> &cond, int timeoutMs = -1)
+{
+    const auto deadline = deadlineAfter(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
         if (cond())
             return true;
@@ -60,27 +79,28 @@ public:
     {
         return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
-    // Reads until `until` appears in what was received, the peer closes or the time is up.
-    std::string readUntil(const std::string &until, int timeoutMs = 5000)
+    // Reads until `until` appears in what was received, the peer closes or the
+    // time is up (by default, the test's own limit).
+    std::string readUntil(const std::string &until, int timeoutMs = -1)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline = deadlineAfter(timeoutMs);
         while (m_received.find(until) == std::string::npos) {
-            int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                    .count());
-            if (left <= 0 || readSome(left) != ReadResult::Data)
+            const int left = msUntil(deadline);
+            if (left <= 0)
+                break;
+            const ReadResult r = readSome(left);
+            if (r == ReadResult::Closed || (r == ReadResult::TimedOut && msUntil(deadline) <= 0))
                 break;
         }
         return m_received;
     }
-    // Reads until the peer closes; true when it did within the time.
-    bool readToClose(int timeoutMs = 5000)
+    // Reads until the peer closes; true when it did within the time (by
+    // default, the test's own limit).
+    bool readToClose(int timeoutMs = -1)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline = deadlineAfter(timeoutMs);
         for (;;) {
-            int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                    .count());
+            const int left = msUntil(deadline);
             if (left <= 0)
                 return false;
             if (readSome(left) == ReadResult::Closed)

@@ -3,6 +3,7 @@
 // and the slicer's side on the other end of a veth pair. The machine's own
 // network is never touched: only helper threads enter the namespaces.
 #include "src/Multicast.h"
+#include "fixturetool.h"
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,15 @@ constexpr uint16_t kPid = 0x0008;
 const char *const kPrinterAddress = "10.231.0.1";
 const char *const kSlicerAddress = "10.231.0.2";
 
+// The first failure of a tool that sets up the namespaces: which, and what it printed.
+std::string g_setupFailure;
+
 bool run(const std::vector<std::string> &argv)
 {
-    return tessaro::runProcess(argv, 10000).ok();
+    const testsupport::ToolRun r = testsupport::runTool(argv);
+    if (!r.ok() && g_setupFailure.empty())
+        g_setupFailure = r.failure;
+    return r.ok();
 }
 
 // Runs fn on a fresh thread that has entered the named network namespace.
@@ -64,7 +71,7 @@ protected:
     {
         tessaro::ProcessOptions options;
         options.captureOutput = true;
-        std::istringstream list(tessaro::runProcess({"ip", "netns", "list"}, 10000, options).output);
+        std::istringstream list(testsupport::runTool({"ip", "netns", "list"}, options).result.output);
         std::string line;
         while (std::getline(list, line)) {
             const std::string name = line.substr(0, line.find(' '));
@@ -80,6 +87,7 @@ protected:
     static void SetUpTestSuite()
     {
         removeStale();
+        g_setupFailure.clear();
         std::random_device random;
         const std::string tag = std::to_string(getpid()) + "-" + std::to_string(random() % 100000);
         printerNs = "ztsdk-p-" + tag;
@@ -103,7 +111,8 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(ready) << "could not set up the network namespaces " << printerNs << " and " << slicerNs;
+        ASSERT_TRUE(ready) << "could not set up the network namespaces " << printerNs << " and " << slicerNs << ": "
+                           << g_setupFailure;
     }
 
     // Starts the responder from inside the printer's namespace, so its sockets live there.
@@ -113,10 +122,13 @@ protected:
     }
 
     // Sends one datagram from the slicer's side and collects the replies that
-    // arrive within waitMs, and within a short while after the first one (a
-    // duplicate answer would come right behind it).
-    std::vector<std::string> ask(const std::string &to, const std::string &payload, int waitMs = 3000)
+    // arrive within waitMs (unless given, as long as the test's own limit
+    // allows: the first reply is awaited), and within a short while after the
+    // first one (a duplicate answer would come right behind it).
+    std::vector<std::string> ask(const std::string &to, const std::string &payload, int waitMs = -1)
     {
+        if (waitMs < 0)
+            waitMs = testsupport::msLeftInTestOrADay();
         return inNamespace(slicerNs, [&] {
             std::vector<std::string> replies;
             int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);

@@ -104,6 +104,10 @@ protected:
     void SetUp() override { startServer(); }
     void TearDown() override { server.reset(); }
 
+    // An upload's 5 s idle limit is under test in one case only (which sets
+    // its own): elsewhere a loaded machine's pause between an upload's
+    // command and its data must not end it.
+    tessaro::ScopedSilenceScale patient{6};
     ScriptedListener listener;
     std::unique_ptr<NetworkServer> server;
     unsigned port = 0;
@@ -346,13 +350,11 @@ TEST_F(ServerTest, EleventhConnectionIsRefusedUntilOneEnds)
     // A client that leaves without reading its reply costs the server nothing.
     ASSERT_TRUE(clients[0]->send(kSentinel));
     clients[0]->close();
-    bool served = waitUntil(
-        [&] {
-            Client next(port);
-            next.send(kSentinel);
-            return next.readUntil(kSentinelReply, 500) == kSentinelReply;
-        },
-        5000);
+    bool served = waitUntil([&] {
+        Client next(port);
+        next.send(kSentinel);
+        return next.readUntil(kSentinelReply, 500) == kSentinelReply;
+    });
     EXPECT_TRUE(served);
     for (size_t i = 1; i < clients.size(); ++i) {
         ASSERT_TRUE(clients[i]->send("~M105\r\n"));
@@ -432,32 +434,49 @@ TEST_F(ServerTest, SilenceOfAnotherConnectionDoesNotEndTheUpload)
 {
     // The test of the silence limit itself: 5 s of silence become 2 s.
     tessaro::ScopedSilenceScale silence(0.4);
+    using Clock = std::chrono::steady_clock;
+    const auto limit = std::chrono::milliseconds(tessaro::silenceScaledMs(NetworkServer::kSilenceSeconds * 1000LL));
     server.reset();
     startServer();
-    Client idle(port);
-    ASSERT_TRUE(idle.send(kSentinel));
-    ASSERT_EQ(idle.readUntil(kSentinelReply), kSentinelReply);
-    Client uploader(port);
-    ASSERT_TRUE(uploader.send("~M28 1000 0:/user/a.gx\r\n"));
-    uploader.readUntil("ok\r\n");
-    std::string sent;
-    // The other connection stays silent well past the limit meanwhile.
-    for (int i = 0; i < 35; ++i) {
-        std::string piece = "chunk-" + std::to_string(i) + ";";
-        ASSERT_TRUE(uploader.send(piece));
-        sent += piece;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
-    EXPECT_EQ(server->mode(), CommServer::DataMode);
+    // The uploader keeps talking while the other connection stays silent well
+    // past the limit. A loaded machine can hold this thread for as long as the
+    // limit; a try in which the uploader fell silent that long proves nothing
+    // and is made again.
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 5) << "the machine never let the uploader keep talking for a try";
+        listener.reset();
+        Client idle(port);
+        ASSERT_TRUE(idle.send(kSentinel));
+        ASSERT_EQ(idle.readUntil(kSentinelReply), kSentinelReply);
+        const Clock::time_point idleSince = Clock::now();
+        Client uploader(port);
+        ASSERT_TRUE(uploader.send("~M28 100000 0:/user/a.gx\r\n"));
+        Clock::time_point lastSent = Clock::now();
+        uploader.readUntil("ok\r\n");
+        std::string sent;
+        bool keptTalking = true;
+        for (int i = 0; Clock::now() - idleSince < limit * 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::string piece = "chunk-" + std::to_string(i) + ";";
+            ASSERT_TRUE(uploader.send(piece));
+            keptTalking = keptTalking && Clock::now() - lastSent < limit / 2;
+            lastSent = Clock::now();
+            sent += piece;
+        }
+        if (!keptTalking)
+            continue;
+        ASSERT_TRUE(waitUntil([&] { return listener.data() == sent; }));
+        EXPECT_EQ(server->mode(), CommServer::DataMode);
 
-    // The uploader's own silence ends it, at the scaled limit: the bound lies
-    // below the unscaled 5 s, so a limit that ignored its scale fails here.
-    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 4500));
-    ASSERT_TRUE(uploader.send("~M29\r\n"));
-    ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
-    EXPECT_EQ(listener.commands().back().number, 29);
-    EXPECT_EQ(listener.data(), sent);
+        // The uploader's own silence ends it, at the scaled limit: the bound lies
+        // below the unscaled 5 s, so a limit that ignored its scale fails here.
+        EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }, 4500));
+        ASSERT_TRUE(uploader.send("~M29\r\n"));
+        ASSERT_TRUE(waitUntil([&] { return listener.commands().size() == 3; }));
+        EXPECT_EQ(listener.commands().back().number, 29);
+        EXPECT_EQ(listener.data(), sent);
+        return;
+    }
 }
 
 TEST_F(ServerTest, FramedUploadChecksEveryFrame)

@@ -92,7 +92,7 @@ private:
 
 class WifiTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fakes.installed()); }
+    void SetUp() override { ASSERT_TRUE(fakes.installed()) << fakes.installError(); }
     TestRoot root;
     OpenWrtFakes fakes{root.path()};
     Wifi wifi{"/usr/bin/iwinfo", "apcli0"};

@@ -76,11 +76,12 @@ protected:
         client.clearReceived();
         client.send(line);
         std::string got;
-        // Let queued signals and timers run while the reply comes.
+        // Let queued signals and timers run while the reply comes, for as long
+        // as the test's own limit allows.
         QTest::qWaitFor([&] { return (got = client.readUntil("ok\r\n", 10)).find("ok\r\n") != std::string::npos; },
-                        10000);
+                        testsupport::msLeftInTestOrADay());
         // The handler hands the board's codes to the board link: they have reached it once the link is idle.
-        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 10000);
+        QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, testsupport::msLeftInTestOrADay());
         return got;
     }
     static std::string head(const std::string &cmd) { return "CMD " + cmd + " Received.\r\n"; }
@@ -466,7 +467,10 @@ TEST_F(ListenerTest, ALineTooLongIsAnswered)
 
 TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
 {
-    tessaro::ScopedTimeScale fast(0.01);  // the 1 s watch ticks every 10 ms
+    // The test of the heartbeat limit itself: fifteen silent ticks of 1 s take 6 s.
+    tessaro::ScopedSilenceScale silence(0.4);
+    const auto limit = std::chrono::milliseconds(tessaro::silenceScaledMs(ServerListener::kWatchMs) *
+                                                 ServerListener::kHeartBeatTimeoutTicks);
     server->stop();
     server.reset();
     listener.reset();
@@ -477,10 +481,11 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
     EXPECT_EQ(ask(client, "~M601 S1\r\n"), head("M601") + "Control Success V2.1.\r\nok\r\n");
     EXPECT_EQ(ask(other, "~M601 S1\r\n"), head("M601") + "Control failed.\r\nok\r\n");
     EXPECT_TRUE(listener->connected());
-    // Traffic keeps it.
-    for (int i = 0; i < 10; ++i) {
+    // Traffic keeps it, past the limit.
+    const auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - since < limit + limit / 3) {
         ask(other, "~M105\r\n");
-        QTest::qWait(60);
+        QTest::qWait(100);
     }
     EXPECT_TRUE(listener->connected());
     EXPECT_EQ(released.count(), 0);

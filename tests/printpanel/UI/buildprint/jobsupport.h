@@ -40,7 +40,7 @@ inline bool waitFor(const std::function<bool()> &done, int ms = 20000)
     return true;
 }
 
-inline void waitGuardIdle() { waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000); }
+inline void waitGuardIdle() { waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000); }
 
 // Presses a button by name on a widget (its pressed signal, as a touch does).
 inline void press(QWidget *w, const char *name)
@@ -182,14 +182,14 @@ protected:
         PrintJobReports::install(&reports);
         // The host gives the board's last reading: one taken after the last
         // test's heaters went off, not a runaway of that test.
-        waitFor([] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 5000);
+        waitFor([] { return PrintJobHost::instance()->getCurrentExtruderTemp() < printjob::kOverTemperature; }, 30000);
     }
     void TearDown() override
     {
         PrintJobReports::install(nullptr);
         if (BuildPrint::instBuildPrint != nullptr)
             BuildPrint::instBuildPrint->close();
-        waitFor([] { return BuildPrint::instBuildPrint == nullptr; }, 5000);
+        waitFor([] { return BuildPrint::instBuildPrint == nullptr; }, 30000);
         closeNotices();
         g_channel->stopStelvoIIHeating();
     }

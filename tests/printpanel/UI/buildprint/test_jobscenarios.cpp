@@ -464,6 +464,7 @@ TEST_F(JobTest, ClosedPageNeverWaitsForItsJob)
     ASSERT_TRUE(job->startStreaming());
     ASSERT_TRUE(waitFor([&] { return started; }));
     tessaro::ScopedTimeScale slow{0.1};
+    tessaro::ScopedSilenceScale silentSlow{0.1};
     g_board->setFault(boardsim::Fault::Silent, true);  // every exchange now waits for its time-out
     QElapsedTimer t;
     t.start();

@@ -125,20 +125,20 @@ TEST_F(PagesTest, BackdropClosesTheMenu)
 TEST_F(PagesTest, StatusShowsTemperaturesFilamentAndPosition)
 {
     g_channel->serialSendCode("G92 X10.5 Y-3 Z0.2");
-    waitFor([] { return g_board->queuedCount() == 0; }, 2000);
+    waitFor([] { return g_board->queuedCount() == 0; }, 30000);
     auto *status = new Status();
     Status::instStatus = status;
     status->show();
     // The position comes back from the board a moment after the page shows.
-    EXPECT_TRUE(waitFor([&] { return text(status, "labelX") == "X: 10.50"; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return text(status, "labelX") == "X: 10.50"; }, 30000));
     EXPECT_EQ(text(status, "labelY"), "Y: -3.00");
     EXPECT_EQ(text(status, "labelZ"), "Z: 0.20");
-    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 30000));
     EXPECT_TRUE(text(status, "showExtruderTemp").endsWith(QString::fromUtf8("℃")));
     g_board->setFilament(false);
-    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Unload"; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Unload"; }, 30000));
     g_board->setFilament(true);
-    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return text(status, "showFilamentStatus") == "Load"; }, 30000));
     screenshot("status", {status});
     QPointer<Status> alive(status);
     press(status, "back");
@@ -279,7 +279,7 @@ TEST_F(PagesTest, TextsFitTheirBoxesInEveryLanguage)
         status->show();
         QPointer<Status> statusAlive(status);
         // Until the board's position has replaced the form's.
-        ASSERT_TRUE(waitFor([&] { return text(status, "labelY") != "Y:   35.00" && !text(status, "showFilamentStatus").isEmpty(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return text(status, "labelY") != "Y:   35.00" && !text(status, "showFilamentStatus").isEmpty(); }, 30000));
         EXPECT_EQ(labelfit::cutReport(status), "");
         screenshot(("status" + suffix).c_str(), {status});
         status->close();

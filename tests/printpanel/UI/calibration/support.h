@@ -33,7 +33,7 @@ inline QString labelText(QWidget *page, const char *name) { return child<QLabel>
 
 inline void waitGuardClear()
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
 }
 
 // Until the board link has run every request asked so far and the pages have

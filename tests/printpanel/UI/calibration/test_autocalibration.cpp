@@ -199,7 +199,7 @@ TEST_F(LevellingTest, BackMidwayKeepsTheStoredPoints)
     g_board->clearTrace();
     waitGuardClear();
     press(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return AutoCalibration::instAutoCalibration == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AutoCalibration::instAutoCalibration == nullptr; }, 30000));
     // The page's last codes go through the board link after it has gone.
     settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
@@ -244,7 +244,7 @@ TEST_F(LevellingTest, AMoveThatNeverEndsIsStoppedAndLeavesTheExit)
     EXPECT_FLOAT_EQ(FILESNAMESPACE::AutoExtruderCalFile()->getPoint(5), -3.1f);
     waitGuardClear();
     press(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return AutoCalibration::instAutoCalibration == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AutoCalibration::instAutoCalibration == nullptr; }, 30000));
     EXPECT_FLOAT_EQ(FILESNAMESPACE::AutoExtruderCalFile()->getPoint(5), -3.1f);
 }
 

@@ -111,7 +111,7 @@ TEST_F(ZOffsetTest, BackAfterStoringKeepsTheOffsetWithoutHoming)
     settle();
     g_board->clearTrace();
     tap(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 30000));
     settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
     EXPECT_FLOAT_EQ(FILESNAMESPACE::ExtruderCalFile()->getExtruderCal(), -2.9f);
@@ -131,7 +131,7 @@ TEST_F(ZOffsetTest, AHomingThatNeverEndsIsStoppedAfterItsBoundAndLeavesTheExit)
     EXPECT_TRUE(child<QLabel>(page, "label")->text().contains("did not finish"));
     EXPECT_EQ(OneLableDialog::instOneLableDialog, nullptr);
     tap(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ExtruderCalibration::instExtruderCalibration == nullptr; }, 30000));
     EXPECT_FLOAT_EQ(FILESNAMESPACE::ExtruderCalFile()->getExtruderCal(), -3.0f);
 }
 

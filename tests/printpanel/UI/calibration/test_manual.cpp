@@ -23,7 +23,7 @@ protected:
         settle();
         // Home-like start: the head where the homing leaves it.
         g_channel->serialSendCode("G92 X0 Y0 Z100");
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 30000));
         settle();
         g_board->clearTrace();
     }
@@ -61,7 +61,7 @@ TEST_F(ManualTest, EachArrowRunsItsAxisAndTheReleaseStopsIt)
         press(page, c.button);
         // The simulated move is done before the stop arrives.
         settle();
-        ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return g_board->queuedCount() == 0; }, 30000));
         release(page, c.button);
         settle();
         EXPECT_EQ(codes(), (Codes{c.line, "M112", "M114"})) << c.button;
@@ -80,7 +80,7 @@ TEST_F(ManualTest, TheSafetyStopFiresOncePerPress)
     g_board->clearTrace();
     press(page, "Zp");
     EXPECT_TRUE(safety->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([] { return countOf(codes(), "M112") == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return countOf(codes(), "M112") == 1; }, 30000));
     EXPECT_FALSE(safety->isActive());
     settle();
     EXPECT_EQ(codes(), (Codes{"G1 Z1000 F300", "M112", "M114"}));
@@ -105,6 +105,7 @@ TEST_F(ManualTest, APositionThatCannotBeReadShowsAsUnknown)
     EXPECT_EQ(positionText('Z', false, 0), "Z: --");
 
     tessaro::ScopedTimeScale fast(0.01);
+    tessaro::ScopedSilenceScale silence(0.05);  // the silent exchange's reads take 50 ms
     g_board->setFault(boardsim::Fault::Silent, true);
     Manual::openPage();
     // The page is up at once, the position unknown until the board answers;
@@ -126,7 +127,7 @@ TEST_F(ManualTest, ClosingStopsFreesTheMotorsAndClearsTheBusyMarks)
     settle();
     g_board->clearTrace();
     press(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Manual::instManual == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Manual::instManual == nullptr; }, 30000));
     settle();
     EXPECT_EQ(codes(), (Codes{"M112", "M18"}));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);

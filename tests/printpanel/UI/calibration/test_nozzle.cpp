@@ -33,7 +33,7 @@ QString shown(QWidget *page) { return child<QLabel>(page, "TempDifferent")->text
 
 void waitGuardClear()
 {
-    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
 }
 
 class NozzleTest : public ::testing::Test {
@@ -91,7 +91,7 @@ TEST_F(NozzleTest, BackKeepsTheFileNextStoresAndOpensTheType)
     press(page, "TempDifferentPlus");
     press(page, "back");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 30000));
     EXPECT_EQ(FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(), 10);
 
     page = openOffset("10");
@@ -99,7 +99,7 @@ TEST_F(NozzleTest, BackKeepsTheFileNextStoresAndOpensTheType)
     press(page, "TempDifferentMinus");
     press(page, "next");
     EXPECT_EQ(FILESNAMESPACE::NozzleTempDifferentFile()->getNozzleTempDifferent(), 8);
-    EXPECT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 30000));
     ASSERT_NE(SelectExtruder::instSelectExtruder, nullptr);
     EXPECT_TRUE(SelectExtruder::instSelectExtruder->isVisible());
 }
@@ -160,7 +160,7 @@ TEST_F(NozzleTest, TypeMarksAndStoresTheChoice)
     EXPECT_TRUE(child<QCheckBox>(page, "checkBoxNozzle1")->isVisible());
     EXPECT_FALSE(child<QCheckBox>(page, "checkBoxNozzle2")->isVisible());
     press(page, "complete");
-    EXPECT_TRUE(QTest::qWaitFor([] { return SelectExtruder::instSelectExtruder == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return SelectExtruder::instSelectExtruder == nullptr; }, 30000));
     EXPECT_EQ(file->getSelectExtruderFile(), "0.4-240");
 }
 

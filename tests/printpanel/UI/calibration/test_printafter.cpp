@@ -164,7 +164,7 @@ TEST_F(PrintAfterCalibrationTest, LevelledMeshAndNozzleOffsetReachThePrint)
     for (int i = 0; i < 5; ++i)
         tap(NozzleTempCheck::instNozzleTempCheck, "TempDifferentPlus");
     tap(NozzleTempCheck::instNozzleTempCheck, "next");
-    ASSERT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return NozzleTempCheck::instNozzleTempCheck == nullptr; }, 30000));
     delete SelectExtruder::instSelectExtruder;
 
     // Levelling through the settings menu: each point raised (+) or lowered

@@ -22,14 +22,15 @@ namespace {
 TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTop)
 {
     tessaro::ScopedTimeScale fast(0.01);  // the two-minute bound is 1.2 s
+    tessaro::ScopedSilenceScale silence(0.05);  // a silent exchange about half a second
     settle();
     MainWindow *window = showWiredMainWindow();
     waitGuardClear();
     press(window, "showTool");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Tools::instTools != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Tools::instTools != nullptr; }, 30000));
     waitGuardClear();
     press(Tools::instTools, "showSetting");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Setting::instSetting != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Setting::instSetting != nullptr; }, 30000));
 
     settle();
     g_board->clearTrace();
@@ -58,7 +59,7 @@ TEST(LevellingSilentBoard, TheWaitEndsWithTheExitAfterItsBoundAndItsNoticeIsOnTo
     screenshot(QStringLiteral("silent-wait-exit"), page);
     waitGuardClear();
     press(page, "back");
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.isNull(); }, 30000));
     EXPECT_EQ(PrintJobHost::instance()->machineStatus(), 0);
 
     g_board->setFault(boardsim::Fault::Silent, false);

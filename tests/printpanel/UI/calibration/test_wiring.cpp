@@ -29,7 +29,7 @@ TEST(CalibrationWiring, SettingsEntriesOpenThePagesAndTheBusyMarksFollow)
     EXPECT_EQ(window->moveMode, 1);
     waitGuardClear();
     press(Manual::instManual, "back");
-    ASSERT_TRUE(QTest::qWaitFor([] { return Manual::instManual == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Manual::instManual == nullptr; }, 30000));
     EXPECT_EQ(window->machineStatus, 0);
     EXPECT_EQ(window->moveMode, 0);
 

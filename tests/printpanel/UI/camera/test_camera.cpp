@@ -81,7 +81,7 @@ std::string streamAnswer(unsigned short port)
 
 void press(QWidget *page, const char *name)
 {
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = page->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QTest::mousePress(b, Qt::LeftButton);
@@ -223,6 +223,9 @@ TEST_F(CameraTest, ACameraThatIsNotFoundGivesOneNoticeAndThePort)
     g_window->openCamera();
     g_window->openCamera();
     ASSERT_TRUE(wait([&] { return file->getCameraMode() == "MANUAL" && OneButtonDialog::instOneButtonDialog != nullptr; }));
+    // The camera's power goes off again, however late a loaded machine gets there.
+    EXPECT_TRUE(wait([] { return gpio14() == "1"; }, 60000)) << gpio14();
+    // A second open's notice would have come by now.
     QTest::qWait(static_cast<int>(tessaro::scaledMs(MainWindow::kCameraPowerOnMs)) * 3);
     int notices = 0;
     for (QWidget *w : QApplication::topLevelWidgets())

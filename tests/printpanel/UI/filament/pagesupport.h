@@ -51,7 +51,7 @@ inline bool settle()
     return true;
 }
 
-inline void waitGuardIdle() { waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000); }
+inline void waitGuardIdle() { waitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000); }
 
 inline QToolButton *button(QWidget *w, const char *name) { return w->findChild<QToolButton *>(QLatin1String(name)); }
 inline QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }

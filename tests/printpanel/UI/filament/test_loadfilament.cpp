@@ -115,7 +115,7 @@ TEST_F(LoadFilamentTest, Screenshots)
         g_board->setFilament(false);
         g_nozzleTemp = 120;
         openPageOnce(LoadFilament::instLoadFilament);
-        waitFor([] { return text(page(), "extruderTemp") == "120"; }, 3000);
+        waitFor([] { return text(page(), "extruderTemp") == "120"; }, 30000);
         screenshot(QStringLiteral("load-heating-%1").arg(language), page());
         g_nozzleTemp = 240;
         waitFor([] { return atStep(2) && text(page(), "label") != LoadFilament::tr("Heating extruder..."); }, 30000);

@@ -162,13 +162,13 @@ TEST_F(ManualLoadTest, Screenshots)
         labelfit::ScopedLanguage lang(language);
         g_nozzleTemp = 120;
         openPageOnce(ManualLoadFilament::instManualLoadFilament);
-        waitFor([] { return text(page(), "extruderCurrentTemp") == "120"; }, 3000);
+        waitFor([] { return text(page(), "extruderCurrentTemp") == "120"; }, 30000);
         screenshot(QStringLiteral("manual-heating-%1").arg(language), page());
         reachFeeding();
         press(page(), "selectTwo");
         screenshot(QStringLiteral("manual-feeding-%1").arg(language), page());
         g_nozzleTemp = 300;
-        waitFor([] { return label(page(), "message")->isVisible(); }, 5000);
+        waitFor([] { return label(page(), "message")->isVisible(); }, 30000);
         screenshot(QStringLiteral("manual-abnormal-%1").arg(language), page());
         delete page();
         openPageOnce(Filament::instFilament);

@@ -30,6 +30,7 @@ TEST(FilamentSilentBoard, EachFeedPageAnswersItsTapsWhileTheBoardIsSilent)
     // A silent exchange fails after about a second: long beside a tap, and
     // several of them stand before a page's last words.
     tessaro::ScopedTimeScale fast(0.1);
+    tessaro::ScopedSilenceScale silence(0.1);
     settle();
     Preheat::preheatState = 1;
     MainWindow *window = showWiredMainWindow();

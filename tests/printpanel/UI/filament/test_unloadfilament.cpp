@@ -127,7 +127,7 @@ TEST_F(UnloadFilamentTest, Screenshots)
         g_nozzleTemp = 120;
         g_board->setCommandTimeUs(1500000);
         openPageOnce(UnloadFilament::instUnloadFilament);
-        waitFor([] { return text(page(), "extruderTemp") == "120"; }, 3000);
+        waitFor([] { return text(page(), "extruderTemp") == "120"; }, 30000);
         screenshot(QStringLiteral("change-heating-%1").arg(language), page());
         g_nozzleTemp = 240;
         waitFor([] { return atStep(3); }, 30000);

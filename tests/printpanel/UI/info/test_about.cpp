@@ -213,6 +213,7 @@ TEST_F(AboutTest, PagingAndTheLicenceButton)
 TEST_F(AboutTest, ASilentBoardDoesNotHoldThePage)
 {
     tessaro::ScopedTimeScale fast(0.05);
+    tessaro::ScopedSilenceScale silence(0.05);
     g_board->setFault(boardsim::Fault::Silent, true);
     About *page = open();
     // The page is up before the board has answered; the field fills later.

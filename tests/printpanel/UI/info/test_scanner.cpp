@@ -146,7 +146,7 @@ TEST_F(ScannerTest, FirstStartThroughTheMainWindow)
             if (auto *s = qobject_cast<Scanner *>(w); s != nullptr && s->isVisible())
                 page = s;
         return page != nullptr;
-    }, 5000));
+    }, 30000));
     feed(device, typed({K7, K3, KA, KEnter}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field(page) == "73A"; }, 30000));
     // No status tick before OK: the machine has not started.

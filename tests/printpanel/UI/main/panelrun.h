@@ -81,7 +81,9 @@ public:
     }
 
     // The real program, as a process.
-    // scale: the time scale of the program's waits (the channel's reply time-outs among them).
+    // scale: the time scale of the program's waits; the limits that judge a
+    // peer by its silence (the channel's reply time-out among them) keep their
+    // length unless env sets TESSARO_SILENCE_SCALE.
     std::unique_ptr<tessaro::Process> start(const std::vector<std::string> &args, const char *program = PRINTPANEL_BIN,
                                             const char *scale = kScale, const std::vector<std::string> &env = {})
     {

@@ -69,7 +69,7 @@ inline QString caption(QWidget *page)
 
 inline void press(QWidget *w, const char *name)
 {
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = w->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QPointer<QToolButton> alive(b);

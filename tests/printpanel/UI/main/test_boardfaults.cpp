@@ -164,7 +164,7 @@ TEST_P(TapTest, TheMenuOpensWhileTheBoardFails)
         ASSERT_TRUE(waitFor([] { return g_board->freeSlots() == 0; }));
     const size_t before = frames();
     press(page, "buildSetting");
-    ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog != nullptr; }, 2000));
+    ASSERT_TRUE(waitFor([] { return BuildSettingDialog::instbuildSettingDialog != nullptr; }, 30000));
     EXPECT_TRUE(BuildSettingDialog::instbuildSettingDialog->isVisible());
     if (GetParam().fault == Fault::Silent || GetParam().fault == Fault::BusyStuck) {
         // The print thread's exchange (or its credit wait) is still under way.
@@ -196,7 +196,7 @@ TEST_F(BoardFaultsTest, StopDuringSilenceIsShownAtOnceAndNoExchangeFollowsIt)
     ASSERT_TRUE(waitFor([] { return received(move(30)); }));
     const size_t before = frames();
     stopWithYes(page);
-    ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 5000));
+    ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 30000));
     EXPECT_EQ(frames(), before) << "the screen answered while the print thread was still in its exchange";
 
     // The board answers again: the loop ends at the exchange it was in; it asks no "M117".
@@ -207,7 +207,7 @@ TEST_F(BoardFaultsTest, StopDuringSilenceIsShownAtOnceAndNoExchangeFollowsIt)
     after.erase(after.begin(), after.begin() + static_cast<long>(before));
     EXPECT_EQ(std::count(after.begin(), after.end(), "M117"), 0);
     EXPECT_EQ(std::count_if(after.begin(), after.end(), isPrintLine), 0);
-    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 30000));
 }
 
 TEST_F(BoardFaultsTest, StuckBufferLineEndsThePrintToldWithTheHeatersOff)
@@ -223,7 +223,7 @@ TEST_F(BoardFaultsTest, StuckBufferLineEndsThePrintToldWithTheHeatersOff)
     ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }));
     // The line still stands at 1: the heaters-off after the stop's "M112" did not wait for it.
     g_board->setFault(Fault::QueueHeld, false);
-    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([] { return g_board->nozzleTarget() == 0 && g_board->bedTarget() == 0; }, 30000));
 }
 
 TEST_F(BoardFaultsTest, AQueueFlushRightAfterTheHeatingCodesDoesNotLoseTheTargets)

@@ -120,12 +120,9 @@ protected:
     static void SetUpTestSuite()
     {
         polartest::testAuthority(workDir("ca"));
-        const std::string opt = tessaro::rootPath("/opt");
-        if (::access((opt + "/key.priv").c_str(), R_OK) != 0) {
-            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
-            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
-                                60000);
-        }
+        const std::string keys = polartest::deviceKeyPair(tessaro::rootPath("/opt"));
+        if (!keys.empty())
+            ADD_FAILURE() << keys;
     }
 
     void SetUp() override
@@ -491,8 +488,8 @@ TEST_F(CloudWiringTest, ServicePagesMarkTheMakerCloudBusyOnlyWhenTheyMarkedIt)
 // no usable serial number is given up by itself after a few spaced attempts.
 TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
 {
-    // The registration's own bound (a minute, scaled) must outlast a busy
-    // machine's way to the waiting dialog: 12 s here.
+    // The registration's own bound (a minute on the silence scale) outlasts a
+    // busy machine's way to the waiting dialog; the attempts' spacing takes a fifth.
     tessaro::ScopedTimeScale patient{0.2};
     auto peer = startPolarPeer("register");
     ASSERT_TRUE(peer->ok());

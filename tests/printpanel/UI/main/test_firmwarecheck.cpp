@@ -10,6 +10,10 @@ using namespace paneltest;
 
 namespace {
 
+// The exchanges with a silent board take a tenth of their second per read,
+// as the rest of the program's waits do.
+const char *const kSilentExchangesFast = "TESSARO_SILENCE_SCALE=0.1";
+
 const char *const kFirmware[] = {"Tessaro3-IAP-LDW-2.1.0-20220414.hex", "Tessaro3-IAP-NA-2.1.0-20210409.hex",
                                  "Tessaro3-ISP-HK-2.1.0-20210409.hex", "Tessaro3-ISP-STM-2.1.0-20210409.hex"};
 
@@ -114,7 +118,7 @@ TEST(FirmwareRepair, SilentBoardRunsTheNewestPackageAndResetsTheBoard)
         panel.board().setFault(boardsim::Fault::Silent, true);
         const int resetsBefore = panel.board().resetCount();
 
-        auto p = panel.startPressing({"-1", "-D"});
+        auto p = panel.startPressing({"-1", "-D"}, {kSilentExchangesFast});
         ASSERT_TRUE(eventually([&] { return panel.pressingLogHas(c.shown); })) << panel.pressingLog();
         const std::string log = panel.pressingLog();
         EXPECT_NE(log.find("serial firmware update error."), std::string::npos);
@@ -146,7 +150,7 @@ TEST(FirmwareRepair, NoPackageRefusesTheRepair)
 {
     Panel panel;
     panel.board().setFault(boardsim::Fault::Silent, true);
-    auto p = panel.startPressing({"-1", "-D"});
+    auto p = panel.startPressing({"-1", "-D"}, {kSilentExchangesFast});
     ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("There was a problem"); })) << panel.pressingLog();
     EXPECT_EQ(panel.pressingLog().find("Repairing..."), std::string::npos);
     EXPECT_EQ(panel.pressingLog().find("notice"), std::string::npos);

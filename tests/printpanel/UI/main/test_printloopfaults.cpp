@@ -234,6 +234,7 @@ TEST_F(PrintLoopFaultsTest, ACancelPastNineHundredMillimetresAddsOnlyThePrintsOw
 TEST_F(PrintLoopFaultsTest, ASlicersHeatUpAndMoveDuringSilenceFailAtOnceAndNeverReachTheBoard)
 {
     tessaro::ScopedTimeScale fast(0.2);
+    tessaro::ScopedSilenceScale silence(0.2);
     ASSERT_TRUE(waitFor([] { return window->serverListener != nullptr; }));
     Slicer slicer(window->serverListener);
     ASSERT_TRUE(slicer.started);

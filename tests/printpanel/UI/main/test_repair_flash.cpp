@@ -7,6 +7,7 @@
 
 #include "loadersim/loader_board.h"
 #include "simcore/sysfs_gpio.h"
+#include "fixturetool.h"
 #include "panelrun.h"
 
 using namespace paneltest;
@@ -33,9 +34,9 @@ void makeHex(const std::vector<uint8_t> &bytes, uint32_t address, const std::str
     std::ofstream(bin, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), long(bytes.size()));
     char addr[16];
     std::snprintf(addr, sizeof addr, "0x%08x", address);
-    const auto r = tessaro::runProcess(
-        {"objcopy", "-I", "binary", "-O", "ihex", "--change-addresses", addr, bin, hexPath}, 30000);
-    ASSERT_TRUE(r.ok()) << r.errorText;
+    const testsupport::ToolRun r =
+        testsupport::runTool({"objcopy", "-I", "binary", "-O", "ihex", "--change-addresses", addr, bin, hexPath});
+    ASSERT_TRUE(r.ok()) << r.failure;
     fs::remove(bin);
 }
 
@@ -66,9 +67,10 @@ TEST(FirmwareRepair, RealFlasherWritesThePackageFirmware)
     std::string why;
     ASSERT_TRUE(board.start(&why)) << why;
 
-    // The flasher inherits the panel's time scale: at the flasher tests' own
-    // scale, as its answer waits are all the simulated loader has to reply in.
-    auto p = panel.startPressing({"-1", "-D"}, {}, kFlasherScale);
+    // The flasher inherits the panel's time and silence scales: at the flasher
+    // tests' own, as its answer waits are all the simulated loader has to
+    // reply in; the panel's silent exchanges take a quarter too.
+    auto p = panel.startPressing({"-1", "-D"}, {std::string("TESSARO_SILENCE_SCALE=") + kFlasherScale}, kFlasherScale);
     ASSERT_TRUE(eventually([&] { return panel.pressingLogHas("Repair is complete,"); }, 120000)) << panel.pressingLog();
     EXPECT_NE(panel.pressingLog().find("mcupatch exit 0"), std::string::npos) << panel.pressingLog();
     const std::vector<uint8_t> flash = board.flash();

@@ -72,7 +72,7 @@ std::string workDir(const std::string &name)
 
 void press(QWidget *page, const char *name)
 {
-    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 2000);
+    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = page->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QTest::mousePress(b, Qt::LeftButton);
@@ -116,12 +116,9 @@ protected:
     static void SetUpTestSuite()
     {
         polartest::testAuthority(workDir("ca"));
-        const std::string opt = tessaro::rootPath("/opt");
-        if (::access((opt + "/key.priv").c_str(), R_OK) != 0) {
-            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
-            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
-                                60000);
-        }
+        const std::string keys = polartest::deviceKeyPair(tessaro::rootPath("/opt"));
+        if (!keys.empty())
+            ADD_FAILURE() << keys;
         // The capture looks for a video node; the fake driver answers on it.
         fs::create_directories(*g_root / "/dev");
         std::ofstream(*g_root / "/dev/video0").flush();

@@ -42,7 +42,7 @@ protected:
         window->show();
         // The first codes go through the board link; their answers come back queued.
         QTest::qWaitFor([] { return BoardLink::instance()->pending() == 0; }, 30000);
-        QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 5000);
+        QTest::qWaitFor([] { return !window->endstopText.isEmpty(); }, 30000);
         constructionCodes = g_board->receivedCodes();
         MainWindow::printPageOpen = [] { return g_printing; };
         // Only the tests' own ticks poll the board: a count of exchanges is then
@@ -308,6 +308,7 @@ TEST_F(MainWindowTest, SilentBoardNeverHoldsUpATap)
 {
     // Scaled down, a silent board still costs seconds per exchange.
     tessaro::ScopedTimeScale slowBoard(0.25);
+    tessaro::ScopedSilenceScale silentBoard(0.25);
     ASSERT_TRUE(QTest::qWaitFor([] { return !window->statusPollPending(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000));
     g_board->setFault(boardsim::Fault::Silent, true);

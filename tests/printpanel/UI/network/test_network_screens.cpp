@@ -161,7 +161,7 @@ class NetworkScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fakes.installed());
+        ASSERT_TRUE(fakes.installed()) << fakes.installError();
         fakes.reset();
         MainWindow::printPageOpen = [] { return false; };
     }

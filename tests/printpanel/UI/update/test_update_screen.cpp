@@ -143,7 +143,7 @@ protected:
     }
     static bool showsMessage(Update *u, const QString &text)
     {
-        return waitUntil([&] { return u->message() == text; }, 5000);
+        return waitUntil([&] { return u->message() == text; }, 30000);
     }
     static MainWindow *window;
 };

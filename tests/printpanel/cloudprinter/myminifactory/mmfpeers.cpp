@@ -1,11 +1,13 @@
 #include "mmfpeers.h"
 
+#include "fixturetool.h"
 #include "peerfiles.h"
 
 #include "platform/rootpath.h"
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,8 +91,11 @@ Broker::Broker(const std::string &dir, const std::string &token) : m_dir(dir), m
 {
     const std::string passwd = m_dir + "/passwd";
     writeFile(passwd, "");
-    tessaro::runProcess({"mosquitto_passwd", "-b", passwd, kUser, kApiKey}, 20000);
-    tessaro::runProcess({"mosquitto_passwd", "-b", passwd, "service", "service-secret"}, 20000);
+    for (const auto &login : {std::make_pair(kUser, kApiKey), std::make_pair("service", "service-secret")}) {
+        const testsupport::ToolRun r = testsupport::runTool({"mosquitto_passwd", "-b", passwd, login.first, login.second});
+        if (!r.ok())
+            m_error = r.failure;
+    }
     writeFile(m_dir + "/acl", "user " + std::string(kUser) + "\ntopic read /printers/" + token +
                                   "\ntopic write /printers\n\nuser service\ntopic readwrite /printers/#\n"
                                   "topic readwrite /printers\n");
@@ -114,9 +119,19 @@ bool Broker::start()
     const char *exe = access("/usr/sbin/mosquitto", X_OK) == 0 ? "/usr/sbin/mosquitto" : "mosquitto";
     // The broker dies with the test: a test that crashes must not leave it holding
     // the test runner's output pipe open.
-    if (!m_process->start({"setpriv", "--pdeathsig", "KILL", exe, "-c", m_dir + "/mosquitto.conf"}, options))
+    if (!m_process->start({"setpriv", "--pdeathsig", "KILL", exe, "-c", m_dir + "/mosquitto.conf"}, options)) {
+        m_error = std::string("cannot start ") + exe + ": " + m_process->result().errorText;
         return false;
-    return waitUntil([this] { return portAccepts(m_port) || !m_process->running(); }, 20000) && m_process->running();
+    }
+    // However long a busy machine takes to start it, as long as it runs.
+    const int limitMs = testsupport::msLeftInTest();
+    if (waitUntil([this] { return portAccepts(m_port) || m_process->wait(0); }, limitMs < 0 ? INT_MAX : limitMs) &&
+        m_process->running())
+        return true;
+    if (m_error.empty())
+        m_error = std::string(exe) + (m_process->running() ? " did not listen in the test's time" : " ended at start") +
+                  "; it printed: \"" + m_process->result().output + "\"";
+    return false;
 }
 
 void Broker::stop()

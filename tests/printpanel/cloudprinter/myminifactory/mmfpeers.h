@@ -34,13 +34,16 @@ public:
     ~Broker();
     bool start();  // on the same port every time
     void stop();
-    bool ok() const { return m_process && m_process->running(); }
+    bool ok() const { return m_error.empty() && m_process && m_process->running(); }
+    // Which program failed and what it printed.
+    const std::string &error() const { return m_error; }
     int port() const { return m_port; }
     std::string url() const { return "tcp://127.0.0.1:" + std::to_string(m_port); }
 
 private:
     std::string m_dir;
     int m_port;
+    std::string m_error;
     std::unique_ptr<tessaro::Process> m_process;
 };
 

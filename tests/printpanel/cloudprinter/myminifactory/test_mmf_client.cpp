@@ -15,6 +15,7 @@
 #include "boardchannel.h"
 #include "cloudprinter/myminifactory/MyminifactoryClient.h"
 #include "cloudprinter/myminifactory/MyminifactoryPrintLink.h"
+#include "fixturetool.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
 
@@ -102,7 +103,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(api->ok()) << api->error();
-        ASSERT_TRUE(broker->ok());
+        ASSERT_TRUE(broker->ok()) << broker->error();
         ASSERT_TRUE(service->connect());
         api->setMode("201");
         api->setFileMode("200");
@@ -457,7 +458,7 @@ TEST_F(MmfClient, ReportsResumeAfterTheBrokerRestarts)
     ASSERT_EQ(client->startRunMyminifactoryClient(), 0);
     ASSERT_TRUE(sawReport([](const Json::Value &r) { return status(r, "free"); }));
     broker->stop();
-    ASSERT_TRUE(broker->start());
+    ASSERT_TRUE(broker->start()) << broker->error();
     ServiceSide again(broker->url());
     ASSERT_TRUE(again.connect());
     EXPECT_TRUE(pump([&] { return !again.reports().empty(); }, 60000));
@@ -559,10 +560,9 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
     QCoreApplication::processEvents();
     const std::string png = dir + "/showqrencode.png";
     ASSERT_TRUE(page->grab().save(QString::fromStdString(png)));
-    tessaro::ProcessOptions o;
-    o.captureOutput = true;
-    const tessaro::ProcessResult decoded = tessaro::runProcess({"zbarimg", "--raw", "-q", png}, 30000, o);
-    ASSERT_TRUE(decoded.ok()) << decoded.output << decoded.errorText;
+    const testsupport::ToolRun zbarimg = testsupport::runTool({"zbarimg", "--raw", "-q", png});
+    ASSERT_TRUE(zbarimg.ok()) << zbarimg.failure;
+    const tessaro::ProcessResult &decoded = zbarimg.result;
     // The last line is the code; zbarimg may say more about its session bus before it.
     EXPECT_EQ(QString::fromStdString(decoded.output).trimmed().split('\n').last().toStdString(), kPairing);
     QTest::mousePress(page->findChild<QToolButton *>("cancel"), Qt::LeftButton);

@@ -96,7 +96,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(api->ok()) << api->error();
-        ASSERT_TRUE(broker->ok());
+        ASSERT_TRUE(broker->ok()) << broker->error();
         api->setMode("201");
         api->setFileMode("200");
         api->clearRequests();
@@ -283,7 +283,7 @@ TEST_F(MmfPeers, CommandsReportsAndReconnection)
     broker->stop();
     ASSERT_TRUE(waitUntil([&] { return !library.isServerConnected(); }));
     EXPECT_TRUE(waitUntil([&] { return lost.load() >= 1; }));
-    ASSERT_TRUE(broker->start());
+    ASSERT_TRUE(broker->start()) << broker->error();
     ASSERT_TRUE(waitUntil([&] { return library.isServerConnected(); }, 30000));
     ServiceSide again(broker->url());
     ASSERT_TRUE(again.connect());

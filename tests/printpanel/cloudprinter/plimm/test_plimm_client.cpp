@@ -633,7 +633,7 @@ TEST_F(Plimm, AnswersAreCarriedOutOnlyAsTheyMay)
         ASSERT_TRUE(pump([&] { return service->statusBodies().size() >= seen + 2; }));
         pump([&] {
             return pauses == c.pauses && resumes == c.resumes && cancels == c.cancels && opens == c.opens;
-        }, 3000);
+        }, 30000);
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(resumes, c.resumes);
         EXPECT_EQ(cancels, c.cancels);

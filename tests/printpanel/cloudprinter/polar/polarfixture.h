@@ -111,13 +111,9 @@ protected:
     static void SetUpTestSuite()
     {
         testAuthority(absoluteWorkDir("ca"));
-        // The key pair as the system image's key script makes it.
-        const std::string opt = tessaro::rootPath("/opt");
-        if (access((opt + "/key.priv").c_str(), R_OK) != 0) {
-            tessaro::runProcess({"openssl", "genrsa", "-out", opt + "/key.priv", "2048"}, 60000);
-            tessaro::runProcess({"openssl", "rsa", "-in", opt + "/key.priv", "-pubout", "-out", opt + "/key.pub"},
-                                60000);
-        }
+        const std::string keys = deviceKeyPair(tessaro::rootPath("/opt"));
+        if (!keys.empty())
+            ADD_FAILURE() << keys;
         std::filesystem::create_directories(tessaro::rootPath("/data/picture"));
     }
 
@@ -233,9 +229,10 @@ protected:
         return all.empty() ? Json::Value() : all.back()["data"];
     }
 
-    // Waits of seconds take a tenth: the connection's open and the answer
-    // watches (2 s and 1 s here) still leave the local service, on a busy
-    // machine, the time it needs to answer.
+    // Waits of seconds take a tenth; the limits that judge the service by its
+    // silence (the connection's open, the registration's and the answer
+    // watches) keep their real length, which a busy machine's local service
+    // needs.
     tessaro::ScopedTimeScale fast{0.1};
     TestHost host;
     std::unique_ptr<PolarPeer> m_peer;

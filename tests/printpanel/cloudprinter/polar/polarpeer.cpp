@@ -1,6 +1,7 @@
 #include "polarpeer.h"
 
 #include "cloudprinter/httpcore/HttpCore.h"
+#include "fixturetool.h"
 #include "platform/timescale.h"
 
 #include <algorithm>
@@ -20,20 +21,16 @@ namespace polartest {
 
 namespace {
 
-constexpr int kToolTimeoutMs = 30000;
-constexpr int kStartTimeoutMs = 30000;
-
 bool run(const std::vector<std::string> &argv, std::string &error)
 {
-    tessaro::ProcessOptions options;
-    options.captureOutput = true;
-    const tessaro::ProcessResult r = tessaro::runProcess(argv, kToolTimeoutMs, options);
+    const testsupport::ToolRun r = testsupport::runTool(argv);
     if (!r.ok())
-        error = argv[0] + " " + argv[1] + " failed: " + r.output + r.errorText;
+        error = r.failure;
     return r.ok();
 }
 
 std::string g_caDir;
+std::string g_caError;  // why the authority could not be made
 
 Json::Value parse(const std::string &text)
 {
@@ -65,7 +62,7 @@ std::string testAuthority(const std::string &dir)
     if (!g_caDir.empty())
         return g_caDir + "/ca.pem";
     mkdir(dir.c_str(), 0755);
-    std::string error;
+    std::string &error = g_caError;
     const std::string d = dir + "/";
     if (!run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
               "-keyout", d + "ca.key", "-out", d + "ca.pem", "-days", "2", "-subj", "/CN=Polar Test CA", "-addext",
@@ -79,12 +76,22 @@ std::string testAuthority(const std::string &dir)
     return d + "ca.pem";
 }
 
+std::string deviceKeyPair(const std::string &optDir)
+{
+    if (access((optDir + "/key.priv").c_str(), R_OK) == 0)
+        return std::string();
+    std::string error;
+    run({"openssl", "genrsa", "-out", optDir + "/key.priv", "2048"}, error) &&
+        run({"openssl", "rsa", "-in", optDir + "/key.priv", "-pubout", "-out", optDir + "/key.pub"}, error);
+    return error;
+}
+
 PolarPeer::PolarPeer(const std::string &workDir, const Options &options) : m_dir(workDir), m_options(options)
 {
     mkdir(m_dir.c_str(), 0755);
     mkdir(filesDir().c_str(), 0755);
     if (g_caDir.empty()) {
-        m_error = "no test authority";
+        m_error = "no test authority: " + g_caError;
         return;
     }
     const std::string d = m_dir + "/";
@@ -123,8 +130,10 @@ bool PolarPeer::start(int port)
         m_error = "cannot start node: " + m_process.result().errorText;
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // However long a busy machine takes to start node, as long as it runs.
+    const int limitMs = testsupport::msLeftInTest();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (limitMs < 0 || std::chrono::steady_clock::now() < deadline) {
         std::ifstream in(portFile);
         int p = 0;
         if (in >> p && p > 0) {
@@ -132,11 +141,11 @@ bool PolarPeer::start(int port)
             return true;
         }
         if (m_process.wait(20)) {
-            m_error = "the peer ended at start";
+            m_error = "the peer (node polar_peer.js) ended at start";
             return false;
         }
     }
-    m_error = "the peer did not start";
+    m_error = "the peer (node polar_peer.js) had not started when the test's time ran out";
     return false;
 }
 
@@ -159,11 +168,12 @@ std::string PolarPeer::control(const std::string &path, const std::string &postB
     request.method = post ? httpcore::TextRequest::Method::Post : httpcore::TextRequest::Method::Get;
     request.body = postBody;
     request.headers.push_back("Content-Type: application/json");
-    // Transfer limits run on the time scale; the control requests keep 20 real
-    // seconds, also before the first byte (a TLS handshake on a busy machine).
+    // Transfer limits run on the time and silence scales; the control requests
+    // keep 20 real seconds, also before the first byte (a TLS handshake on a
+    // busy machine).
     const double scale = std::max(tessaro::timeScale(), 0.001);
     request.limits.timeoutSeconds = static_cast<long>(20 / scale) + 1;
-    request.stallLimitMs = static_cast<int64_t>(20000 / scale) + 1;
+    request.stallLimitMs = static_cast<int64_t>(20000 / std::max(tessaro::silenceScale(), 0.001)) + 1;
     const httpcore::TextResult r = httpcore::runTextTransfer(url(path), request);
     return r.status == 200 ? r.body.text() : std::string();
 }

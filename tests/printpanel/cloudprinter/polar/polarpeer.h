@@ -16,6 +16,11 @@ namespace polartest {
 // The test process's authority (made once); also exported as TESSARO_CA_BUNDLE.
 std::string testAuthority(const std::string &dir);
 
+// The printer's key pair in optDir (key.priv, key.pub) as the system image's key
+// script makes it, unless it is there already. Empty, or which program failed
+// and what it printed.
+std::string deviceKeyPair(const std::string &optDir);
+
 class PolarPeer {
 public:
     struct Options {

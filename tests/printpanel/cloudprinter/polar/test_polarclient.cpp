@@ -237,6 +237,8 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
 // is the refusal's: a dialog, the switch "OFF", the connection closed.
 TEST_F(PolarFixture, RegistrationsThatNeverCompleteAreGivenUp)
 {
+    // The test of the registration's wait itself: its minute takes 6 s.
+    tessaro::ScopedSilenceScale silence{0.1};
     startPeer();
     makeClient();
     auto *cfg = FILESNAMESPACE::PolarConfigSaveFile();

@@ -85,9 +85,15 @@ TEST_F(PolarFixture, ScriptedSessionPrintsJobsOnTheBoard)
         return host.adjusted.size() == 2;
     }));
 
-    // A job offered while this one prints leaves it alone.
+    // A job offered while this one prints leaves it alone. The service's
+    // events are handled in order: once the temperature sent after the offer
+    // is taken, the offer has been handled.
     ASSERT_TRUE(m_peer->emitEvent("print", printEvent("job-3", "other.gcode", m_peer->url("/files/cube.gcode"))));
-    usleep(300 * 1000);
+    ASSERT_TRUE(m_peer->emitEvent("temperature", R"({"serialNumber":"ZT000001","tool0":200,"bed":60})"));
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> l(host.mutex);
+        return host.adjusted.size() == 4;
+    }));
     EXPECT_EQ(client->jobId(), "job-2");
     EXPECT_EQ(client->cloudPrintState(), 3);
 
