@@ -51,6 +51,38 @@ protected:
     tessaro::ScopedTimeScale fast{0.01};
 };
 
+// Holds the link's thread inside a request (work, or the status tick's probe)
+// until let go; once made, the link's thread is in it.
+class HeldLink {
+public:
+    explicit HeldLink(bool asProbe = false)
+    {
+        std::promise<void> running;
+        auto work = [held = m_held, &running](SerialObject &) {
+            running.set_value();
+            held.wait();
+        };
+        if (asProbe)
+            BoardLink::instance()->probe(work, nullptr, {});
+        else
+            BoardLink::instance()->run(work);
+        running.get_future().wait();
+    }
+    ~HeldLink() { letGo(); }
+    void letGo()
+    {
+        if (!m_gone) {
+            m_gone = true;
+            m_letGo.set_value();
+        }
+    }
+
+private:
+    std::promise<void> m_letGo;
+    std::shared_future<void> m_held = m_letGo.get_future().share();
+    bool m_gone = false;
+};
+
 TEST_F(BoardLinkTest, AnswersComeInOrderIntoTheContextOnItsThread)
 {
     BoardLink *link = BoardLink::instance();
@@ -178,14 +210,7 @@ TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
     using R = SerialObject::LinkResult;
     tessaro::ScopedSilenceScale silence{0.05};  // the silent exchanges' reads take 50 ms
     BoardLink *link = BoardLink::instance();
-    std::promise<void> letGo;
-    std::shared_future<void> held = letGo.get_future().share();
-    std::promise<void> running;
-    link->run([held, &running](SerialObject &) {
-        running.set_value();
-        held.wait();
-    });
-    running.get_future().wait();  // the stop below comes while the link's thread is busy
+    HeldLink held;  // the stop below comes while the link's thread is busy
     QObject context;
     std::vector<BoardReply> replies;
     auto record = [&](const BoardReply &r) { replies.push_back(r); };
@@ -194,7 +219,7 @@ TEST_F(BoardLinkTest, NothingAskedBeforeOrDuringASilenceIsSentAfterItButTheStop)
     bool stopped = false;
     link->stop(&context, [&](const BoardReply &r) { stopped = r.ok(); });
     g_board->setFault(Fault::Silent, true);
-    letGo.set_value();
+    held.letGo();
     // The stop finds the silence and tries again; the two wait behind it.
     turn([] { return g_channel->boardSilent(); });
     ASSERT_TRUE(g_channel->boardSilent());
@@ -249,21 +274,14 @@ TEST_F(BoardLinkTest, StopsAndEmptyingsAskedWhileOneWaitsJoinIt)
 {
     tessaro::ScopedSilenceScale silence{0.05};  // the silent exchanges' reads take 50 ms
     BoardLink *link = BoardLink::instance();
-    std::promise<void> letGo;
-    std::shared_future<void> held = letGo.get_future().share();
-    std::promise<void> running;
-    link->run([held, &running](SerialObject &) {
-        running.set_value();
-        held.wait();
-    });
-    running.get_future().wait();
+    auto held = std::make_unique<HeldLink>();
     QObject context;
     std::vector<int> order;
     link->check("M105", &context, [&](const BoardReply &) { order.push_back(0); });
     link->stop(&context, [&](const BoardReply &) { order.push_back(1); });
     link->stop(&context, [&](const BoardReply &) { order.push_back(2); });
     EXPECT_EQ(link->pending(), 3);  // the held request, one stop, the query
-    letGo.set_value();
+    held.reset();
     turn([&] { return order.size() == 3; });
     EXPECT_EQ(order, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(g_board->receivedCodes(), (std::vector<std::string>{"M112", "M140 S0", "M104 S0 T0", "M105"}));
@@ -273,16 +291,7 @@ TEST_F(BoardLinkTest, StopsAndEmptyingsAskedWhileOneWaitsJoinIt)
     link->check("M113");  // finds the silence
     turn([&] { return g_channel->boardSilent(); });
     ASSERT_TRUE(g_channel->boardSilent());
-    std::promise<void> letGoAgain;
-    std::shared_future<void> heldAgain = letGoAgain.get_future().share();
-    std::promise<void> runningAgain;
-    link->probe(
-        [heldAgain, &runningAgain](SerialObject &) {
-            runningAgain.set_value();
-            heldAgain.wait();
-        },
-        &context, {});
-    runningAgain.get_future().wait();
+    held = std::make_unique<HeldLink>(true);  // the status tick's probe, which runs during a silence
     int told = 0;
     const auto count = [&](const BoardReply &) { ++told; };
     link->check("M112", &context, count);
@@ -292,7 +301,7 @@ TEST_F(BoardLinkTest, StopsAndEmptyingsAskedWhileOneWaitsJoinIt)
     EXPECT_EQ(link->pending(), 2) << "the held probe and one stop";
     g_board->clearTrace();
     g_board->setFault(Fault::Silent, false);
-    letGoAgain.set_value();
+    held.reset();
     turn([&] { return told == 4 && link->pending() == 0; });
     EXPECT_EQ(told, 4);
     EXPECT_EQ(g_board->receivedCodes(), (std::vector<std::string>{"M112", "M140 S0", "M104 S0 T0"}));
@@ -312,20 +321,13 @@ TEST_F(BoardLinkTest, AWaitingAskerGetsTheOutcomeAndAWithdrawnRequestIsNeverSent
     const BoardReply query = link->checkAndWait("M114", 60000);
     EXPECT_TRUE(query.text.startsWith("ok X:")) << query.text.toStdString();
 
-    std::promise<void> letGo;
-    std::shared_future<void> held = letGo.get_future().share();
-    std::promise<void> running;
-    link->run([held, &running](SerialObject &) {
-        running.set_value();
-        held.wait();
-    });
-    running.get_future().wait();
+    auto held = std::make_unique<HeldLink>();
     const BoardReply withdrawn = link->sendAndWait("G1 X44", 50);
     EXPECT_EQ(withdrawn.result, R::Withdrawn);
     EXPECT_EQ(withdrawn.text, "send failed.");
     const BoardReply work = link->runAndWait([](SerialObject &s) { s.serialSendCode("M140 S44"); }, 50);
     EXPECT_EQ(work.result, R::Withdrawn);
-    letGo.set_value();
+    held.reset();
     turn([&] { return link->pending() == 0; });
     for (const std::string &c : g_board->receivedCodes())
         EXPECT_EQ(c.find("44"), std::string::npos) << c << " reached the board after its asker gave up";

@@ -18,8 +18,13 @@
 #include "Dialog/onelabledialog.h"
 #include "Dialog/twobuttondialog.h"
 #include "Execute/onetimesclicked.h"
+#include "UI/buildprint/buildprint.h"
+#include "UI/main/startup.h"
+#include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
 #include "lan_client.h"
+#include "serial/boardlink.h"
+#include "serial/printjob.h"
 #include "src/NetworkServer.h"
 #include "wifiDevice/serverlistener.h"
 
@@ -69,7 +74,7 @@ inline QString caption(QWidget *page)
 
 inline void press(QWidget *w, const char *name)
 {
-    QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
+    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 30000);
     auto *b = w->findChild<QToolButton *>(QLatin1String(name));
     ASSERT_NE(b, nullptr) << name;
     QPointer<QToolButton> alive(b);
@@ -93,6 +98,45 @@ inline void stopWithYes(QWidget *page)
     yes.start(10);
     press(page, "stop");
 }
+
+// The wired main window, made once for a suite of scenarios.
+template <typename Base>
+class WiredWindowSuite : public Base {
+protected:
+    static void SetUpTestSuite() { window = showWiredMainWindow(); }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        window = nullptr;
+    }
+    // The board back to its plain self: answering, quick, heating at once.
+    static void resetBoard()
+    {
+        for (boardsim::Fault f : {boardsim::Fault::Silent, boardsim::Fault::LateReplies, boardsim::Fault::BusyStuck,
+                                  boardsim::Fault::QueueHeld, boardsim::Fault::HeatersCold})
+            g_board->setFault(f, false);
+        g_board->setCommandTimeUs(100);
+        g_board->setHeatRate(0);
+    }
+    static void dismissNotices()
+    {
+        while (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog) {
+            OneButtonDialog::instOneButtonDialog = nullptr;
+            d->close();
+        }
+    }
+    // What a scenario leaves: its print page and job, requests on the link, notices.
+    static void leaveScenario()
+    {
+        resetBoard();
+        if (BuildPrint::instBuildPrint != nullptr)
+            BuildPrint::instBuildPrint->close();
+        (void)waitFor([] { return BuildPrint::instBuildPrint == nullptr && PrintJob::current() == nullptr; });
+        (void)waitFor([] { return BoardLink::instance()->pending() == 0 && !g_channel->boardSilent(); });
+        dismissNotices();
+    }
+    static inline MainWindow *window = nullptr;
+};
 
 // A slicer on the LAN, through the window's own command handler.
 class Slicer {

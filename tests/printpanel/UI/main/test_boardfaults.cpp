@@ -79,37 +79,16 @@ bool pausedAndLive(BuildPrint *page)
            playPause != nullptr && playPause->isEnabled() && waitText().isEmpty();
 }
 
-class BoardFaultsTest : public ::testing::Test {
+class BoardFaultsTest : public WiredWindowSuite<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { window = showWiredMainWindow(); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
-            g_board->setFault(f, false);
-        g_board->setCommandTimeUs(100);
-        g_board->setHeatRate(0);
+        resetBoard();
         g_channel->serialCheckCode("M112");
         g_channel->serialSendCode("G4 P0");
         g_board->clearTrace();
     }
-    void TearDown() override
-    {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
-            g_board->setFault(f, false);
-        if (BuildPrint::instBuildPrint != nullptr)
-            BuildPrint::instBuildPrint->close();
-        waitFor([] { return BuildPrint::instBuildPrint == nullptr && PrintJob::current() == nullptr; });
-        waitFor([] { return BoardLink::instance()->pending() == 0; });
-        while (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog) {
-            OneButtonDialog::instOneButtonDialog = nullptr;
-            d->close();
-        }
-    }
+    void TearDown() override { leaveScenario(); }
     // Opens a print as the window's remote print entry does and waits for its stream.
     QPointer<BuildPrint> startPrint(const std::string &name, int moves)
     {
@@ -129,9 +108,7 @@ protected:
         press(page, "play_pause");
         return waitFor([&] { return page && pausedAndLive(page); }, 120000) ? page : nullptr;
     }
-    static MainWindow *window;
 };
-MainWindow *BoardFaultsTest::window = nullptr;
 
 // A tap on the in-print menu while the board fails: the menu opens while the
 // board is still in the fault, and no exchange of the print thread has ended

@@ -61,14 +61,8 @@ int64_t msSince(Clock::time_point since)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
 }
 
-class PrintLoopFaultsTest : public ::testing::Test {
+class PrintLoopFaultsTest : public WiredWindowSuite<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { window = showWiredMainWindow(); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
         resetBoard();
@@ -76,28 +70,8 @@ protected:
         g_channel->serialSendCode("G4 P0");
         g_board->clearTrace();
     }
-    void TearDown() override
-    {
-        resetBoard();
-        if (BuildPrint::instBuildPrint != nullptr)
-            BuildPrint::instBuildPrint->close();
-        waitFor([] { return BuildPrint::instBuildPrint == nullptr && PrintJob::current() == nullptr; });
-        waitFor([] { return BoardLink::instance()->pending() == 0 && !g_channel->boardSilent(); });
-        while (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog) {
-            OneButtonDialog::instOneButtonDialog = nullptr;
-            d->close();
-        }
-    }
-    static void resetBoard()
-    {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
-            g_board->setFault(f, false);
-        g_board->setCommandTimeUs(100);
-        g_board->setHeatRate(0);
-    }
-    static MainWindow *window;
+    void TearDown() override { leaveScenario(); }
 };
-MainWindow *PrintLoopFaultsTest::window = nullptr;
 
 TEST_F(PrintLoopFaultsTest, AHeatWaitShortOfItsTargetPastTheSilenceLimitIsWaitedFor)
 {
@@ -193,7 +167,9 @@ TEST_F(PrintLoopFaultsTest, ACancelPastNineHundredMillimetresAddsOnlyThePrintsOw
     // Every temperature the window shows once the print runs.
     int lowestNozzle = 1000, lowestBed = 1000;
     bool watching = false;
-    QMetaObject::Connection shown = QObject::connect(window, &MainWindow::sig_statusUpdated, [&] {
+    // Disconnected with this scope, however the test ends.
+    QObject watch;
+    QObject::connect(window, &MainWindow::sig_statusUpdated, &watch, [&] {
         if (!watching)
             return;
         lowestNozzle = std::min(lowestNozzle, window->getCurrentExtruderTemp());
@@ -216,13 +192,13 @@ TEST_F(PrintLoopFaultsTest, ACancelPastNineHundredMillimetresAddsOnlyThePrintsOw
     const auto before = ticks();
     ASSERT_TRUE(waitFor([&] { return ticks() > before; }));
     stopWithYes(page);
-    ASSERT_TRUE(waitFor([] { return waitText() == "Cancelling Build..."; }, 30000));
+    // The cancel is under way (its notice may come and go between two looks).
+    ASSERT_TRUE(waitFor([&] { return waitText() == "Cancelling Build..." || page.isNull(); }, 30000));
     g_board->setFault(Fault::LateReplies, false);
     ASSERT_TRUE(waitFor([&] { return page.isNull() && BoardLink::instance()->pending() == 0; }, 120000));
     // The first idle tick adds what the print used, once.
     ASSERT_TRUE(waitFor([&] { return FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive() != totalBefore; }));
     watching = false;
-    QObject::disconnect(shown);
     const double used = largestReportedE();
     const int added = FILESNAMESPACE::FilamentCumutive()->getFilamentCumutive() - totalBefore;
     EXPECT_GT(added, 900);

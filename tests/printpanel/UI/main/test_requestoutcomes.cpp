@@ -54,19 +54,12 @@ const char *name(Moment m)
     return "?";
 }
 
-// Presses a button of a page (touch down and up) without waiting for the guard.
-void tap(QWidget *page, const char *button)
-{
-    (void)QTest::qWaitFor([] { return !OneTimesClicked()->isHasClicked(); }, 5000);
-    auto *b = page->findChild<QToolButton *>(QLatin1String(button));
-    ASSERT_NE(b, nullptr) << button;
-    QPointer<QToolButton> alive(b);
-    QTest::mousePress(b, Qt::LeftButton);
-    if (alive)
-        QTest::mouseRelease(b, Qt::LeftButton);
-}
-
 bool notAnsweringShown() { return noticeText() == boardNotAnsweringText(); }
+
+bool ready(const std::future<std::string> &f)
+{
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 // The codes the board received from `from` on.
 Codes codesSince(size_t from)
@@ -103,42 +96,25 @@ struct Request {
     std::function<void()> cleanUp;
 };
 
-class RequestOutcomesTest : public ::testing::TestWithParam<Moment> {
+class RequestOutcomesTest : public WiredWindowSuite<::testing::TestWithParam<Moment>> {
 protected:
-    static void SetUpTestSuite() { window = showWiredMainWindow(); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
-        resetBoard();
+        settleBoard();
         ASSERT_TRUE(waitFor([] { return window->serverListener != nullptr; }));
         slicer = std::make_unique<Slicer>(window->serverListener);
         ASSERT_TRUE(slicer->started);
     }
     void TearDown() override
     {
-        resetBoard();
         slicer.reset();
-        dismissNotices();
+        leaveScenario();
     }
-    static void resetBoard()
+    // Answering and quick again, with nothing waiting on the link.
+    static void settleBoard()
     {
-        for (Fault f : {Fault::Silent, Fault::LateReplies, Fault::BusyStuck, Fault::QueueHeld, Fault::HeatersCold})
-            g_board->setFault(f, false);
-        g_board->setCommandTimeUs(100);
-        g_board->setHeatRate(0);
-        waitFor([] { return !g_channel->boardSilent() && BoardLink::instance()->pending() == 0; });
-    }
-    static void dismissNotices()
-    {
-        while (OneButtonDialog *d = OneButtonDialog::instOneButtonDialog) {
-            OneButtonDialog::instOneButtonDialog = nullptr;
-            d->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetBoard();
+        (void)waitFor([] { return !g_channel->boardSilent() && BoardLink::instance()->pending() == 0; });
     }
     // Both heaters off on the board, whatever the last row left.
     static void heatersOff()
@@ -193,7 +169,7 @@ protected:
         SCOPED_TRACE(std::string(r.name) + " asked " + name(GetParam()));
         for (int attempt = 0;; ++attempt) {
             ASSERT_LT(attempt, 5) << "the moment was missed every time";
-            resetBoard();
+            settleBoard();
             heatersOff();
             ASSERT_TRUE(r.prepare());
             ASSERT_TRUE(waitFor([] { return BoardLink::instance()->pending() == 0; }));
@@ -218,11 +194,11 @@ protected:
         r.check(GetParam());
         r.cleanUp();
         dismissNotices();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     bool fails() const { return GetParam() != Moment::AfterTheBoardAnswers; }
 
-    static MainWindow *window;
     std::unique_ptr<Slicer> slicer;
     size_t asked = 0;         // the board's codes from the ask on
     size_t answeredFrom = 0;  // the board's codes from the end of the silence on
@@ -232,7 +208,6 @@ protected:
     // silence.
     tessaro::ScopedSilenceScale silence{0.5};
 };
-MainWindow *RequestOutcomesTest::window = nullptr;
 
 TEST_P(RequestOutcomesTest, AFilamentPageClosedSwitchesTheHeatersOffThroughAPathNeverDropped)
 {
@@ -242,10 +217,10 @@ TEST_P(RequestOutcomesTest, AFilamentPageClosedSwitchesTheHeatersOffThroughAPath
     r.prepare = [&] {
         Preheat::preheatState = 1;
         g_board->setFilament(false);
-        tap(window, "showFilament");
+        press(window, "showFilament");
         if (!waitFor([] { return Filament::instFilament != nullptr; }))
             return false;
-        tap(Filament::instFilament, "load");
+        press(Filament::instFilament, "load");
         page = LoadFilament::instLoadFilament;
         // Heated and waiting for filament: the nozzle holds its target.
         return waitFor([&] { return page && page->step() == 2 && g_board->nozzleTarget() > 0; });
@@ -253,7 +228,7 @@ TEST_P(RequestOutcomesTest, AFilamentPageClosedSwitchesTheHeatersOffThroughAPath
     r.firstFrame = "M112";
     r.ask = [&] {
         testsupport::answerConfirmation("ok");
-        tap(page, "close");
+        press(page, "close");
     };
     // The page goes at once, whatever the board.
     r.told = [&] { return page.isNull(); };
@@ -284,7 +259,7 @@ TEST_P(RequestOutcomesTest, ASlicersHeatUpIsAnsweredAfterItsOutcomeAndAFailedOne
     r.prepare = [] { return true; };
     r.firstFrame = "M140 S77";
     r.ask = [&] { reply = slicer->askLater("M140 S77"); };
-    r.told = [&] { return reply.valid() && reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    r.told = [&] { return ready(reply); };
     r.check = [&](Moment m) {
         ASSERT_TRUE(boardIdle());
         const std::string text = reply.get();
@@ -311,7 +286,7 @@ TEST_P(RequestOutcomesTest, ASlicersPositionQueryIsAnsweredWithTheBoardsOrTheFal
     r.prepare = [] { return true; };
     r.firstFrame = "M114";
     r.ask = [&] { reply = slicer->askLater("M114"); };
-    r.told = [&] { return reply.valid() && reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    r.told = [&] { return ready(reply); };
     r.check = [&](Moment m) {
         const std::string text = reply.get();
         EXPECT_EQ(text.rfind("CMD M114 ", 0), 0u) << text;
@@ -340,7 +315,7 @@ TEST_P(RequestOutcomesTest, AResumeTheBoardDidNotTakeLeavesThePagePausedWithItsB
         page = BuildPrint::instBuildPrint;
         if (!waitFor([&] { return page && page->isStreamStarted(); }))
             return false;
-        tap(page, "play_pause");
+        press(page, "play_pause");
         return waitFor([&] {
             auto *playPause = page ? page->findChild<QToolButton *>(QStringLiteral("play_pause")) : nullptr;
             return PrintJob::current() != nullptr && PrintJob::current()->state() == PrintJob::State::Paused &&
@@ -349,7 +324,7 @@ TEST_P(RequestOutcomesTest, AResumeTheBoardDidNotTakeLeavesThePagePausedWithItsB
     };
     // The loop's reheat: the nozzle's target, then the bed's.
     r.firstFrame = "M140 S60";
-    r.ask = [&] { tap(page, "play_pause"); };
+    r.ask = [&] { press(page, "play_pause"); };
     // Paused again and told, or printing again.
     const auto state = [] { return PrintJob::current() ? PrintJob::current()->state() : PrintJob::State::Idle; };
     r.told = [&] {
@@ -399,15 +374,15 @@ TEST_P(RequestOutcomesTest, APreheatThePrinterDidNotTakeIsToldAndHeatsNothing)
         Preheat::platformSetTemp = 50;
         Preheat::preheatButtonExtruderState = 0;
         Preheat::preheatButtonPlatformState = 0;
-        tap(window, "showTool");
+        press(window, "showTool");
         if (!waitFor([] { return Tools::instTools != nullptr; }))
             return false;
-        tap(Tools::instTools, "showPreHeat");
+        press(Tools::instTools, "showPreHeat");
         page = Preheat::instPreheat;
         return waitFor([&] { return !page.isNull(); });
     };
     r.firstFrame = "M140 S50";
-    r.ask = [&] { tap(page, "start_stop"); };
+    r.ask = [&] { press(page, "start_stop"); };
     r.told = [&] { return notAnsweringShown() || g_board->bedTarget() == 50; };
     r.check = [&](Moment m) {
         ASSERT_TRUE(boardIdle());
