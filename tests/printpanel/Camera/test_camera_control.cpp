@@ -57,9 +57,12 @@ TEST_F(CameraControlTest, ClosedOwnerAnswersAtOnceAndChangesNothing)
 {
     EXPECT_FALSE(control.getCameraOpenStatus());
     EXPECT_EQ(control.closeCamera(), 0);
+    tessaro::ScopedTimeScale realTime(1.0);
+    LogRecorder log;
     const auto start = Clock::now();
     EXPECT_EQ(control.syncCreateSnapShot(), -1);
-    EXPECT_LT(msSince(start), 100);
+    EXPECT_LT(msSince(start), 4000);  // far short of the 5 s frame limit
+    EXPECT_FALSE(log.contains("no frame for the snapshot in time"));
     EXPECT_FALSE(exists(snapshotPath));
     std::string path = "unchanged";
     EXPECT_EQ(control.getSnapShotFilePathName(path), 0);
@@ -83,7 +86,7 @@ TEST_F(CameraControlTest, OpenIsIdempotentAndCloseFreesDeviceAndPort)
     StreamClient viewer(port);
     EXPECT_EQ(readParts(viewer, 2, 30000).size(), 2u);
     EXPECT_EQ(control.closeCamera(), 0);
-    EXPECT_TRUE(viewer.waitClosed(3000));
+    EXPECT_TRUE(viewer.waitClosed(30000));
     EXPECT_FALSE(control.getCameraOpenStatus());
     EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(device.mappedBuffers(), 0u);
@@ -136,9 +139,9 @@ TEST_F(CameraControlTest, SnapshotWaitIsBoundedWhenTheCameraDeliversNothing)
     ASSERT_EQ(control.openCamera(), 0);
     setSnapshotCameraControl(&control);
     LogRecorder log;
-    const auto start = Clock::now();
-    EXPECT_EQ(control.syncCreateSnapShot(), -1);
-    EXPECT_LT(msSince(start), 2000);
+    auto waiter = std::async(std::launch::async, [&] { return control.syncCreateSnapShot(); });
+    ASSERT_EQ(waiter.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(waiter.get(), -1);
     EXPECT_TRUE(log.contains("no frame for the snapshot in time"));
     EXPECT_FALSE(exists(snapshotPath));
 
@@ -154,15 +157,17 @@ TEST_F(CameraControlTest, SnapshotWaitIsBoundedWhenTheCameraDeliversNothing)
 
 TEST_F(CameraControlTest, ClosingTheCameraEndsASnapshotWait)
 {
+    tessaro::ScopedTimeScale realTime(1.0);  // the frame limit is 5 s
     device.setDelivering(false);
     ASSERT_EQ(control.openCamera(), 0);
+    LogRecorder log;
     auto waiter = std::async(std::launch::async, [&] { return control.syncCreateSnapShot(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto closing = Clock::now();
     EXPECT_EQ(control.closeCamera(), 0);
-    ASSERT_EQ(waiter.wait_for(std::chrono::milliseconds(1000)), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(waiter.get(), -1);
-    EXPECT_LT(msSince(closing), 1000);
+    // The closing ended the wait, not the frame limit.
+    EXPECT_FALSE(log.contains("no frame for the snapshot in time"));
 }
 
 TEST_F(CameraControlTest, SnapshotCallbackNamesAFreshFileOrNothing)

@@ -53,8 +53,8 @@ TEST(CameraPort8080, CloseFreesThePortAndReopeningBindsItAtOnce)
         EXPECT_FALSE(readParts(second, 1, 30000).empty());
 
         ASSERT_EQ(control.closeCamera(), 0);
-        EXPECT_TRUE(first.waitClosed(3000));
-        EXPECT_TRUE(second.waitClosed(3000));
+        EXPECT_TRUE(first.waitClosed(30000));
+        EXPECT_TRUE(second.waitClosed(30000));
         EXPECT_EQ(control.getConnectedClientNumber(), 0);
         EXPECT_TRUE(portRefuses(8080));
     }

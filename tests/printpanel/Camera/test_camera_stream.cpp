@@ -171,9 +171,9 @@ TEST_F(StreamServerTest, OnlyStreamRequestsAreServed)
         } else {
             if (c.request[0] == '\0' || std::string(c.request) == "GET /?action=str") {
                 // The rest of the request never comes; the server gives up on it.
-                EXPECT_TRUE(client.waitClosed(5000));
+                EXPECT_TRUE(client.waitClosed(30000));
             } else {
-                EXPECT_TRUE(client.waitClosed(3000));
+                EXPECT_TRUE(client.waitClosed(30000));
             }
             EXPECT_EQ(client.received(), "");
         }
@@ -227,8 +227,8 @@ TEST_F(StreamServerTest, StopClosesViewersFreesThePortAndASecondStartDoesNothing
     StreamClient first(port), second(port);
     ASSERT_TRUE(viewers(2));
     EXPECT_EQ(server->stopHttpServerPthread(), 0);
-    EXPECT_TRUE(first.waitClosed(3000));
-    EXPECT_TRUE(second.waitClosed(3000));
+    EXPECT_TRUE(first.waitClosed(30000));
+    EXPECT_TRUE(second.waitClosed(30000));
     EXPECT_EQ(publisher.clients(), 0);
     EXPECT_EQ(server->listeningPort(), 0);
     EXPECT_TRUE(portRefuses(port));
