@@ -946,6 +946,10 @@ void BuildPrint::slot_printOver()
         return;
     }
     m_job->moveTo(PrintJob::State::Finishing);
+    // The last line is out and the heaters go off with the end codes: there is
+    // nothing left to pause or stop, so the buttons say so.
+    ui->play_pause->setEnabled(false);
+    ui->stop->setEnabled(false);
     const printjob::BuildVolume v = printjob::parseBuildVolume();
     const QString park = QStringLiteral("G1 X%1 Y-%1 F2000").arg(v.x);
     board()->run(

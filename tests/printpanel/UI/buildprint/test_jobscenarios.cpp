@@ -310,6 +310,32 @@ TEST_F(JobTest, JobThatEndsUnderTheStopConfirmationClosesIt)
     EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "completed"}));
 }
 
+TEST_F(JobTest, FinishingJobHasNothingLeftToPauseOrStop)
+{
+    // The end codes are out and the board still carries out the last moves:
+    // stop and pause are greyed, not buttons that silently do nothing.
+    const std::string path = plainJob("finishing.gcode", 50);
+    g_board->setFaultAt("M50 S0", boardsim::Fault::QueueHeld, true);
+    QPointer<BuildPrint> page = openJob(path);
+    auto endCodesTaken = [] {
+        const std::vector<std::string> codes = g_board->receivedCodes();
+        return std::find(codes.begin(), codes.end(), "M50 S0") != codes.end();
+    };
+    ASSERT_TRUE(waitFor([&] { return closed(page) || endCodesTaken(); }));
+    ASSERT_FALSE(closed(page));  // the held queue keeps the last moves from ending
+    EXPECT_EQ(page->printStatus(), BuildPrint::Ending);
+    QWidget *stop = page->findChild<QWidget *>(QStringLiteral("stop"));
+    QWidget *playPause = page->findChild<QWidget *>(QStringLiteral("play_pause"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(playPause, nullptr);
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(playPause->isEnabled());
+    g_board->setFault(boardsim::Fault::QueueHeld, false);
+    ASSERT_TRUE(waitFor([&] { return closed(page); }));
+    EXPECT_EQ(noticeText(), "Build completed!");
+    EXPECT_EQ(reports.steps, (std::vector<std::string>{"started", "completed"}));
+}
+
 TEST_F(JobTest, FilamentRunoutWhilePrintingPauses)
 {
     const std::string path = plainJob("runout.gcode", 400);
