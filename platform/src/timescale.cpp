@@ -45,7 +45,9 @@ double silenceScale()
 
 int64_t silenceScaledMs(int64_t ms)
 {
-    return static_cast<int64_t>(static_cast<double>(ms) * silenceScale());
+    // A limit never shrinks to 0, which the socket and curl options read as "none".
+    const auto shrunk = static_cast<int64_t>(static_cast<double>(ms) * silenceScale());
+    return ms > 0 && shrunk < 1 ? 1 : shrunk;
 }
 
 std::chrono::microseconds scaled(std::chrono::microseconds real, std::chrono::microseconds floor)

@@ -61,6 +61,9 @@ TEST(TimeScale, SilenceLimitsHaveTheirOwnScale)
         ScopedSilenceScale silence(0.05);
         EXPECT_EQ(silenceScaledMs(60000), 3000);
         EXPECT_EQ(scaledMs(60000), 600);
+        ScopedSilenceScale tiny(0.00001);
+        EXPECT_EQ(silenceScaledMs(5000), 1);  // never 0, which reads as "no limit"
+        EXPECT_EQ(silenceScaledMs(0), 0);
     }
     EXPECT_EQ(silenceScaledMs(5000), 5000);
 }

@@ -31,7 +31,7 @@ void scaledSleepUs(int64_t us);
 // tests of those limits set it (TESSARO_SILENCE_SCALE or ScopedSilenceScale).
 constexpr const char *kSilenceScaleEnv = "TESSARO_SILENCE_SCALE";
 double silenceScale();
-int64_t silenceScaledMs(int64_t ms);
+int64_t silenceScaledMs(int64_t ms);  // a positive limit stays at least 1 ms
 
 // Overrides the factor for the life of the object (tests only).
 class ScopedTimeScale {

@@ -39,7 +39,7 @@ long scaledTimeoutMs(long seconds, bool silence = false)
 {
     const long bounded = seconds < kLongestTimeoutSeconds ? seconds : kLongestTimeoutSeconds;
     const int64_t ms = silence
-        ? std::max<int64_t>(1, tessaro::silenceScaledMs(int64_t(bounded) * 1000))
+        ? tessaro::silenceScaledMs(int64_t(bounded) * 1000)
         : tessaro::scaled(std::chrono::seconds(bounded), std::chrono::milliseconds(1)).count() / 1000;
     // A 32-bit long holds under 25 days in milliseconds; longer would wrap negative.
     return static_cast<long>(std::min<int64_t>(ms, std::numeric_limits<long>::max()));
@@ -197,7 +197,7 @@ int ProgressWatch::tick(curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal
         m_lastChange = now;
         return 0;
     }
-    if (now - m_lastChange > std::chrono::milliseconds(std::max<int64_t>(1, tessaro::silenceScaledMs(m_stallLimitMs)))) {
+    if (now - m_lastChange > std::chrono::milliseconds(tessaro::silenceScaledMs(m_stallLimitMs))) {
         m_stalled = true;
         return 1;
     }

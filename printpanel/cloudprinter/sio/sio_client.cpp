@@ -2,8 +2,6 @@
 
 #include "platform/timescale.h"
 
-#include <algorithm>
-
 #include <QtCore/QDebug>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -210,7 +208,7 @@ private:
                                  qWarning() << kSource << "sslErrors" << e.errorString();
                          });
         // A wait for the server's answer judges it by its silence.
-        m_openTimer.start(static_cast<int>(std::max<int64_t>(1, tessaro::silenceScaledMs(m_options.openTimeoutMs))));
+        m_openTimer.start(static_cast<int>(tessaro::silenceScaledMs(m_options.openTimeoutMs)));
         m_ws->open(endpoint());
     }
 
