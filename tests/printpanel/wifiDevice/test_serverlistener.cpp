@@ -3,7 +3,6 @@
 // and uploads that fail, hostile names, control and its time-out, idle
 // connections.
 #include <QtCore/QFileInfo>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "lan_client.h"
 #include "platform/timescale.h"
 #include "platform/vendor.h"
+#include "queuedspy.h"
 #include "serial/boardlink.h"
 #include "src/Multicast.h"
 #include "src/NetworkServer.h"
@@ -170,8 +170,8 @@ TEST_F(ListenerTest, TargetsFromTheLanAreClamped)
 
 TEST_F(ListenerTest, UploadListAndThumbnail)
 {
-    QSignalSpy list(listener.get(), &ServerListener::sig_showMemoryList);
-    QSignalSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
+    testsupport::QueuedSpy list(listener.get(), &ServerListener::sig_showMemoryList);
+    testsupport::QueuedSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
     Client client(server->boundPort());
     EXPECT_EQ(ask(client, "~M28 1000 0:/user/a.gcode\r\n"), head("M28") + "Writing to file: /data/a.gcode\r\nok\r\n");
     const std::string body(1000, 'G');
@@ -238,7 +238,7 @@ TEST_F(ListenerTest, AFailedUploadIsReportedAndKeepsTheEarlierFile)
     // At the server's own silence limit: a loaded machine may pause longer than
     // 50 ms between the chunks of a 200 kB upload.
     tessaro::ScopedTimeScale patient(1.0);
-    QSignalSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
+    testsupport::QueuedSpy percent(listener.get(), &ServerListener::sig_fileTransferProcessUpdated);
     ask(client, "~M28 200000 0:/user/big.gx\r\n");
     client.send(std::string(200000, 'y'));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !percent.isEmpty() && percent.last().at(0).toInt() == 100; }, 60000));
@@ -252,7 +252,7 @@ TEST_F(ListenerTest, NamesThatLeadOutOfTheStorageAreRefused)
     const fs::path outside = *g_root / "/outside.gx";
     std::ofstream(outside) << "not the slicer's";
     fs::create_symlink(outside, data + "/link.gx");
-    QSignalSpy starts(listener.get(), &ServerListener::sig_startprint);
+    testsupport::QueuedSpy starts(listener.get(), &ServerListener::sig_startprint);
     Client client(server->boundPort());
     EXPECT_EQ(ask(client, "~M28 10 0:/user/../x\r\n"), head("M28") + "open failed, File: /data/../x\r\nok\r\n");
     EXPECT_NE(ask(client, "~M23 0:/user/../../etc/passwd\r\n").find("open failed"), std::string::npos);
@@ -409,7 +409,7 @@ TEST_F(ListenerTest, NamesWithBackslashesLoneCarriageReturnsAndFullLength)
 // through a Qt path, which keeps a UTF-8 name whole but not other bytes.
 TEST_F(ListenerTest, TheLinkStoresOnlyNamesThePanelCanOpen)
 {
-    QSignalSpy starts(listener.get(), &ServerListener::sig_startprint);
+    testsupport::QueuedSpy starts(listener.get(), &ServerListener::sig_startprint);
     Client client(server->boundPort());
     const std::string raw = "bad\xff\xfe.gcode";
     EXPECT_EQ(ask(client, "~M28 927 0:/user/" + raw + "\r\n"), head("M28") + "open failed, File: /data/" + raw + "\r\nok\r\n");
@@ -475,7 +475,7 @@ TEST_F(ListenerTest, ControlIsHeldUntilTheSlicerFallsSilent)
     server.reset();
     listener.reset();
     start();
-    QSignalSpy released(listener.get(), &ServerListener::sig_M602);
+    testsupport::QueuedSpy released(listener.get(), &ServerListener::sig_M602);
     Client client(server->boundPort());
     Client other(server->boundPort());
     EXPECT_EQ(ask(client, "~M601 S1\r\n"), head("M601") + "Control Success V2.1.\r\nok\r\n");

@@ -2,7 +2,6 @@
 // FIFO, the device failures, OK with and without a scan, and the first start
 // through the main window on the simulated board.
 #include <QtCore/QPointer>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
@@ -17,6 +16,7 @@
 #include "UI/mainwindow/mainwindow.h"
 #include "boardchannel.h"
 #include "fakeinputdevice.h"
+#include "queuedspy.h"
 #include "screenshot.h"
 
 namespace {
@@ -70,11 +70,11 @@ TEST_F(ScannerTest, KeyRecordsBecomeCodes)
         auto *page = new Scanner(QString::fromStdString(fifo));
         EXPECT_EQ(page->start(), 1) << c.what;  // already running
         EXPECT_EQ(state.ledRecords.exchange(0), 15);
-        QSignalSpy scans(page, &Scanner::sig_showScanStr);
+        // Connected after the page's own slot: once counted, the page has shown it.
+        testsupport::QueuedSpy scans(page, &Scanner::sig_showScanStr);
         for (const auto &records : c.scans)
             feed(fifo, records);
         EXPECT_TRUE(QTest::qWaitFor([&] { return scans.count() >= c.enters; }, 30000)) << c.what;
-        QTest::qWait(10);  // the queued slot
         EXPECT_EQ(field(page), c.shown) << c.what;
         delete page;
     }

@@ -18,6 +18,7 @@
 #include "fixturetool.h"
 #include "platform/process.h"
 #include "platform/rootpath.h"
+#include "queuedspy.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -134,7 +135,7 @@ protected:
     }
     void registerNow()
     {
-        QSignalSpy done(client.get(), &MyminifactoryClient::sig_registerPrinterSuccessful);
+        testsupport::QueuedSpy done(client.get(), &MyminifactoryClient::sig_registerPrinterSuccessful);
         ASSERT_EQ(client->registerPrinter(), 0);
         ASSERT_TRUE(pump([&] { return done.count() == 1; }));
     }
@@ -165,7 +166,7 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     // Refusals are retried every 5 s (scaled) until the service accepts.
     api->setMode("403");
     api->clearRequests();
-    QSignalSpy registered(client.get(), &MyminifactoryClient::sig_registerPrinterSuccessful);
+    testsupport::QueuedSpy registered(client.get(), &MyminifactoryClient::sig_registerPrinterSuccessful);
     ASSERT_EQ(client->registerPrinter(), 0);
     EXPECT_EQ(client->registerPrinter(), 0);  // the running registration is not doubled
     ASSERT_TRUE(pump([] { return api->requests().size() >= 2; }));
@@ -205,7 +206,7 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     // machine's simulated board the time it needs; reports come each 0.5 s.
     std::optional<tessaro::ScopedTimeScale> printing(std::in_place, 0.1);
     api->putJob("42", jobText(1500, ";TIME:5230\n"));
-    QSignalSpy shown(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressShow);
+    testsupport::QueuedSpy shown(client.get(), &MyminifactoryClient::sig_cloudDownloadProgressShow);
     // The board turns slow at the file's first move: the print still streams
     // when pause, resume and cancel arrive below.
     g_board->setCommandTimeAt("G1 X0 Y0 F3000", 20000);
@@ -215,7 +216,7 @@ TEST_F(MmfClient, RegistersReportsAndPrintsACloudJobWithItsCommands)
     const std::string path = *g_root / "/data/cube.gcode";
     EXPECT_EQ(page->filePathName.toStdString(), path);
     EXPECT_EQ(readFile(path), jobText(1500, ";TIME:5230\n"));
-    ASSERT_EQ(shown.count(), 1);
+    ASSERT_TRUE(pump([&] { return shown.count() == 1; }));
     EXPECT_EQ(shown.at(0).at(0).toString(), "../../etc/cube");
     EXPECT_TRUE(client->isCloudJobPrinting());
     EXPECT_EQ(client->getPrintUsedTimeValue(), 5230);
@@ -463,7 +464,7 @@ TEST_F(MmfClient, ReportsResumeAfterTheBrokerRestarts)
     ASSERT_TRUE(again.connect());
     EXPECT_TRUE(pump([&] { return !again.reports().empty(); }, 60000));
     // Commands arrive again on the renewed subscription.
-    QSignalSpy pause(client.get(), &MyminifactoryClient::sig_cloudprintpause);
+    testsupport::QueuedSpy pause(client.get(), &MyminifactoryClient::sig_cloudprintpause);
     ASSERT_TRUE(again.sendCommand(R"({"action_code":"102","task_id":"50"})"));
     EXPECT_TRUE(pump([&] { return pause.count() == 1; }));
     EXPECT_TRUE(client->isRunning());
@@ -576,7 +577,7 @@ TEST_F(MmfClient, SettingsScreenSwitchesTheServiceAndShowsThePairingCode)
 
     // Refresh: the stored registration is emptied and a new one fills it again.
     api->setMode("201");
-    QSignalSpy again(c, &MyminifactoryClient::sig_registerPrinterSuccessful);
+    testsupport::QueuedSpy again(c, &MyminifactoryClient::sig_registerPrinterSuccessful);
     QTest::mousePress(screen->findChild<QToolButton *>("refresh"), Qt::LeftButton);
     EXPECT_FALSE(qrButton->isEnabled());
     ASSERT_TRUE(pump([&] { return again.count() == 1 && !screen->isBusy(); }));
