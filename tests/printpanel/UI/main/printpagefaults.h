@@ -145,20 +145,21 @@ public:
     {
         m_server.setListener(listener);
         started = m_server.start() == 0;
-        if (started)
-            m_client = std::make_unique<lantest::Client>(m_server.boundPort());
     }
     ~Slicer()
     {
         m_client.reset();
         m_server.stop();
     }
-    // The command's whole answer (to its "ok"), on this thread.
+    // The command's whole answer (to its "ok"), on this thread. Each command
+    // has a connection of its own: the server closes one left idle while a
+    // test brings the board to its moment, which a loaded machine can make
+    // longer than the server's idle limit.
     std::string ask(const std::string &command)
     {
-        m_client->clearReceived();
+        m_client = std::make_unique<lantest::Client>(m_server.boundPort());
         m_client->send("~" + command + "\r\n");
-        return m_client->readUntil("ok\r\n", 60000);
+        return m_client->readUntil("ok\r\n");
     }
     // The same from a thread of its own, so that the window's event loop
     // turns meanwhile; one at a time.
