@@ -1,4 +1,5 @@
 // The long-press table and the pressable label.
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -28,21 +29,34 @@ struct Table {
     void release(QPoint p) { QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, p); }
 };
 
+// Processes events until a timer as long as the table's long press, started
+// now (after the press), has run: the table's own, started earlier, has run too.
+bool holdPastTheLongPress()
+{
+    QTimer after;
+    after.setSingleShot(true);
+    after.start(QLongClickedTableWidget::kLongPressMs);
+    return QTest::qWaitFor([&] { return !after.isActive(); }, 30000);
+}
+
 }  // namespace
 
 TEST(LongClickedTable, TapAndLongPress)
 {
+    // A tap is released before the table's timer can run; a long press is
+    // held until it has run (past a timer of the same length started after
+    // the press), however late a loaded machine runs it.
     struct Case {
         const char *what;
         bool onRow;
-        int holdMs;
+        bool held;
         int clicks;
         int longClicks;
     };
     const Case cases[] = {
-        {"tap", true, 100, 1, 0},
-        {"long press", true, 650, 0, 1},
-        {"tap on empty part", false, 100, 0, 0},
+        {"tap", true, false, 1, 0},
+        {"long press", true, true, 0, 1},
+        {"tap on empty part", false, false, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,7 +65,8 @@ TEST(LongClickedTable, TapAndLongPress)
         QSignalSpy longClicked(&t.table, &QLongClickedTableWidget::itemLongClicked);
         const QPoint p = c.onRow ? t.row(1) : t.empty();
         t.press(p);
-        QTest::qWait(c.holdMs);
+        if (c.held)
+            ASSERT_TRUE(holdPastTheLongPress());
         t.release(p);
         EXPECT_EQ(clicked.count(), c.clicks);
         EXPECT_EQ(longClicked.count(), c.longClicks);
@@ -70,12 +85,15 @@ TEST(LongClickedTable, EarlierPressTimerMarksALaterPressLong)
     Table t;
     QSignalSpy clicked(&t.table, &QLongClickedTableWidget::itemClicked);
     QSignalSpy longClicked(&t.table, &QLongClickedTableWidget::itemLongClicked);
+    // A tap, then a second press at once: the first press's timer runs
+    // while the second is held, long before the second's own would.
     t.press(t.row(0));
-    QTest::qWait(50);
+    QTimer first;
+    first.setSingleShot(true);
+    first.start(QLongClickedTableWidget::kLongPressMs);
     t.release(t.row(0));
-    QTest::qWait(250);  // the second press starts 300 ms after the first
     t.press(t.row(0));
-    QTest::qWait(300);  // the first press's timer fires during this one
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isActive(); }, 30000));
     t.release(t.row(0));
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(longClicked.count(), 1);

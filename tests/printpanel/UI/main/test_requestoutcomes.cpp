@@ -183,9 +183,14 @@ protected:
                 const Codes c = codesSince(asked);
                 return std::find(c.begin(), c.end(), r.firstFrame) != c.end();
             }, 120000)) << "the request's first frame never came: " << joined(codesSince(asked));
-        // Told while the board is silent, or (a request that went out before
-        // the silence and waits for the board) once it answers again.
-        ASSERT_TRUE(waitFor([&] { return r.told() || g_channel->boardSilent(); }, 120000));
+        // Asked inside the silence: told while the board is still silent. The
+        // silence is not lifted before, as a request still on its way (a
+        // slicer's, through its connection) would then find the board
+        // answering. Asked before it, the request went out and may wait for
+        // the board: told once it answers again.
+        const bool insideTheSilence = GetParam() == Moment::InsideTheFirstReadTimeOut ||
+                                      GetParam() == Moment::AfterTheSilenceIsCounted;
+        ASSERT_TRUE(waitFor([&] { return r.told() || (!insideTheSilence && g_channel->boardSilent()); }, 120000));
         g_board->setFault(Fault::Silent, false);
         answeredFrom = g_board->receivedCodes().size();
         ASSERT_TRUE(waitFor([&] { return r.told(); }, 120000)) << joined(codesSince(0));
