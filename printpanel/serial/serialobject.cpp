@@ -152,6 +152,7 @@ void SerialObject::serialClose()
     if (m_serial == nullptr)
         return;
     std::lock_guard<std::mutex> locker(m_mutex);
+    m_closedOnPurpose = true;
     if (m_serial->close() != 0) {
         std::printf("%s\n", m_serial->errmsg().c_str());
         std::fflush(stdout);
@@ -164,6 +165,8 @@ int SerialObject::serialReopen()
     if (m_serial == nullptr)
         return -1;
     std::lock_guard<std::mutex> locker(m_mutex);
+    // Handed back: from now on a failed exchange may open it again.
+    m_closedOnPurpose = false;
     if (m_serial->open() != 0) {
         std::printf("%s\n", m_serial->errmsg().c_str());
         std::fflush(stdout);
@@ -261,8 +264,12 @@ std::string SerialObject::exchange(const std::string &code, LinkResult &result)
     qWarning() << code.c_str() << " send & recv error.";
     std::printf("%s\n", port->errmsg().c_str());
     std::fflush(stdout);
-    port->close();
-    port->open();
+    // A fresh start of the line after a failure, unless it was closed on
+    // purpose: an update or a flasher has it now.
+    if (!m_closedOnPurpose) {
+        port->close();
+        port->open();
+    }
     return failureText(result).toStdString();
 }
 

@@ -280,6 +280,10 @@ private:
     // Set from a send until its reply is read (under m_mutex): still set, it
     // tells that a thread was cancelled mid-exchange and its reply may come late.
     bool m_replyOwed = false;
+    // Set by serialClose until serialReopen (under m_mutex): the port was
+    // closed for a software update or the board's flashing, and a failed
+    // exchange meanwhile must not open it again behind their back.
+    bool m_closedOnPurpose = false;
     // The credit lock. It guards no memory of its own: it makes one step of the
     // paced send (sendPaced) out of "read the free slots (bufsizeFlag), wait for
     // the buffer-ready line and refresh them if none is free, send, store the

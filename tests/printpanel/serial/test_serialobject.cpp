@@ -163,10 +163,26 @@ TEST_F(ChannelTest, ZeroCreditsAreAskedAgainUntilASlotFrees)
     EXPECT_EQ(codes.back(), "G1 X9");
 }
 
-TEST_F(ChannelTest, ReopensAfterClose)
+TEST_F(ChannelTest, AClosedLineStaysClosedUntilHandedBack)
 {
+    // Closed for an update or a flasher: a failed exchange meanwhile (a probe
+    // of the link) does not open the line behind their back.
     g_channel->serialClose();
     EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    EXPECT_FALSE(g_channel->port()->isOpen());
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    EXPECT_FALSE(g_channel->port()->isOpen());
+    ASSERT_EQ(g_channel->serialReopen(), 0);
+    EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
+}
+
+TEST_F(ChannelTest, AnExchangeThatFailsStartsTheLineAfresh)
+{
+    // A line that failed on its own (here: closed under the channel) is
+    // opened again after the exchange that found it.
+    g_channel->port()->close();
+    EXPECT_EQ(g_channel->serialCheckCode("M105"), "send failed.");
+    EXPECT_TRUE(g_channel->port()->isOpen());
     EXPECT_TRUE(g_channel->serialCheckCode("M105").startsWith("T:"));
 }
 

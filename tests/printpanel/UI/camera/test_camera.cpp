@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include "hotPlug/HotPlug.h"
 #include "platform/timescale.h"
 #include "resources/resources.h"
+#include "testlimit.h"
 
 namespace {
 
@@ -68,12 +72,28 @@ std::string streamAnswer(unsigned short port)
     if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0) {
         const std::string request = "GET /?action=stream HTTP/1.0\r\n\r\n";
         (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-        timeval tv{5, 0};
-        (void)setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        // Until the stream's head and first frame are in, or the test's own
+        // limit; a signal (a tool the window ran has ended) only interrupts a wait.
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
         char buffer[4096];
-        ssize_t n;
-        while (got.size() < 2048 && (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+        while (got.size() < 2048) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                break;
+            pollfd entry{fd, POLLIN, 0};
+            const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                break;
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
             got.append(buffer, static_cast<size_t>(n));
+        }
     }
     ::close(fd);
     return got;

@@ -35,6 +35,7 @@ bool holdPastTheLongPress()
 {
     QTimer after;
     after.setSingleShot(true);
+    after.setTimerType(Qt::PreciseTimer);  // as the table's: a coarse one may run early
     after.start(QLongClickedTableWidget::kLongPressMs);
     return QTest::qWaitFor([&] { return !after.isActive(); }, 30000);
 }
@@ -90,6 +91,7 @@ TEST(LongClickedTable, EarlierPressTimerMarksALaterPressLong)
     t.press(t.row(0));
     QTimer first;
     first.setSingleShot(true);
+    first.setTimerType(Qt::PreciseTimer);
     first.start(QLongClickedTableWidget::kLongPressMs);
     t.release(t.row(0));
     t.press(t.row(0));
