@@ -135,10 +135,16 @@ const std::string &StreamClient::readAtLeast(size_t size, int timeoutMs)
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             break;
+        // A signal (a child of the program under test ended) only interrupts a wait.
         pollfd waiter{m_fd, POLLIN, 0};
-        if (::poll(&waiter, 1, static_cast<int>(left)) <= 0)
+        const int ready = ::poll(&waiter, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
             break;
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         m_data.append(buffer, static_cast<size_t>(n));
@@ -156,9 +162,14 @@ bool StreamClient::waitClosed(int timeoutMs)
         if (left <= 0)
             return false;
         pollfd waiter{m_fd, POLLIN, 0};
-        if (::poll(&waiter, 1, static_cast<int>(left)) <= 0)
+        const int ready = ::poll(&waiter, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
             return false;
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n == 0 || (n < 0 && errno == ECONNRESET))
             return true;
         if (n < 0)

@@ -10,15 +10,8 @@
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "Camera/CameraControl.h"
 #include "Camera/FakeCameraDevice.h"
@@ -60,43 +53,12 @@ bool wait(const std::function<bool()> &done, int ms = 15000)
     }, ms);
 }
 
-// The first bytes of the stream's answer, or empty when nothing listens.
+// The stream's head and first frame (what came within the test's own limit),
+// or empty when nothing listens.
 std::string streamAnswer(unsigned short port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string got;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0) {
-        const std::string request = "GET /?action=stream HTTP/1.0\r\n\r\n";
-        (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-        // Until the stream's head and first frame are in, or the test's own
-        // limit; a signal (a tool the window ran has ended) only interrupts a wait.
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
-        char buffer[4096];
-        while (got.size() < 2048) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd entry{fd, POLLIN, 0};
-            const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            if (ready <= 0)
-                break;
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got.append(buffer, static_cast<size_t>(n));
-        }
-    }
-    ::close(fd);
-    return got;
+    cameratest::StreamClient viewer(port);
+    return viewer.readAtLeast(2048, testsupport::msLeftInTestOrADay());
 }
 
 void press(QWidget *page, const char *name)

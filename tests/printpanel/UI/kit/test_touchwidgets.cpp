@@ -29,16 +29,19 @@ struct Table {
     void release(QPoint p) { QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, p); }
 };
 
-// Processes events until a timer as long as the table's long press, started
-// now (after the press), has run: the table's own, started earlier, has run too.
-bool holdPastTheLongPress()
-{
-    QTimer after;
-    after.setSingleShot(true);
-    after.setTimerType(Qt::PreciseTimer);  // as the table's: a coarse one may run early
-    after.start(QLongClickedTableWidget::kLongPressMs);
-    return QTest::qWaitFor([&] { return !after.isActive(); }, 30000);
-}
+// A timer as long as the table's long press, started after a press: once it
+// has run, the press's own timer, started earlier, has run too.
+struct PastTheLongPress {
+    QTimer timer;
+    PastTheLongPress()
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);  // as the table's: a coarse one may run early
+        timer.start(QLongClickedTableWidget::kLongPressMs);
+    }
+    // Processes events until it has run.
+    bool wait() { return QTest::qWaitFor([&] { return !timer.isActive(); }, 30000); }
+};
 
 }  // namespace
 
@@ -67,7 +70,7 @@ TEST(LongClickedTable, TapAndLongPress)
         const QPoint p = c.onRow ? t.row(1) : t.empty();
         t.press(p);
         if (c.held)
-            ASSERT_TRUE(holdPastTheLongPress());
+            ASSERT_TRUE(PastTheLongPress().wait());
         t.release(p);
         EXPECT_EQ(clicked.count(), c.clicks);
         EXPECT_EQ(longClicked.count(), c.longClicks);
@@ -89,13 +92,10 @@ TEST(LongClickedTable, EarlierPressTimerMarksALaterPressLong)
     // A tap, then a second press at once: the first press's timer runs
     // while the second is held, long before the second's own would.
     t.press(t.row(0));
-    QTimer first;
-    first.setSingleShot(true);
-    first.setTimerType(Qt::PreciseTimer);
-    first.start(QLongClickedTableWidget::kLongPressMs);
+    PastTheLongPress first;
     t.release(t.row(0));
     t.press(t.row(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isActive(); }, 30000));
+    ASSERT_TRUE(first.wait());
     t.release(t.row(0));
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(longClicked.count(), 1);
