@@ -407,7 +407,8 @@ TEST_F(ServerTest, UploadTakesExactlyTheAnnouncedSize)
     Client client(port);
     ASSERT_TRUE(client.send("~M28 0 0:/user/e.gx\r\n"));
     ASSERT_TRUE(waitUntil([&] { return listener.dataCalls() == 1; }));
-    EXPECT_EQ(server->mode(), CommServer::CommandMode);
+    // The connection's thread hands the piece over before it leaves data mode.
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }));
 }
 
 TEST_F(ServerTest, DataModeBelongsToTheUploadingConnection)
@@ -426,7 +427,7 @@ TEST_F(ServerTest, DataModeBelongsToTheUploadingConnection)
     auto seen = listener.commands();
     ASSERT_EQ(seen.size(), 2u) << describe(seen);
     EXPECT_EQ(seen[1].number, 105);
-    EXPECT_EQ(server->mode(), CommServer::CommandMode);
+    EXPECT_TRUE(waitUntil([&] { return server->mode() == CommServer::CommandMode; }));
 }
 
 // Only the uploading connection's own silence ends its upload.

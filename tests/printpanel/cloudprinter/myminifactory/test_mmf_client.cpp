@@ -347,7 +347,9 @@ TEST_F(MmfClient, CancelDuringTheDownloadStopsItAndStartsNothing)
     // A refused download: the failure dialog, no print, the user's file untouched.
     api->setFileMode("404");
     ASSERT_TRUE(service->sendCommand(R"({"action_code":"101","task_id":"44","object_name":"keep"})"));
-    ASSERT_TRUE(pump([&] { return failed.size() == 1; }));
+    // Its close comes after any dialog the cancel would wrongly have left.
+    ASSERT_TRUE(pump([&] { return closed == 2 && !failed.empty(); }));
+    ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed.at(0), "Fail to download model");
     EXPECT_EQ(started, 0);
     EXPECT_EQ(readFile(*g_root / "/data/keep.gcode"), "the user's own file");

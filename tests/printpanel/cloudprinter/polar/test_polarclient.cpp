@@ -110,7 +110,9 @@ TEST_F(PolarReconnect, AnAnswerOnAConnectionBeingClosedChangesNothingAndTheNextO
     if (held) {
         ASSERT_TRUE(m_peer->config(R"({"getUrl":"answer"})"));
         ASSERT_TRUE(m_peer->release());
-        arrived = waitFor([] { return dispatched("getUrlResponse"); });
+        // The client's verdict on it, not its arrival: a wrongly taken answer
+        // would set the form after the arrival's line.
+        arrived = waitFor([] { return dispatched("\"getUrlResponse\" arrived on a connection being closed; dropped"); });
     }
     qInstallMessageHandler(g_logged);
     ASSERT_TRUE(held);
@@ -218,7 +220,9 @@ TEST_F(PolarFixture, RefusalsAndAWrongKeyTurnTheServiceOff)
         cfg->setPolarSwitch("ON");
         cfg->setPolarSerialNo(c.serial);
         client->polarCloudStart();
-        ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1; })) << c.config;
+        // A refused greeting says it is closing before it shows why: wait for both.
+        ASSERT_TRUE(waitFor([&] { return signals_.count("errorClose") == 1 && signals_.count("dialog") == 1; }))
+            << c.config;
         EXPECT_EQ(signals_.lastText("dialog"), c.dialog) << c.config;
         // The signal goes out before the files are written: wait for what it leaves.
         ASSERT_TRUE(waitFor([&] {
@@ -453,8 +457,8 @@ TEST_F(PolarFixture, ServiceEventsAndTheirReports)
         }
         if (c.signal && c.signal[0] == '!')
             EXPECT_EQ(signals_.count(c.signal + 1), 0) << c.data;
-        else if (c.signal)
-            EXPECT_EQ(signals_.count(c.signal), 1) << c.data;
+        else if (c.signal)  // a failed download reports Idle before its dialog
+            EXPECT_TRUE(waitFor([&] { return signals_.count(c.signal) == 1; })) << c.data;
         if (c.states.size() == 2 && c.states.back() == 0)
             EXPECT_EQ(lastStatus()["jobId"].asString(), "") << c.data;
     }
