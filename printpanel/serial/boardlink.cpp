@@ -427,17 +427,19 @@ void BoardLink::workLoop()
         request->tell();
         const bool probe = request->kind == Request::Kind::Probe;
         request.reset();
+        // An "M112" (anyone's, the print loop's too) emptied a heater's off word
+        // from the board's queue and the board did not hear it again: the
+        // board is stopped with both heaters off, tried until it answers. The
+        // stop is queued before this request stops counting as pending, so
+        // the link never looks idle with the heaters' words still owed.
+        if (m_channel->heatersOffOwed() && !finishing())
+            stop();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_running = 0;
             if (probe)
                 m_probeAsked = false;
         }
-        // An "M112" (anyone's, the print loop's too) emptied a heater's off word
-        // from the board's queue and the board did not hear it again: the
-        // board is stopped with both heaters off, tried until it answers.
-        if (m_channel->heatersOffOwed() && !finishing())
-            stop();
     }
 }
 

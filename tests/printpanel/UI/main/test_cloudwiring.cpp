@@ -431,8 +431,9 @@ TEST_F(CloudWiringTest, TheResetStopWaitsForPolarCloudAtMostItsTime)
         PolarClient *polarClient = cloudClients().polar;
         ASSERT_TRUE(waitFor([&] { return !peer->eventsNamed("status").empty() && polarClient->m_socketOpen; }));
 
-        // Steps long enough for a prompt answer on a loaded machine.
-        tessaro::ScopedTimeScale steps(0.2);
+        // A prompt answer gets the real ten seconds a loaded machine may need
+        // (the wait ends with the answer); the missing one is waited out quickly.
+        tessaro::ScopedTimeScale steps(c.answered ? 1.0 : 0.2);
         const auto start = std::chrono::steady_clock::now();
         MenuHost::instance()->stopClouds(10);
         const auto waited = std::chrono::steady_clock::now() - start;
@@ -534,7 +535,8 @@ TEST_F(CloudWiringTest, APolarRegistrationWaitAlwaysHasAWayOut)
     ASSERT_TRUE(waitFor([] { return DynamicWaitingDialog::instDynamicWaitingDialog == nullptr; }));
     EXPECT_GE(peer->eventsNamed("register").size(), 2u);
     EXPECT_LE(peer->eventsNamed("register").size(), size_t(PolarClient::kRegisterAttempts));
-    EXPECT_EQ(cfg->getPolarSwitch(), "OFF");
+    // The client's thread writes the switch after it has sent the notice.
+    ASSERT_TRUE(waitFor([&] { return cfg->getPolarSwitch() == "OFF"; }));
     ASSERT_TRUE(waitFor([&] { return peer->clients() == 0; }));
     delete OneButtonDialog::instOneButtonDialog;
 }

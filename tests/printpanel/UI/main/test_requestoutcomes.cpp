@@ -210,8 +210,9 @@ protected:
     tessaro::ScopedTimeScale fast{0.2};
     // A silent exchange lasts seconds: the moments between are wide enough
     // for a loaded machine. The print's silence limit stays past every row's
-    // silence.
-    tessaro::ScopedSilenceScale silence{0.5};
+    // silence. Asked once the board answers, a request meets no silence: the
+    // LAN's wait for the board keeps its real seconds.
+    tessaro::ScopedSilenceScale silence{GetParam() == Moment::AfterTheBoardAnswers ? 1.0 : 0.5};
 };
 
 TEST_P(RequestOutcomesTest, AFilamentPageClosedSwitchesTheHeatersOffThroughAPathNeverDropped)
