@@ -158,6 +158,7 @@ protected:
             g_board->setFault(Fault::Silent, false);
             if (!waitFor([] { return !g_channel->boardSilent(); }))
                 return false;
+            realSilence.emplace(1.0);
             r.ask();
             return true;
         }
@@ -197,6 +198,7 @@ protected:
         // The board answers again and nothing is left waiting on the link.
         ASSERT_TRUE(waitFor([] { return !g_channel->boardSilent() && BoardLink::instance()->pending() == 0; }, 120000));
         r.check(GetParam());
+        realSilence.reset();
         r.cleanUp();
         dismissNotices();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,9 +212,11 @@ protected:
     tessaro::ScopedTimeScale fast{0.2};
     // A silent exchange lasts seconds: the moments between are wide enough
     // for a loaded machine. The print's silence limit stays past every row's
-    // silence. Asked once the board answers, a request meets no silence: the
-    // LAN's wait for the board keeps its real seconds.
-    tessaro::ScopedSilenceScale silence{GetParam() == Moment::AfterTheBoardAnswers ? 1.0 : 0.5};
+    // silence.
+    tessaro::ScopedSilenceScale silence{0.5};
+    // Asked once the board answers, a request meets no silence: the LAN's
+    // wait for the board keeps its real seconds.
+    std::optional<tessaro::ScopedSilenceScale> realSilence;
 };
 
 TEST_P(RequestOutcomesTest, AFilamentPageClosedSwitchesTheHeatersOffThroughAPathNeverDropped)
