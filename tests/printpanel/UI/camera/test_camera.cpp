@@ -10,6 +10,7 @@
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,12 @@ std::string gpio14()
 }
 
 bool cameraOpen() { return g_window->cameraControl->getCameraOpenStatus(); }
+
+// The camera worker's last word on each request, counted as it speaks (a
+// direct connection: the worker's thread counts). Each is its request's last step
+// but the power off after a close's pause.
+std::atomic<int> g_noCameraNotices{0};
+std::atomic<int> g_closeNotices{0};
 
 bool wait(const std::function<bool()> &done, int ms = 15000)
 {
@@ -91,6 +98,8 @@ protected:
         // The main window with the hosts start-up installs: the printing
         // page's AUTO mode reaches the camera through them.
         g_window = showWiredMainWindow();
+        QObject::connect(g_window, &MainWindow::sig_noticeNoFindCamera, [] { ++g_noCameraNotices; });
+        QObject::connect(g_window, &MainWindow::sig_noticeCloseCameraSuccessful, [] { ++g_closeNotices; });
     }
     static void TearDownTestSuite()
     {
@@ -104,15 +113,16 @@ protected:
     {
         scale = std::make_unique<tessaro::ScopedTimeScale>(0.05);
         g_device->clearFaults();
-        // Whatever an earlier case asked of the camera worker has been done.
-        QTest::qWait(static_cast<int>(tessaro::scaledMs(MainWindow::kCameraPowerOnMs + MainWindow::kCameraPowerOffMs)) + 300);
+        // Whatever an earlier case asked of the camera worker has been done: it
+        // takes requests in turn, so a close asked for now comes after them.
+        const int closes = g_closeNotices;
+        g_window->closeCamera();
+        ASSERT_TRUE(wait([&] { return g_closeNotices > closes && !cameraOpen() && gpio14() == "1"; },
+                         testsupport::msLeftInTestOrADay()));
+        QCoreApplication::sendPostedEvents(g_window, QEvent::MetaCall);  // the notices the worker sent
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<OneButtonDialog *>(w) != nullptr)
                 delete w;
-        if (cameraOpen() || gpio14() == "0") {
-            g_window->closeCamera();
-            ASSERT_TRUE(wait([] { return !cameraOpen() && gpio14() == "1"; }));
-        }
     }
     void TearDown() override
     {
@@ -190,10 +200,12 @@ TEST_F(CameraTest, AutoModeClosesTheCameraAndShowsItsLayout)
 
 TEST_F(CameraTest, AnOpenFollowedAtOnceByACloseEndsClosed)
 {
+    const int closes = g_closeNotices;
     g_window->openCamera();
     g_window->closeCamera();
-    QTest::qWait(static_cast<int>(tessaro::scaledMs(MainWindow::kCameraPowerOnMs + MainWindow::kCameraPowerOffMs)) + 300);
-    EXPECT_TRUE(wait([] { return !cameraOpen() && gpio14() == "1"; }));
+    // The close's notice comes after the opening is over, however it ended.
+    EXPECT_TRUE(wait([&] { return g_closeNotices > closes && !cameraOpen() && gpio14() == "1"; },
+                     testsupport::msLeftInTestOrADay()));
     EXPECT_EQ(g_window->usbCameraIconState.load(), 2);
 }
 
@@ -202,13 +214,16 @@ TEST_F(CameraTest, ACameraThatIsNotFoundGivesOneNoticeAndThePort)
     auto *file = FILESNAMESPACE::cameraSwitchFile();
     file->setCameraMode("AUTO");
     g_device->failOpen(ENODEV);
+    const int before = g_noCameraNotices;
     g_window->openCamera();
     g_window->openCamera();
-    ASSERT_TRUE(wait([&] { return file->getCameraMode() == "MANUAL" && OneButtonDialog::instOneButtonDialog != nullptr; }));
-    // The camera's power goes off again, however late a loaded machine gets there.
-    EXPECT_TRUE(wait([] { return gpio14() == "1"; }, 60000)) << gpio14();
-    // A second open's notice would have come by now.
-    QTest::qWait(static_cast<int>(tessaro::scaledMs(MainWindow::kCameraPowerOnMs)) * 3);
+    // Both openings fail; each powers the camera off before its notice.
+    ASSERT_TRUE(wait([&] { return g_noCameraNotices == before + 2; }, testsupport::msLeftInTestOrADay()))
+        << g_noCameraNotices - before;
+    // The window's own (queued) handling of both notices.
+    QCoreApplication::sendPostedEvents(g_window, QEvent::MetaCall);
+    EXPECT_EQ(file->getCameraMode(), "MANUAL");
+    EXPECT_NE(OneButtonDialog::instOneButtonDialog, nullptr);
     int notices = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         notices += qobject_cast<OneButtonDialog *>(w) != nullptr && w->isVisible() ? 1 : 0;
