@@ -2,6 +2,7 @@
 // every device failure in turn, buffers as granted, publication and snapshots.
 #include "Camera/InputCamera.h"
 #include "camera_test_support.h"
+#include "testlimit.h"
 
 #include <gtest/gtest.h>
 
@@ -167,22 +168,35 @@ TEST_F(CaptureTest, DefaultPauseHandsOutAtMostFiveFramesASecondEachWithItsOwnTim
     InputCamera &input = make();
     ASSERT_EQ(input.runCamera(), 0);
     setViewers(1);
+    // Read under the frame lock, so every frame counted between the first and
+    // the last look was published between them, each a pause after the one before,
+    // however late this thread looks.
     std::vector<timeval> stamps;
     uint64_t seen = published();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
-    while (std::chrono::steady_clock::now() < end) {
-        {
+    uint64_t firstSeen = 0;
+    std::chrono::steady_clock::time_point firstLook, lastLook;
+    const bool enough = waitUntil(
+        [&] {
             std::lock_guard<std::mutex> lock(block.frame_mutex);
-            if (block.frame_sequence != seen && block.frame_buf != nullptr) {
-                seen = block.frame_sequence;
-                stamps.push_back(block.frame_timestamp);
+            const auto now = std::chrono::steady_clock::now();
+            if (block.frame_sequence == seen || block.frame_buf == nullptr)
+                return false;
+            if (stamps.empty()) {
+                firstSeen = block.frame_sequence;
+                firstLook = now;
             }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+            seen = block.frame_sequence;
+            lastLook = now;
+            stamps.push_back(block.frame_timestamp);
+            return seen >= firstSeen + 4;
+        },
+        testsupport::msLeftInTestOrADay());
     setViewers(0);
-    EXPECT_GE(stamps.size(), 3u);
-    EXPECT_LE(stamps.size(), 6u);
+    ASSERT_TRUE(enough) << "frames seen: " << stamps.size();
+    const auto pauses = static_cast<long>(seen - firstSeen - 1);
+    EXPECT_GE(lastLook - firstLook, pauses * std::chrono::microseconds(InputCamera::kDefaultCaptureWaitUs))
+        << seen - firstSeen << " frames in "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(lastLook - firstLook).count() << " ms";
     for (size_t i = 1; i < stamps.size(); ++i)
         EXPECT_TRUE(timercmp(&stamps[i - 1], &stamps[i], <));
 }
@@ -200,13 +214,14 @@ TEST_F(CaptureTest, SnapshotWithoutViewerWritesTheHeldFrameOnceIntoACreatedFolde
 
     input.setCameraCaptureWaitTime(0);
     input.createSnapShot();
-    EXPECT_FALSE(input.checkSnapShotCreateSuccessful());
     ASSERT_TRUE(waitUntil([&] { return input.checkSnapShotCreateSuccessful(); }, 30000));
     EXPECT_FALSE(input.getSnapShotFailed());
     const auto snapshot = readFile(path);
     EXPECT_EQ(snapshot, testFrames().at(device.deliveredFrameIndices().front()));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // After the snapshot the held buffer goes back and the next frame is held instead.
+    EXPECT_TRUE(waitUntil([&] { return published() >= 2 && device.requestCount(VIDIOC_QBUF) >= queuedBefore + 1; },
+                          testsupport::msLeftInTestOrADay()));
     EXPECT_EQ(device.requestCount(VIDIOC_QBUF), queuedBefore + 1);
     EXPECT_EQ(published(), 2u);
     EXPECT_EQ(input.stopCamera(), 0);

@@ -120,6 +120,20 @@ TEST_F(CameraClientsTest, ChromiumDrawsTheStreamAndAThirdViewerIsRefused)
     quiet.captureOutput = true;
     ASSERT_TRUE(curl.start({"curl", "-s", "-o", "/dev/null", url}, quiet));
     ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 1; }, 30000));
+    {
+        // Second viewer: one of the test's own, which stays as long as it is needed
+        // (the browser may leave once it has its screenshot). Now a third is turned
+        // away without a byte.
+        StreamClient second(control.streamPort());
+        ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 2; },
+                              testsupport::msLeftInTestOrADay()));
+        StreamClient third(control.streamPort());
+        ASSERT_TRUE(third.connected());
+        EXPECT_TRUE(third.waitClosed(testsupport::msLeftInTestOrADay()));
+        EXPECT_EQ(third.received(), "");
+    }
+    // The browser takes the slot the second viewer gave up.
+    ASSERT_TRUE(waitUntil([&] { return control.getConnectedClientNumber() == 1; }, testsupport::msLeftInTestOrADay()));
 
     const std::string page = root.file("/page.html");
     std::ofstream(page) << "<!DOCTYPE html><html><body style=\"margin:0;background:#fff\">"
@@ -134,17 +148,7 @@ TEST_F(CameraClientsTest, ChromiumDrawsTheStreamAndAThirdViewerIsRefused)
                                 "--window-size=480,640", "--hide-scrollbars", "--screenshot=" + shot,
                                 "file://" + page},
                                quiet));
-    // Second viewer: the browser. Now a third is turned away without a byte.
-    const bool bothViewing =
-        waitUntil([&] { return control.getConnectedClientNumber() == 2; }, testsupport::msLeftInTestOrADay());
-    if (bothViewing) {
-        StreamClient third(control.streamPort());
-        ASSERT_TRUE(third.connected());
-        EXPECT_TRUE(third.waitClosed(30000));
-        EXPECT_EQ(third.received(), "");
-    }
     ASSERT_TRUE(chromium.wait(testsupport::msLeftInTest())) << "chromium did not finish";
-    ASSERT_TRUE(bothViewing) << "chromium never opened the stream";
     curl.kill(SIGTERM);
     curl.wait(5000);
 

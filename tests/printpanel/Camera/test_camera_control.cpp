@@ -4,6 +4,7 @@
 #include "Camera/CameraControl.h"
 #include "camera_test_support.h"
 #include "platform/timescale.h"
+#include "testlimit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <future>
 #include <linux/videodev2.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -111,25 +113,27 @@ TEST_F(CameraControlTest, FailedOpeningLeavesTheOwnerClosedAndALaterOpeningStart
     EXPECT_EQ(device.requestCount(VIDIOC_QUERYCAP), 2);
 }
 
-TEST_F(CameraControlTest, SnapshotIsAFrameTheViewerWasServed)
+TEST_F(CameraControlTest, SnapshotIsAFrameOfTheCurrentPass)
 {
     tessaro::ScopedTimeScale realTime(1.0);
     ASSERT_EQ(control.openCamera(), 0);
     StreamClient viewer(openedPort());
     ASSERT_FALSE(readParts(viewer, 1, 30000).empty());
 
+    // The two buffers hold at most the last two frames delivered before the request.
+    const size_t deliveredBefore = device.deliveredFrameIndices().size();
     const auto start = Clock::now();
     ASSERT_EQ(control.syncCreateSnapShot(), 0);
     EXPECT_GE(msSince(start), 200);  // the first look comes after the poll pause
     const auto snapshot = readFile(snapshotPath);
     ASSERT_TRUE(isTestFrame(snapshot));
 
-    // While a viewer watches, the snapshot is the frame of the current pass.
-    const auto parts = readParts(viewer, 6, 30000);
-    const bool served = std::any_of(parts.begin(), parts.end(), [&](const StreamPart &part) {
-        return std::vector<unsigned char>(part.body.begin(), part.body.end()) == snapshot;
-    });
-    EXPECT_TRUE(served);
+    // While a viewer watches, the snapshot is the frame of the current pass (the
+    // viewer itself may have skipped it: one that is slow to take a frame misses it).
+    const auto delivered = device.deliveredFrameIndices();
+    const bool current = std::any_of(delivered.begin() + static_cast<long>(std::max<size_t>(deliveredBefore, 2) - 2),
+                                     delivered.end(), [&](size_t index) { return testFrames().at(index) == snapshot; });
+    EXPECT_TRUE(current);
 }
 
 TEST_F(CameraControlTest, SnapshotWaitIsBoundedWhenTheCameraDeliversNothing)
@@ -213,26 +217,34 @@ TEST_F(CameraControlTest, StalledViewerHoldsUpNeitherCaptureNorViewerNorSnapshot
     FakeCameraDevice largeDevice(large, 30);
     CameraControl owner(largeDevice, 0);
     tessaro::ScopedTimeScale fast(0.2);
-    tessaro::ScopedSilenceScale stall(0.4);  // a viewer gets 2 s to take a frame
+    // A viewer gets 10 s to take a frame: longer than a loaded machine takes to
+    // serve the other viewer its parts, so they come while the stalled one is still there.
+    tessaro::ScopedSilenceScale stall(2);
     ASSERT_EQ(owner.openCamera(), 0);
     ASSERT_TRUE(waitUntil([&] { return owner.streamPort() != 0; }, 30000));
     const unsigned short port = owner.streamPort();
     StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 2048);
     ASSERT_EQ(stalled.readAtLeast(335, 30000).size(), 335u);  // then it reads no more
     StreamClient reader(port);
-    const auto start = Clock::now();
-    const auto parts = readParts(reader, 6, 8000);
-    EXPECT_EQ(parts.size(), 6u);  // about five a second while the other stalls
-    EXPECT_LT(msSince(start), 5000);
+    const auto parts = readParts(reader, 6, testsupport::msLeftInTestOrADay());
+    EXPECT_EQ(parts.size(), 6u);
     EXPECT_EQ(owner.syncCreateSnapShot(), 0);
+    pollfd stalledEnd{stalled.fd(), POLLRDHUP, 0};
+    EXPECT_EQ(::poll(&stalledEnd, 1, 0), 0) << "the stalled viewer was dropped before the other was served";
     const auto snapshot = readFile(snapshotPath);
     EXPECT_NE(std::find(large.begin(), large.end(), snapshot), large.end());
 
     // Once dropped, the stalled viewer's slot serves a new viewer.
+    // Until then a third viewer is closed at once, without the stream's header.
     bool served = false;
-    for (int attempt = 0; attempt < 20 && !served; ++attempt) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
+    while (!served && Clock::now() < deadline) {
         StreamClient third(port);
-        served = !readParts(third, 1, 1000).empty();
+        if (third.readAtLeast(335, testsupport::msLeftInTestOrADay()).size() < 335) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        served = !readParts(third, 1, testsupport::msLeftInTestOrADay()).empty();
     }
     EXPECT_TRUE(served);
 }

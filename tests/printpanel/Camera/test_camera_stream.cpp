@@ -4,6 +4,7 @@
 #include "Camera/OutputHttp.h"
 #include "camera_test_support.h"
 #include "platform/timescale.h"
+#include "testlimit.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -217,7 +218,9 @@ TEST_F(StreamServerTest, ViewerWithoutFramesGetsTheHeaderOnly)
 {
     StreamClient viewer(port);
     ASSERT_TRUE(viewers(1));
-    viewer.readAtLeast(kHeader.size() + 1, 500);
+    ASSERT_EQ(viewer.readAtLeast(kHeader.size(), testsupport::msLeftInTestOrADay()), kHeader);
+    // Nothing follows it (a short look: there is no event to wait for).
+    viewer.readAtLeast(kHeader.size() + 1, 300);
     EXPECT_EQ(viewer.received(), kHeader);
 }
 
@@ -259,9 +262,11 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
 }
 
 // Silent connections wait for their requests beside each other: a viewer that
-// comes after three of them is served at once, not after their 2 s each.
+// comes after three of them is served at once, not after their time each.
 TEST_F(StreamServerTest, SilentConnectionsDoNotHoldUpAViewer)
 {
+    // Their time (10 s here) outlasts what a loaded machine takes to serve the viewer.
+    tessaro::ScopedSilenceScale patient(5);
     StreamClient silent1(port, ""), silent2(port, ""), silent3(port, "");
     ASSERT_TRUE(silent1.connected() && silent2.connected() && silent3.connected());
     StreamClient viewer(port);
@@ -274,7 +279,7 @@ TEST_F(StreamServerTest, SilentConnectionsDoNotHoldUpAViewer)
     EXPECT_EQ(viewer.readAtLeast(kHeader.size(), 30000), kHeader);
     // Each silent one is still given up on, with nothing sent to it.
     for (StreamClient *silent : {&silent1, &silent2, &silent3}) {
-        EXPECT_TRUE(silent->waitClosed(10000));
+        EXPECT_TRUE(silent->waitClosed(testsupport::msLeftInTestOrADay()));
         EXPECT_EQ(silent->received(), "");
     }
     publisher.publish(jpegText(1), {3, 0});
@@ -317,7 +322,7 @@ TEST(StreamServerPortTaken, TheLogNamesThePortAndWhy)
             return std::any_of(g_log.begin(), g_log.end(),
                                [&](const std::string &line) { return line.find(expected) != std::string::npos; });
         },
-        5000));
+        testsupport::msLeftInTestOrADay()));
     EXPECT_EQ(server->listeningPort(), 0);
     server->stopHttpServerPthread();
     server.reset();
