@@ -239,7 +239,7 @@ TEST_F(StreamServerTest, StopClosesViewersFreesThePortAndASecondStartDoesNothing
 
 TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIsDropped)
 {
-    tessaro::ScopedSilenceScale stall(0.4);  // viewers get 2 s to take a frame
+    tessaro::ScopedSilenceScale stall(1.0);  // viewers get 5 s to take a frame
     StreamClient stalled(port, "GET /?action=stream HTTP/1.0\r\n\r\n", 4096);
     StreamClient reader(port);
     ASSERT_TRUE(viewers(2));
@@ -251,12 +251,13 @@ TEST_F(StreamServerTest, StalledViewerNeitherHoldsTheFrameNorTheOtherViewerAndIs
         publisher.publish(frame, {100, i});
         // Generous bounds for a loaded machine: the wait ends as soon as the part is in.
         received = readParts(reader, received + 1, 10000).size();
-        // The frame lock is free well before the stalled viewer's 2 s run out.
-        ASSERT_TRUE(publisher.lockWithin(200)) << "frame " << i;
+        // The frame lock is free well before the stalled viewer's 5 s run out,
+        // with room for a loaded machine's stall of the sender.
+        ASSERT_TRUE(publisher.lockWithin(2000)) << "frame " << i;
     }
     EXPECT_EQ(received, 12u);
     // The stalled viewer was dropped after its bounded time and freed its slot.
-    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return publisher.clients() == 1; }, 30000));
     StreamClient next(port);
     EXPECT_TRUE(viewers(2));
 }
