@@ -104,8 +104,10 @@ void Update::pollLoop()
         update_firmware_process p;
         manager->getCurrentFirmwareUpdateProcess(p);
         if (p == process_latest || p == process_error) {
-            manager->setCheckUpdateStatus(true);
+            // The state first: a check quick enough to end before it was set
+            // would otherwise be shown as still running.
             manager->setCurrentFirmwareUpdateProcess(process_checking);
+            manager->setCheckUpdateStatus(true);
         }
     }
     for (;;) {
@@ -165,7 +167,12 @@ int Update::updateProcess()
             progressShown = false;
             emit sig_hideProgressBar();
         }
-        setMessage(installFailed ? installFailureText(manager) : tr("Update Error"));
+        // The text is chosen when it is shown: a failed installation publishes the
+        // error before it has set installFailed, and its own message must stay.
+        QMetaObject::invokeMethod(this, [this] {
+            UpdateManager *m = UpdateHost::instance().updateManager();
+            showMessage(installFailed && m != nullptr ? installFailureText(m) : tr("Update Error"));
+        }, Qt::QueuedConnection);
         return -1;
     case process_decompressing:
     case process_installing:

@@ -4,6 +4,7 @@
 // the first connection to the launcher starting the new version.
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 #include "Execute/onetimesclicked.h"
 #include "Dialog/onebuttondialog.h"
@@ -31,6 +34,7 @@
 #include "platform/rootpath.h"
 #include "platform/vendor.h"
 #include "resources/resources.h"
+#include "testlimit.h"
 #include "update_fixture.h"
 
 QT_BEGIN_NAMESPACE
@@ -107,6 +111,9 @@ class UpdateScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // No reachability probe leaves the machine, so the window comes online (and
+        // starts its check thread) only when a test says so.
+        MainWindow::probeTargets = {};
         // The main window with the hosts start-up installs.
         window = showWiredMainWindow();
         MainWindow::printPageOpen = [] { return false; };
@@ -160,10 +167,11 @@ TEST_F(UpdateScreen, ShowsEachStateAndBackClosesWhereAllowed)
         setState(process_latest);
         manager()->setCheckUpdateStatus(false);
         QPointer<Update> u = open();
-        EXPECT_TRUE(waitUntil([] { return manager()->getCheckUpdateStatus(); }));
-        update_firmware_process now;
-        manager()->getCurrentFirmwareUpdateProcess(now);
-        EXPECT_EQ(now, process_checking);
+        EXPECT_TRUE(waitUntil([] {
+            update_firmware_process now;
+            manager()->getCurrentFirmwareUpdateProcess(now);
+            return manager()->getCheckUpdateStatus() && now == process_checking;
+        }));
         ASSERT_TRUE(showsMessage(u, Update::tr("Checking version \n information...")));
         manager()->setCheckUpdateStatus(false);
         shoot(u, "checking" + suffix);
@@ -389,6 +397,51 @@ TEST_F(UpdateScreen, FirstConnectionUpdateInstallsAndTheLauncherStartsTheNewVers
 
 namespace {
 
+// Holds a failing installation on the GUI thread where it publishes its error,
+// until the screen's poll has read that state: the order a busy machine can
+// give them. The installation logs the failure just before it sets the state,
+// so the hold sets the same state itself and waits for the poll's log line.
+class HoldInstallFailure {
+public:
+    explicit HoldInstallFailure(UpdateManager *m)
+    {
+        s_manager = m;
+        s_armed = true;
+        s_pollSawError = false;
+        s_held = false;
+        s_previous = qInstallMessageHandler(&HoldInstallFailure::onMessage);
+    }
+    ~HoldInstallFailure() { qInstallMessageHandler(s_previous); }
+    // True once the installation was held until the poll had read the error.
+    static bool held() { return s_held; }
+
+private:
+    static void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_previous != nullptr)
+            s_previous(type, context, text);
+        const bool onGui = QThread::currentThread() == qApp->thread();
+        if (onGui && s_armed && text.startsWith(QLatin1String("UpdateManager/UpdateManager fail"))) {
+            s_armed = false;
+            std::unique_lock<std::mutex> l(s_mutex);
+            s_manager->setCurrentFirmwareUpdateProcess(process_error);
+            const int left = testsupport::msLeftInTestOrADay();
+            s_held = s_cond.wait_for(l, std::chrono::milliseconds(left), [] { return s_pollSawError; });
+        } else if (!onGui && text == QLatin1String("UI/update/update updateProcess 4")) {
+            std::lock_guard<std::mutex> l(s_mutex);
+            s_pollSawError = true;
+            s_cond.notify_all();
+        }
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline UpdateManager *s_manager = nullptr;
+    static inline std::atomic<bool> s_armed{false};
+    static inline bool s_pollSawError = false;
+    static inline bool s_held = false;
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_cond;
+};
+
 // Runs after the road above, whose first connection started the check thread.
 TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
 {
@@ -408,12 +461,17 @@ TEST_F(UpdateScreen, FailedInstallationReopensTheBoardLinkAndThePoll)
     Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}");
 
     DialogPresser yes("ok");
+    HoldInstallFailure hold(manager());
     manager()->setCheckUpdateStatus(true);
     ASSERT_TRUE(waitUntil([] { return Update::instUpdate != nullptr; }, 60000));
     QPointer<Update> screen = Update::instUpdate;
     ASSERT_TRUE(waitUntil([&] {
         return screen->message() == Update::tr("Installation failed.\nNothing was changed.");
     }, 60000)) << screen->message().toStdString();
+    // The poll's word on the error, sent during the hold, does not replace it.
+    EXPECT_TRUE(HoldInstallFailure::held());
+    QCoreApplication::sendPostedEvents(screen);
+    EXPECT_EQ(screen->message(), Update::tr("Installation failed.\nNothing was changed."));
     shoot(screen, "install_failed");
     EXPECT_FALSE(fs::exists(programRoot + "/software/1.6.0"));
     EXPECT_EQ(readFile(programRoot + "/software/1.4.0/bin/printpanel"), before);
@@ -460,12 +518,16 @@ TEST_F(UpdateScreen, TwoPackagesWithTheSecondFailingSayWhatWasInstalled)
     Peers::answer(Peers::get().mirror(), "{\"ErrorCode\":200,\"SessionID\":\"m\"}");
 
     DialogPresser yes("ok");
+    HoldInstallFailure hold(manager());
     manager()->setCheckUpdateStatus(true);
     ASSERT_TRUE(waitUntil([] { return Update::instUpdate != nullptr; }, 60000));
     QPointer<Update> screen = Update::instUpdate;
     const QString honest = Update::tr("Installation failed.\nInstalled: %1\nNot installed: %2")
                                .arg(QStringLiteral("library 1.11.0"), QStringLiteral("software 1.7.0"));
     ASSERT_TRUE(waitUntil([&] { return screen->message() == honest; }, 60000)) << screen->message().toStdString();
+    EXPECT_TRUE(HoldInstallFailure::held());
+    QCoreApplication::sendPostedEvents(screen);
+    EXPECT_EQ(screen->message(), honest);
     shoot(screen, "install_partly");
     // What the screen says is what is on disk, and the kept software still starts.
     EXPECT_TRUE(fs::exists(programRoot + "/library/1.11.0/lib/libx.so"));
