@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -310,7 +311,11 @@ TEST_F(SerialPty, ReadWaitsPerByteAndTimesOut)
 TEST_F(SerialPty, FlushKeepsWrittenBytesAndDropsStaleInput)
 {
     simcore::writeAll(pty.masterFd(), "stale", 5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The stale bytes wait in the line's input before the flush.
+    ASSERT_TRUE(waitFor([this] {
+        int queued = 0;
+        return ::ioctl(fd, FIONREAD, &queued) == 0 && queued == 5;
+    }));
     const uint8_t sync = 0x7F;
     ASSERT_EQ(serialWrite(fd, &sync, 1), 1);
     serialFlush(fd);
@@ -344,9 +349,7 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
 
     EXPECT_EQ(gpio_unexport(kResetLine), 0);
     // The simulated kernel takes the line back at its next look at the files.
-    for (int i = 0; i < 500 && gpio_exported(kResetLine); ++i)
-        ::usleep(2000);
-    EXPECT_FALSE(gpio_exported(kResetLine));
+    EXPECT_TRUE(waitFor([] { return !gpio_exported(kResetLine); }));
     EXPECT_EQ(board->lineLevel(kResetLine), 1) << "a released line keeps its level";
     ::unsetenv("TESSARO_ROOT");
 }

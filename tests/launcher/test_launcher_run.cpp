@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "platform/versionfolders.h"
 #include "emulation.h"
+#include "testlimit.h"
 
 #include <chrono>
 #include <functional>
@@ -42,6 +43,15 @@ protected:
                     "{ printf 'ran " + version + "'; for a in \"$@\"; do printf ' <%s>' \"$a\"; done;"
                     " printf ' A=%s C=%s LIB=%s\\n' \"$ZT_A\" \"$ZT_C\" \"$ZT_LIB\"; } >> " + tree.path("record") +
                     "\n" + body);
+    }
+    // The body of an application that runs until the launcher has judged it good
+    // (however late its supervision gets there) and has done what follows, then exits.
+    std::string exitAfterRunSuccess(int status)
+    {
+        const std::string log = tree.path("log/ztstartup.log");
+        return "i=0; until sed -n '/run success/,$p' " + log + " | grep -q 'testApplication thread end'; do"
+               " i=$((i+1)); [ $i -lt " + std::to_string(testsupport::msLeftInTestOrADay() / 50) +
+               " ] || break; sleep 0.05; done; exit " + std::to_string(status);
     }
     void package(const std::string &package, const std::string &version) { tree.mkdir("root/" + package + "/" + version); }
     // The smallest tree a launch accepts: one version of each default package.
@@ -171,8 +181,8 @@ TEST_F(LauncherRun, EarlyFailureFallsBackToTheKeptVersionWhichThenReplacesTheNew
     package("control", "1.0.0");
     package("library", "1.0");
     package("library", "2.0");
-    app("software", "1.0.9", "sleep 2.5; exit 0");   // proves itself after 1.5 s
-    app("software", "1.0.10", "sleep 0.25; exit 1");  // newest by number although first by name
+    app("software", "1.0.9", exitAfterRunSuccess(0));  // proves itself after 1.5 s
+    app("software", "1.0.10", "exit 1");                // newest by number although first by name
     tree.write("root/software/1.0.10/app.env", "ZT_A = from-file\nZT_C = ./rel\n[ignored]\nZT_D = no\n");
     tree.script("before.sh", "touch " + tree.path("before-ran"));
     writeIni("Duration = 30\nBeforeRun = ./before.sh\n",
@@ -204,7 +214,7 @@ TEST_F(LauncherRun, AnErrorAfterTheDurationStillCountsAsAGoodRun)
 {
     basePackages();
     app("software", "1.0.0", "exit 0");
-    app("software", "1.1.0", "sleep 2.5; exit 1");
+    app("software", "1.1.0", exitAfterRunSuccess(1));
     writeIni("");
 
     const LaunchResult run = launchIni();

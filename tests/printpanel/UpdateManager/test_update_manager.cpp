@@ -7,6 +7,7 @@
 #include "platform/rootpath.h"
 #include "platform/versionfolders.h"
 #include "platform/timescale.h"
+#include "testlimit.h"
 #include "testroot.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,11 @@ struct Count {
     {
         QObject::connect(m, signal, &context, [this] { ++n; }, Qt::DirectConnection);
     }
-    // The signal follows the state it reports, so wait for it a moment.
+    // The signal follows the state it reports, on the client's thread: wait for it
+    // as long as the test may take.
     int count() const
     {
-        waitFor([this] { return n.load() > 0; }, 2000);
+        waitFor([this] { return n.load() > 0; }, testsupport::msLeftInTestOrADay());
         return n.load();
     }
     std::atomic<int> n{0};

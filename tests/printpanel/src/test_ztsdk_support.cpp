@@ -4,6 +4,7 @@
 #include "src/Mutex.h"
 #include "src/Utils.h"
 #include "platform/process.h"
+#include "testlimit.h"
 
 #include <gtest/gtest.h>
 
@@ -306,13 +307,15 @@ TEST_F(TempDir, OneAsynchronousWorkerAtATime)
     // Once the first has ended, the next starts.
     FileManager lister(dir);
     std::promise<std::vector<FileInfo>> listed;
+    // The worker counts as running until just after it has called done.
     auto waitCopy = [&] {
-        for (int i = 0; i < 500; ++i) {
-            if (manager.asyncEntryList(nullptr, false, true, false, "", {}) == 0)
-                return true;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
+        while (manager.asyncEntryList(nullptr, false, true, false, "", {}) != 0) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return false;
+        return true;
     };
     EXPECT_TRUE(waitCopy());
     ASSERT_EQ(lister.asyncEntryList([&](int r, const std::vector<FileInfo> &list) { listed.set_value(list); },
