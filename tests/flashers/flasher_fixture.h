@@ -4,20 +4,16 @@
 // the flashers run as processes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "fixturetool.h"
 #include "loadersim/loader_board.h"
@@ -34,18 +30,6 @@ namespace fs = std::filesystem;
 // write.
 constexpr const char *kScale = "0.25";
 constexpr uint32_t kFlashBase = 0x08000000;
-
-// Waits for done as long as the test may take; done's last answer.
-inline bool waitFor(const std::function<bool()> &done)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return done();
-        ::usleep(2000);
-    }
-    return true;
-}
 
 inline std::vector<uint8_t> randomBytes(size_t n, unsigned seed)
 {

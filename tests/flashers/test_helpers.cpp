@@ -312,7 +312,7 @@ TEST_F(SerialPty, FlushKeepsWrittenBytesAndDropsStaleInput)
 {
     simcore::writeAll(pty.masterFd(), "stale", 5);
     // The stale bytes wait in the line's input before the flush.
-    ASSERT_TRUE(waitFor([this] {
+    ASSERT_TRUE(testsupport::waitUntil([this] {
         int queued = 0;
         return ::ioctl(fd, FIONREAD, &queued) == 0 && queued == 5;
     }));
@@ -349,7 +349,7 @@ TEST_F(FlasherTest, GpioLinesThroughSysfs)
 
     EXPECT_EQ(gpio_unexport(kResetLine), 0);
     // The simulated kernel takes the line back at its next look at the files.
-    EXPECT_TRUE(waitFor([] { return !gpio_exported(kResetLine); }));
+    EXPECT_TRUE(testsupport::waitUntil([] { return !gpio_exported(kResetLine); }));
     EXPECT_EQ(board->lineLevel(kResetLine), 1) << "a released line keeps its level";
     ::unsetenv("TESSARO_ROOT");
 }

@@ -192,7 +192,7 @@ TEST_F(RomloaderTest, StopSignalMidWriteStillReleasesTheBoard)
     po.captureOutput = true;
     po.extraEnv = env();
     ASSERT_TRUE(p.start({bin("ROMLOADER_BIN"), isp, "gd.hex", "hk.hex"}, po));
-    ASSERT_TRUE(waitFor([this] { return board->bytesIn() >= 5000; })) << "the write did not start";
+    ASSERT_TRUE(testsupport::waitUntil([this] { return board->bytesIn() >= 5000; })) << "the write did not start";
     p.kill(SIGTERM);
     ASSERT_TRUE(p.wait(60000));
     EXPECT_EQ(p.result().exitCode, 255) << p.result().output;
@@ -212,7 +212,7 @@ TEST_F(RomloaderTest, SimulatorProgramServesTheSameBoard)
     ASSERT_TRUE(sim.start({bin("LOADERSIM_BIN"), "--root", root, "--product-id", "0410", "--erase", "43",
                            "--flash-out", flashOut},
                           po));
-    ASSERT_TRUE(waitFor([this] { return fs::exists(root + "/dev/ttyS1"); })) << "the simulator made no line";
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fs::exists(root + "/dev/ttyS1"); })) << "the simulator made no line";
     const auto r = romloader({isp, "gd.hex", "hk.hex"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     sim.kill(SIGTERM);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace testsupport {
 
@@ -32,6 +34,18 @@ inline int msLeftInTestOrADay()
 {
     const int left = msLeftInTest();
     return left < 0 ? 24 * 3600 * 1000 : left;
+}
+
+// Polls done every few milliseconds, as long as the test may take; done's last answer.
+inline bool waitUntil(const std::function<bool()> &done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(msLeftInTestOrADay());
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 }  // namespace testsupport

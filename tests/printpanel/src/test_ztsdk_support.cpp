@@ -309,13 +309,7 @@ TEST_F(TempDir, OneAsynchronousWorkerAtATime)
     std::promise<std::vector<FileInfo>> listed;
     // The worker counts as running until just after it has called done.
     auto waitCopy = [&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::msLeftInTestOrADay());
-        while (manager.asyncEntryList(nullptr, false, true, false, "", {}) != 0) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return testsupport::waitUntil([&] { return manager.asyncEntryList(nullptr, false, true, false, "", {}) == 0; });
     };
     EXPECT_TRUE(waitCopy());
     ASSERT_EQ(lister.asyncEntryList([&](int r, const std::vector<FileInfo> &list) { listed.set_value(list); },
